@@ -1,0 +1,30 @@
+// chainwalk: links the cells 8, 11, 32, 76 and 52 into a list, then counts it, prints it and
+// releases it by recursion, tracing the address of every cell as it goes.
+#include "chainwalk.hpp"
+
+#include <iostream>
+
+int main() {
+  using namespace chainwalk;
+
+  // 1. Make the cells and link them in order: head is the cell 8, each new cell is attached to
+  //    the next of the cell before it.
+  node* head = makeCell(8);
+  node* last = head;
+  for (std::int32_t x : {11, 32, 76, 52}) {
+    node* temp = makeCell(x);
+    last->next = temp;
+    last = temp;
+  }
+
+  // 2. Count the cells.
+  std::cout << "The list has " << count_list_recursive(head) << " nodes." << std::endl << std::endl;
+
+  // 3. Print the values.
+  print_list_recursive(head);
+  std::cout << std::endl << std::endl;
+
+  // 4. Release every cell, last first, with a trace; head now holds a released cell's address.
+  delete_recursive(head);
+  return 0;
+}

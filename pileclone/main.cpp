@@ -1,0 +1,25 @@
+// pileclone: stacks 5, 12, 7 and 8, copies the stack in the same order through a turning
+// stack, and lists the copy from top to bottom: 8, 7, 12 and 5, one to a line.
+#include "pileclone.hpp"
+
+int main() {
+  using namespace pileclone;
+
+  // 1. Start the source empty and stack 5, 12, 7 and 8 (8 ends on top).
+  stack myStack1{};
+  push(5, &myStack1);
+  push(12, &myStack1);
+  push(7, &myStack1);
+  push(8, &myStack1);
+
+  // 2. Copy it; the copy belongs to copyStack.
+  stack* myStk2 = copyStack(&myStack1);
+
+  // 3. List the copy from top to bottom.
+  printStack(myStk2);
+
+  // Hand back the cells of the copy and of the source before exit.
+  releaseAll(myStk2);
+  releaseAll(&myStack1);
+  return 0;
+}

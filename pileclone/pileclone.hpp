@@ -1,0 +1,116 @@
+// pileclone: an unbounded linked stack of integers, and a copy of it that keeps the order.
+//
+// Invariant: cnt >= 0, and exactly cnt cells chain from top through next to null.
+//
+// push, pop and isEmpty take constant time. copyStack makes an order-preserving copy by
+// turning the values over twice: it pushes them, top first, onto the turning stack s1 (which
+// reverses them), then pops s1 onto s2 (which reverses them back). That takes time
+// proportional to the size of the source plus that of the previous copy, which it releases
+// first. Cells are taken from the free store one at a time by push and handed back by pop.
+#pragma once
+
+#include "cells.hpp"
+
+#include <cstdint>
+#include <iostream>
+
+namespace pileclone {
+
+using common::node;
+using common::stack;
+
+// What pop answers for an empty stack.
+inline constexpr std::int32_t emptySentinel = -1;
+
+// Tells whether `stk` holds no value. Constant time.
+inline bool isEmpty(const stack* stk) {
+  return stk->cnt == 0;
+}
+
+// Puts `x` on top of `stk` in a new cell; there is no capacity limit. Constant time.
+inline void push(std::int32_t x, stack* stk) {
+  node* cell = new node{};
+  cell->data = x;
+  cell->next = stk->top;
+  stk->top = cell;
+  ++stk->cnt;
+}
+
+// Takes the top value off `stk`, releases its cell and returns the value. On an empty stack it
+// returns -1 and changes nothing (a stored -1 looks the same, so callers test isEmpty first).
+// Constant time.
+inline std::int32_t pop(stack* stk) {
+  if (isEmpty(stk)) {
+    return emptySentinel;
+  }
+  node* cell = stk->top;
+  const std::int32_t x = cell->data;
+  stk->top = cell->next;
+  delete cell;
+  --stk->cnt;
+  return x;
+}
+
+// Pops every value off `stk`, handing back all its cells; `stk` is then empty. Linear in the
+// number of cells.
+inline void releaseAll(stack* stk) {
+  while (!isEmpty(stk)) {
+    pop(stk);
+  }
+}
+
+// Returns the address of a stack that holds the values of `stk` in the same order, top to
+// bottom, in cells of its own; `stk` is only read. Linear in the size of `stk` plus that of
+// the previous copy.
+//
+// The copy lives in s2, which belongs to this function and lasts the whole run, as does the
+// turning stack s1; both are empty at program start. Each call first releases the cells of the
+// previous copy, so every call returns an exact copy of its argument, and the address returned
+// is always the same. The caller may pop the copy (releaseAll hands back its cells before
+// exit) but never deletes the record itself. Copying the copy answers it unchanged: it is
+// already an exact copy of itself.
+inline stack* copyStack(const stack* stk) {
+  static stack s1{}; // the turning stack: empty between calls
+  static stack s2{}; // the copy handed out
+  if (stk == &s2) {
+    return &s2;
+  }
+  releaseAll(&s2);
+
+  // 1. Push the source's values, top first, onto s1: its bottom value ends on top of s1.
+  for (const node* cell = stk->top; cell != nullptr; cell = cell->next) {
+    push(cell->data, &s1);
+  }
+  // 2. Pop them back onto s2, which reverses them again: s2 matches the source, s1 is empty.
+  while (!isEmpty(&s1)) {
+    push(pop(&s1), &s2);
+  }
+  // 3. Hand out the copy.
+  return &s2;
+}
+
+// Writes the values of `stk` from top to bottom, each in decimal followed by a line end.
+// Linear in the number of cells.
+inline void printStack(const stack* stk, std::ostream& out = std::cout) {
+  for (const node* cell = stk->top; cell != nullptr; cell = cell->next) {
+    out << cell->data << std::endl;
+  }
+}
+
+// Checks the invariant: cnt is not negative and the chain from top ends in null after exactly
+// cnt cells. Linear in the number of cells (it stops early on a chain longer than cnt); meant
+// for tests.
+inline bool isLinkedStack(const stack* stk) {
+  if (stk->cnt < 0) {
+    return false;
+  }
+  std::int32_t cells = 0;
+  for (const node* cell = stk->top; cell != nullptr; cell = cell->next) {
+    if (++cells > stk->cnt) {
+      return false;
+    }
+  }
+  return cells == stk->cnt;
+}
+
+} // namespace pileclone
