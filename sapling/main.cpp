@@ -1,0 +1,14 @@
+// sapling: makes ten pseudo-random keys below 50, keeps each key once in a binary search tree
+// and lists the distinct keys in ascending order, one per line.
+#include "sapling.hpp"
+
+#include <cstdint>
+#include <ctime>
+#include <iostream>
+
+int main() {
+  // The generator is seeded once, from the calendar time in seconds; std::mt19937 reduces any
+  // seed to 32 bits, so nothing is lost by taking those bits here.
+  const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
+  return sapling::run(std::cout, seed);
+}

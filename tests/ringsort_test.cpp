@@ -1,0 +1,251 @@
+// Unit tests of the ring: both insertions (into an empty ring and at either end), removal by
+// value (the head, the only cell, repeats, absent values) and the selection sort into a second
+// ring, with the ring invariant checked after every change.
+#include "ringsort.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ringsort;
+
+using Values = std::vector<std::int32_t>;
+
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t sizeOf(const Values& v) {
+  return static_cast<std::int32_t>(v.size());
+}
+
+// Names the test of each case of a table after the case's `name` field.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& p) {
+  return p.param.name;
+}
+
+// The cells of a well-formed ring in ring order, starting at the head.
+std::vector<const node*> cellsOf(const node* head) {
+  std::vector<const node*> cells;
+  if (head == nullptr) {
+    return cells;
+  }
+  const node* cell = head;
+  do {
+    cells.push_back(cell);
+    cell = cell->next;
+  } while (cell != head);
+  return cells;
+}
+
+class Ring : public ::testing::Test {
+protected:
+  void TearDown() override {
+    release(&head);
+    release(&sorted);
+  }
+
+  // Builds the ring in the given order (head first) by appending each value.
+  void build(const Values& ringOrder) {
+    for (std::int32_t x : ringOrder) {
+      insertAtEnd(&head, x);
+    }
+    ASSERT_TRUE(isRing(head, sizeOf(ringOrder)));
+    ASSERT_EQ(values(head), ringOrder);
+  }
+
+  node* head = nullptr;
+  node* sorted = nullptr;
+};
+
+// --- The invariant check itself must see a broken ring, or the other tests prove nothing. ---
+
+TEST(RingCheck, RefusesWrongCountsOpenChainsAndLoopsThatMissTheHead) {
+  node c{3, nullptr};
+  node b{2, &c};
+  node a{1, &b};
+
+  EXPECT_TRUE(isRing(nullptr, 0));
+  EXPECT_FALSE(isRing(nullptr, 1));
+
+  EXPECT_FALSE(isRing(&a, 3)) << "a chain ending in null is not a ring";
+
+  c.next = &a;
+  EXPECT_TRUE(isRing(&a, 3));
+  EXPECT_FALSE(isRing(&a, 2)) << "more cells than expected";
+  EXPECT_FALSE(isRing(&a, 4)) << "fewer cells than expected";
+  EXPECT_FALSE(isRing(&a, 0));
+
+  c.next = &b; // a -> b -> c -> b -> ...: loops without coming back to a
+  EXPECT_FALSE(isRing(&a, 3));
+
+  a.next = &a;
+  EXPECT_TRUE(isRing(&a, 1));
+}
+
+// --- Insertion ---
+
+TEST(RingInsertion, EitherInsertionIntoAnEmptyRingGivesOneCellLinkedToItself) {
+  struct Case {
+    const char* name;
+    void (*insert)(node**, std::int32_t);
+  };
+  const std::vector<Case> cases = {{"insertAtFirst", insertAtFirst}, {"insertAtEnd", insertAtEnd}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    node* ring = nullptr;
+    c.insert(&ring, 42);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->data, 42);
+    EXPECT_EQ(ring->next, ring);
+    EXPECT_TRUE(isRing(ring, 1));
+    release(&ring);
+    EXPECT_EQ(ring, nullptr);
+  }
+}
+
+TEST_F(Ring, InsertAtFirstMakesTheNewCellTheHeadBeforeTheOldOne) {
+  const Values keys = {5, 8, 3, 7, 12, 1};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    node* oldHead = head;
+    insertAtFirst(&head, keys[i]);
+    ASSERT_TRUE(isRing(head, static_cast<std::int32_t>(i + 1)));
+    EXPECT_EQ(head->data, keys[i]);
+    if (oldHead != nullptr) {
+      EXPECT_EQ(head->next, oldHead);
+      EXPECT_EQ(lastCell(head)->data, 5) << "the first value stays last";
+    }
+  }
+  EXPECT_EQ(values(head), (Values{1, 12, 7, 3, 8, 5}));
+}
+
+TEST_F(Ring, InsertAtEndPutsTheNewCellJustBeforeTheHeadWhichStays) {
+  insertAtEnd(&head, 5);
+  node* const first = head;
+  const Values keys = {8, 3, 7};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    insertAtEnd(&head, keys[i]);
+    ASSERT_TRUE(isRing(head, static_cast<std::int32_t>(i + 2)));
+    EXPECT_EQ(head, first);
+    EXPECT_EQ(lastCell(head)->data, keys[i]);
+  }
+  EXPECT_EQ(values(head), (Values{5, 8, 3, 7}));
+}
+
+// --- Removal ---
+
+struct RemovalCase {
+  std::string name;
+  Values ring; // ring order, head first
+  std::int32_t value;
+  int removedAt; // position of the cell that goes, or -1 when none does
+};
+
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Removal : public Ring, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(Removal, TakesOutExactlyTheExpectedCellAndKeepsTheRingClosed) {
+  const RemovalCase& c = GetParam();
+  build(c.ring);
+  std::vector<const node*> expectedCells = cellsOf(head);
+  Values expectedValues = c.ring;
+  if (c.removedAt >= 0) {
+    expectedCells.erase(expectedCells.begin() + c.removedAt);
+    expectedValues.erase(expectedValues.begin() + c.removedAt);
+  }
+
+  remove(&head, c.value);
+
+  ASSERT_TRUE(isRing(head, sizeOf(expectedValues)));
+  EXPECT_EQ(values(head), expectedValues);
+  EXPECT_EQ(cellsOf(head), expectedCells) << "the other cells stay, in their places";
+}
+
+const std::vector<RemovalCase> removalCases = {
+    {"HeadOfSeveral", {1, 12, 7, 3}, 1, 0},
+    {"HeadOfTwo", {4, 9}, 4, 0},
+    {"MiddleCell", {1, 12, 7, 3}, 7, 2},
+    {"LastCell", {1, 12, 7, 3}, 3, 3},
+    {"OnlyCell", {6}, 6, 0},
+    {"RepeatHeldByTheHead", {4, 2, 4, 4}, 4, 0},
+    {"RepeatAfterTheHead", {1, 4, 2, 4}, 4, 1},
+    {"AbsentValue", {1, 2, 3}, 9, -1},
+    {"AbsentFromOneCell", {5}, -5, -1},
+    {"EmptyRing", {}, 0, -1},
+    {"ExtremeValues", {highest, lowest}, lowest, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Removal, ::testing::ValuesIn(removalCases), caseName<RemovalCase>);
+
+TEST_F(Ring, RemovingEveryValueFromTheHeadEmptiesTheRing) {
+  build({3, 1, 2});
+  remove(&head, 3);
+  ASSERT_TRUE(isRing(head, 2));
+  remove(&head, 1);
+  ASSERT_TRUE(isRing(head, 1));
+  EXPECT_EQ(head->next, head);
+  remove(&head, 2);
+  EXPECT_EQ(head, nullptr);
+  remove(&head, 2); // removal from the empty ring that is left
+  EXPECT_EQ(head, nullptr);
+}
+
+// --- Selection sort ---
+
+struct SortCase {
+  std::string name;
+  Values inserted; // inserted with insertAtFirst, so the ring holds them in reverse
+  Values expected; // the second ring, head first
+};
+
+void PrintTo(const SortCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Sort : public Ring, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(Sort, EmptiesTheFirstRingIntoASecondRingInAscendingOrder) {
+  const SortCase& c = GetParam();
+  for (std::int32_t x : c.inserted) {
+    insertAtFirst(&head, x);
+  }
+  ASSERT_TRUE(isRing(head, sizeOf(c.inserted)));
+
+  selectionSort(&head, &sorted);
+
+  EXPECT_EQ(head, nullptr);
+  ASSERT_TRUE(isRing(sorted, sizeOf(c.expected)));
+  EXPECT_EQ(values(sorted), c.expected);
+}
+
+const std::vector<SortCase> sortCases = {
+    {"ProgramScenario", {5, 8, 3, 7, 12, 1}, {1, 3, 5, 7, 8, 12}},
+    {"RepeatsAndNegatives", {3, -2, 7, 3, -2, 0, -15, 7}, {-15, -2, -2, 0, 3, 3, 7, 7}},
+    {"AllEqual", {4, 4, 4}, {4, 4, 4}},
+    {"AlreadyAscendingRing", {9, 6, 2}, {2, 6, 9}},
+    {"ExtremeValues", {0, highest, lowest}, {lowest, 0, highest}},
+    {"OneValue", {42}, {42}},
+    {"EmptyRing", {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sort, ::testing::ValuesIn(sortCases), caseName<SortCase>);
+
+// --- Release ---
+
+TEST_F(Ring, ReleaseEmptiesTheRing) {
+  build({1, 2, 3, 4});
+  release(&head);
+  EXPECT_EQ(head, nullptr);
+  release(&head); // an empty ring releases nothing
+  EXPECT_EQ(head, nullptr);
+}
+
+} // namespace
