@@ -1,0 +1,14 @@
+// orchard: fills a parent-linked binary search tree with twenty pseudo-random keys below 200,
+// lists them in order with the smallest and the largest, prints the successor of a typed key,
+// deletes a typed key and lists the tree again. The keys change every second: the generator is
+// seeded from the calendar clock.
+#include "orchard.hpp"
+
+#include <cstdint>
+#include <ctime>
+#include <iostream>
+
+int main() {
+  const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
+  return orchard::run(std::cin, std::cout, std::cerr, seed);
+}

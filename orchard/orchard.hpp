@@ -1,0 +1,286 @@
+// orchard: a binary search tree whose nodes link to their parent as well as to their children.
+//
+// Invariant: every key in a node's left subtree is strictly less than the node's key, every key
+// in its right subtree is greater than or equal to it (so equal keys sit to the right), each
+// child's parentPtr names its parent and the root's parentPtr is null.
+//
+// Insertion, deletion, search, minimum, maximum and successor each follow one path down the
+// tree or up its parent links, so they take time proportional to the tree's height: about lg n
+// for n keys in random order, n in the worst case (keys arriving in sorted order make a chain).
+// The in-order listing visits every node once. Nodes are allocated by the caller and handed to
+// the tree, which links them but never allocates; a deletion hands the spliced-out node back to
+// its caller, who releases it.
+#pragma once
+
+#include "read_number.hpp"
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <random>
+
+namespace orchard {
+
+// One node of the tree: its key and its three links (null where there is no such node).
+struct fruit {
+  std::int32_t mellowness; // the key
+  fruit* leftPtr;          // subtree of keys strictly less than mellowness
+  fruit* rightPtr;         // subtree of keys greater than or equal to mellowness
+  fruit* parentPtr;        // null at the root
+};
+using Fruit = fruit;
+using FruitPtr = fruit*;
+
+// The scenario's fixed sizes: twenty keys, each below 200.
+inline constexpr int nodeCount = 20;
+inline constexpr std::uint32_t keyLimit = 200;
+
+// Links the new node `z` (key set, both child links null) into the tree whose root pointer is
+// `*T`, below the leaf where a search for its key ends, and sets z's parent. A key equal to a
+// node's key goes to that node's right. Time proportional to the height.
+inline void Tree_Insertion(FruitPtr* T, FruitPtr z) {
+  // 1. Start at the root with no parent yet.
+  FruitPtr y = nullptr;
+  FruitPtr x = *T;
+  // 2. Walk down to a null link, remembering in y the last node passed.
+  while (x != nullptr) {
+    y = x;
+    if (z->mellowness < x->mellowness) {
+      x = x->leftPtr;
+    } else {
+      x = x->rightPtr;
+    }
+  }
+  // 3. The last node passed becomes z's parent.
+  z->parentPtr = y;
+  // 4. Hang z on the side of y its key calls for, or make it the root of an empty tree.
+  if (y == nullptr) {
+    *T = z;
+  } else if (z->mellowness < y->mellowness) {
+    y->leftPtr = z;
+  } else {
+    y->rightPtr = z;
+  }
+}
+
+// Returns the node with the smallest key in the subtree rooted at the non-null node `X`: its
+// leftmost node. Time proportional to the height.
+inline FruitPtr Tree_Minimum(FruitPtr X) {
+  while (X->leftPtr != nullptr) {
+    X = X->leftPtr;
+  }
+  return X;
+}
+
+// Returns the node with the largest key in the subtree rooted at the non-null node `X`: its
+// rightmost node (the last of several equal largest keys). Time proportional to the height.
+inline FruitPtr Tree_Maximum(FruitPtr X) {
+  while (X->rightPtr != nullptr) {
+    X = X->rightPtr;
+  }
+  return X;
+}
+
+// Returns a node of the subtree rooted at `T` whose key is `k`, or null when there is none.
+// Where several nodes hold k, the one met first on the way down, nearest the root, is
+// returned. Time proportional to the height.
+inline FruitPtr Tree_Search(FruitPtr T, std::int32_t k) {
+  // 1. An empty subtree, or the node sought.
+  if (T == nullptr || k == T->mellowness) {
+    return T;
+  }
+  // 2. Otherwise k can only lie on one side.
+  if (T->mellowness > k) {
+    return Tree_Search(T->leftPtr, k);
+  }
+  return Tree_Search(T->rightPtr, k);
+}
+
+// Returns the node that follows the non-null node `X` in key order, or null when X is the
+// last. Time proportional to the height.
+inline FruitPtr Tree_Successor(FruitPtr X) {
+  // 1. With a right subtree, the successor is that subtree's leftmost node.
+  if (X->rightPtr != nullptr) {
+    return Tree_Minimum(X->rightPtr);
+  }
+  // 2. Otherwise climb while X is a right child; the first ancestor reached from its left
+  //    side holds the next key.
+  FruitPtr Y = X->parentPtr;
+  while (Y != nullptr && X == Y->rightPtr) {
+    X = Y;
+    Y = Y->parentPtr;
+  }
+  // 3. Null when the climb ran past the root: no node follows.
+  return Y;
+}
+
+// Deletes the key held by `z`, a node of the tree whose root pointer is `*T`, and returns the
+// node spliced out of the tree, for the caller to release. That node is z itself when z has at
+// most one child; otherwise it is z's successor, whose key moves into z, so that z keeps its
+// place and its links. Time proportional to the height.
+inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z) {
+  // 1. Splice out z itself if it lacks a child, else its successor, which has no left child.
+  FruitPtr y = nullptr;
+  if (z->leftPtr == nullptr || z->rightPtr == nullptr) {
+    y = z;
+  } else {
+    y = Tree_Successor(z);
+  }
+  // 2. y has at most one child, x (possibly null), which takes y's place.
+  FruitPtr x = nullptr;
+  if (y->leftPtr != nullptr) {
+    x = y->leftPtr;
+  } else {
+    x = y->rightPtr;
+  }
+  // 3. x's parent becomes y's parent.
+  if (x != nullptr) {
+    x->parentPtr = y->parentPtr;
+  }
+  // 4. y's parent (or the root pointer) now points at x instead of y.
+  if (y->parentPtr == nullptr) {
+    *T = x;
+  } else if (y == y->parentPtr->leftPtr) {
+    y->parentPtr->leftPtr = x;
+  } else {
+    y->parentPtr->rightPtr = x;
+  }
+  // 5. When the successor was spliced out, only its key moves into z.
+  if (y != z) {
+    z->mellowness = y->mellowness;
+  }
+  // 6. y is out of the tree; its links are stale and it is the caller's to release.
+  return y;
+}
+
+// Writes every key of the non-empty subtree rooted at `T` to `out` in non-decreasing order, one
+// per line, equal keys next to one another. Visits each node once; the recursion is as deep as
+// the subtree is high.
+inline void Tree_Inorder(FruitPtr T, std::ostream& out = std::cout) {
+  if (T->leftPtr != nullptr) {
+    Tree_Inorder(T->leftPtr, out);
+  }
+  out << T->mellowness << '\n';
+  if (T->rightPtr != nullptr) {
+    Tree_Inorder(T->rightPtr, out);
+  }
+}
+
+// Releases every node of the tree whose root pointer is `*T`, children before their parent so
+// that no released node is read, and leaves `*T` null. Visits each node once.
+inline void Tree_Release(FruitPtr* T) {
+  if (*T == nullptr) {
+    return;
+  }
+  Tree_Release(&(*T)->leftPtr);
+  Tree_Release(&(*T)->rightPtr);
+  delete *T;
+  *T = nullptr;
+}
+
+// Checks that the keys of the subtree rooted at `T` lie in [low, high): low inclusive, because
+// equal keys go right; high exclusive, because left subtrees hold strictly smaller keys. Also
+// checks that each child of T names T as its parent, before descending into it, so a stray link
+// back up the tree is caught rather than followed forever. Linear in the subtree's size.
+inline bool keysInRangeAndLinked(const fruit* T, std::int64_t low, std::int64_t high) {
+  if (T == nullptr) {
+    return true;
+  }
+  if (T->mellowness < low || T->mellowness >= high) {
+    return false;
+  }
+  if (T->leftPtr != nullptr && T->leftPtr->parentPtr != T) {
+    return false;
+  }
+  if (T->rightPtr != nullptr && T->rightPtr->parentPtr != T) {
+    return false;
+  }
+  return keysInRangeAndLinked(T->leftPtr, low, T->mellowness) &&
+         keysInRangeAndLinked(T->rightPtr, T->mellowness, high);
+}
+
+// Checks the invariant of the tree at `root`: search order with equal keys to the right, every
+// child linked to its parent, and a root without a parent. Linear in the number of nodes; meant
+// for tests.
+inline bool isParentLinkedSearchTree(const fruit* root) {
+  if (root != nullptr && root->parentPtr != nullptr) {
+    return false;
+  }
+  return keysInRangeAndLinked(root, std::numeric_limits<std::int32_t>::min(),
+                              std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
+}
+
+// Runs the whole scenario on the given streams, with the twenty keys drawn from a generator
+// seeded with `seed`: builds the tree, lists it, writes its minimum and maximum, answers a
+// successor query and a deletion typed on `in`, lists the tree again and releases it. Returns
+// the exit status: 0, or 1 when a typed number cannot be read (then one line on `err` says
+// what was expected, and nothing more is written to `out`).
+inline int run(std::istream& in, std::ostream& out, std::ostream& err, std::uint32_t seed) {
+  // 1. Seed the generator once: the same seed gives the same keys on every platform.
+  std::mt19937 engine(seed);
+
+  // 2. The tree starts empty.
+  FruitPtr root = nullptr;
+
+  // 3. Twenty nodes, each taken from the free store zero-filled (both child links null) and
+  //    given a key below 200; the insertion alone sets its parent link.
+  for (int i = 1; i <= nodeCount; ++i) {
+    FruitPtr current = new fruit{};
+    current->mellowness = static_cast<std::int32_t>(engine() % keyLimit);
+    Tree_Insertion(&root, current);
+  }
+
+  // 4. The keys in order.
+  Tree_Inorder(root, out);
+
+  // 5. and 6. The smallest and the largest key.
+  out << "\nThe minimum value in the tree is " << Tree_Minimum(root)->mellowness;
+  out << "\nThe maximum value in the tree is " << Tree_Maximum(root)->mellowness;
+
+  // 7. Ask for the number whose successor is wanted.
+  out << "\n\nEnter a number for finding its successor : " << std::flush;
+  const std::optional<std::int32_t> successor = common::readInt32(in);
+  if (!successor) {
+    err << "orchard: expected a whole number for the successor query" << std::endl;
+    Tree_Release(&root);
+    return 1;
+  }
+
+  // 8. Find it and write the key that follows it, if it is a key and one follows.
+  const FruitPtr successorPtr = Tree_Search(root, *successor);
+  if (successorPtr == nullptr) {
+    out << "\n\nThe number " << *successor << " is not in the tree.";
+  } else if (const FruitPtr next = Tree_Successor(successorPtr); next == nullptr) {
+    out << "\n\nThe number " << *successor << " has no successor.";
+  } else {
+    out << "\n\nThe successor of " << *successor << " is " << next->mellowness;
+  }
+
+  // 9. Ask for the number to delete.
+  out << "\n\nEnter a number for deleting from the tree : " << std::flush;
+  const std::optional<std::int32_t> deleting = common::readInt32(in);
+  if (!deleting) {
+    err << "orchard: expected a whole number for deleting from the tree" << std::endl;
+    Tree_Release(&root);
+    return 1;
+  }
+
+  // 10. and 11. Delete one node holding it, release the node spliced out, and confirm; a
+  //     number that is not a key leaves the tree as it is.
+  const FruitPtr deletingPtr = Tree_Search(root, *deleting);
+  if (deletingPtr == nullptr) {
+    out << "\nThe number " << *deleting << " is not in the tree.\n\n";
+  } else {
+    delete Tree_Deletion(&root, deletingPtr);
+    out << "\nThe number " << *deleting << " is deleted from the tree.\n\n";
+  }
+
+  // 12. The keys that remain, in order; then hand every node back.
+  Tree_Inorder(root, out);
+  out << std::flush;
+  Tree_Release(&root);
+  return 0;
+}
+
+} // namespace orchard

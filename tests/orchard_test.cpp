@@ -1,0 +1,641 @@
+// Unit tests of the parent-linked search tree: the shapes insertion and deletion leave behind
+// (each deletion case at the root and below it), the parent links after every change, equal
+// keys, search, minimum, maximum and successor; then the whole scenario, run on given input
+// and a pinned seed, against keys drawn independently from the same generator.
+#include "orchard.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace orchard;
+
+// A tree that hands its nodes back when it goes out of scope. Every insertion is checked
+// against the invariant.
+struct OwnedTree {
+  FruitPtr root = nullptr;
+
+  OwnedTree() = default;
+  explicit OwnedTree(const std::vector<std::int32_t>& keys) {
+    for (std::int32_t key : keys) {
+      insert(key);
+    }
+  }
+  OwnedTree(const OwnedTree&) = delete;
+  OwnedTree& operator=(const OwnedTree&) = delete;
+  ~OwnedTree() { Tree_Release(&root); }
+
+  FruitPtr insert(std::int32_t key) {
+    FruitPtr z = new fruit{};
+    z->mellowness = key;
+    Tree_Insertion(&root, z);
+    EXPECT_TRUE(isParentLinkedSearchTree(root)) << "after inserting " << key;
+    return z;
+  }
+};
+
+// The shape of a subtree, written from its links alone: "." for an empty subtree, the key for a
+// leaf, "key(left right)" otherwise.
+std::string shape(const fruit* T) {
+  if (T == nullptr) {
+    return ".";
+  }
+  const std::string key = std::to_string(T->mellowness);
+  if (T->leftPtr == nullptr && T->rightPtr == nullptr) {
+    return key;
+  }
+  return key + "(" + shape(T->leftPtr) + " " + shape(T->rightPtr) + ")";
+}
+
+// The keys of a subtree in order, read from its child links alone.
+void collectKeys(const fruit* T, std::vector<std::int32_t>& keys) {
+  if (T == nullptr) {
+    return;
+  }
+  collectKeys(T->leftPtr, keys);
+  keys.push_back(T->mellowness);
+  collectKeys(T->rightPtr, keys);
+}
+
+std::vector<std::int32_t> keysOf(const fruit* T) {
+  std::vector<std::int32_t> keys;
+  collectKeys(T, keys);
+  return keys;
+}
+
+// Tells whether the node `n` can be reached from `T` through child links.
+bool reaches(const fruit* T, const fruit* n) {
+  return T != nullptr && (T == n || reaches(T->leftPtr, n) || reaches(T->rightPtr, n));
+}
+
+std::vector<std::int32_t> sorted(std::vector<std::int32_t> keys) {
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+// `keys` (sorted) without one copy of `k`, which it must hold.
+std::vector<std::int32_t> withoutOne(std::vector<std::int32_t> keys, std::int32_t k) {
+  keys.erase(std::find(keys.begin(), keys.end(), k));
+  return keys;
+}
+
+// ---- Insertion and listing ----
+
+TEST(Insertion, BuildsTheShapeItsKeysCallFor) {
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> keys;
+    const char* shape;
+  };
+  const std::vector<Case> cases = {
+      {"balanced", {50, 30, 70, 20, 40, 60, 80}, "50(30(20 40) 70(60 80))"},
+      {"ascending keys make a right chain", {1, 2, 3}, "1(. 2(. 3))"},
+      {"descending keys make a left chain", {3, 2, 1}, "3(2(1 .) .)"},
+      {"equal keys descend to the right", {50, 50, 50}, "50(. 50(. 50))"},
+      {"an equal key passes right, then left of a larger key", {50, 60, 50}, "50(. 60(50 .))"},
+      {"the extreme 32-bit keys",
+       {-5, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+       "-5(-2147483648 2147483647)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OwnedTree tree(c.keys);
+    EXPECT_EQ(shape(tree.root), c.shape);
+    EXPECT_EQ(tree.root->parentPtr, nullptr);
+  }
+}
+
+TEST(Insertion, MakesTheNewNodeAChildOfTheLastNodePassed) {
+  OwnedTree tree({50, 30, 70});
+  const FruitPtr z = tree.insert(40);
+  EXPECT_EQ(z->parentPtr, tree.root->leftPtr);
+  EXPECT_EQ(tree.root->leftPtr->rightPtr, z);
+  EXPECT_EQ(z->leftPtr, nullptr);
+  EXPECT_EQ(z->rightPtr, nullptr);
+}
+
+TEST(Inorder, WritesEveryKeyOnItsOwnLineInOrderWithCopiesAdjacent) {
+  OwnedTree tree({50, 30, 70, 30, -4, 70, 50});
+  std::ostringstream out;
+  Tree_Inorder(tree.root, out);
+  EXPECT_EQ(out.str(), "-4\n30\n30\n50\n50\n70\n70\n");
+
+  OwnedTree single({7});
+  std::ostringstream one;
+  Tree_Inorder(single.root, one);
+  EXPECT_EQ(one.str(), "7\n");
+}
+
+// ---- Minimum, maximum, search ----
+
+TEST(MinimumAndMaximum, AreTheEndsOfTheSubtreeGiven) {
+  OwnedTree tree({50, 30, 70, 20, 40, 60, 80, 65});
+  EXPECT_EQ(Tree_Minimum(tree.root)->mellowness, 20);
+  EXPECT_EQ(Tree_Maximum(tree.root)->mellowness, 80);
+  const FruitPtr right = tree.root->rightPtr; // 70(60(. 65) 80)
+  EXPECT_EQ(Tree_Minimum(right)->mellowness, 60);
+  EXPECT_EQ(Tree_Maximum(right->leftPtr)->mellowness, 65);
+  const FruitPtr leaf = right->rightPtr;
+  EXPECT_EQ(Tree_Minimum(leaf), leaf);
+  EXPECT_EQ(Tree_Maximum(leaf), leaf);
+}
+
+TEST(MinimumAndMaximum, MaximumOfEqualLargestKeysIsTheDeepestCopy) {
+  OwnedTree tree({50, 70, 70});
+  EXPECT_EQ(Tree_Maximum(tree.root), tree.root->rightPtr->rightPtr);
+}
+
+TEST(Search, FindsAKeyOrAnswersNull) {
+  OwnedTree tree({50, 30, 70, 20, 40});
+  EXPECT_EQ(Tree_Search(tree.root, 40), tree.root->leftPtr->rightPtr);
+  EXPECT_EQ(Tree_Search(tree.root, 50), tree.root);
+  for (std::int32_t missing : {0, 35, 45, 51, 100, -50}) {
+    EXPECT_EQ(Tree_Search(tree.root, missing), nullptr) << missing;
+  }
+  EXPECT_EQ(Tree_Search(nullptr, 50), nullptr);
+  // Searching a subtree looks only there.
+  EXPECT_EQ(Tree_Search(tree.root->leftPtr, 70), nullptr);
+}
+
+TEST(Search, AmongEqualKeysReturnsTheCopyNearestTheRoot) {
+  OwnedTree tree({40, 50, 45, 50, 50}); // 40(. 50(45 50(. 50)))
+  EXPECT_EQ(Tree_Search(tree.root, 50), tree.root->rightPtr);
+
+  OwnedTree pair({50, 50});
+  EXPECT_EQ(Tree_Search(pair.root, 50), pair.root);
+}
+
+// ---- Successor ----
+
+TEST(Successor, WithARightSubtreeIsItsLeftmostNode) {
+  OwnedTree tree({50, 30, 70, 60, 65, 80}); // 50(30 70(60(. 65) 80))
+  EXPECT_EQ(Tree_Successor(tree.root), tree.root->rightPtr->leftPtr);
+  EXPECT_EQ(Tree_Successor(tree.root->rightPtr->leftPtr)->mellowness, 65);
+}
+
+TEST(Successor, WithoutARightSubtreeClimbsToTheFirstAncestorReachedFromTheLeft) {
+  OwnedTree tree({50, 30, 40, 35}); // 50(30(. 40(35 .)) .)
+  const FruitPtr forty = tree.root->leftPtr->rightPtr;
+  EXPECT_EQ(Tree_Successor(forty), tree.root) << "climbs past 30, of which 40 is a right child";
+  const FruitPtr thirtyFive = forty->leftPtr;
+  EXPECT_EQ(Tree_Successor(thirtyFive), forty) << "a left child's successor is its parent";
+}
+
+TEST(Successor, OfTheLastNodeIsNull) {
+  OwnedTree chain({1, 2, 3});
+  EXPECT_EQ(Tree_Successor(Tree_Maximum(chain.root)), nullptr);
+  OwnedTree tree({50, 30, 70, 60});
+  EXPECT_EQ(Tree_Successor(tree.root->rightPtr), nullptr);
+  OwnedTree single({9});
+  EXPECT_EQ(Tree_Successor(single.root), nullptr);
+}
+
+TEST(Successor, OfARepeatedKeyIsTheOtherCopy) {
+  OwnedTree tree({50, 30, 70, 50}); // 50(30 70(50 .))
+  const FruitPtr found = Tree_Search(tree.root, 50);
+  const FruitPtr next = Tree_Successor(found);
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, found);
+  EXPECT_EQ(next->mellowness, 50);
+  EXPECT_EQ(next, tree.root->rightPtr->leftPtr);
+}
+
+TEST(Successor, WalkFromTheMinimumVisitsEveryNodeInOrder) {
+  std::mt19937 engine(11);
+  std::vector<std::int32_t> keys;
+  OwnedTree tree;
+  for (int i = 0; i < 300; ++i) {
+    keys.push_back(static_cast<std::int32_t>(engine() % 60)); // many repeats
+    tree.insert(keys.back());
+  }
+  std::vector<std::int32_t> walked;
+  for (FruitPtr x = Tree_Minimum(tree.root); x != nullptr; x = Tree_Successor(x)) {
+    walked.push_back(x->mellowness);
+  }
+  EXPECT_EQ(walked, sorted(keys));
+}
+
+// ---- Deletion ----
+
+TEST(Deletion, LeavesTheShapeEachCaseCallsFor) {
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> keys;
+    std::int32_t deleted;
+    const char* after;       // shape after the deletion
+    std::int32_t splicedKey; // key of the node handed back
+    bool successorSpliced;   // the node handed back is the successor, not the node searched
+  };
+  const std::vector<Case> cases = {
+      {"a left leaf", {50, 30, 70, 20, 40, 60, 80}, 20, "50(30(. 40) 70(60 80))", 20, false},
+      {"a right leaf", {50, 30, 70, 20, 40, 60, 80}, 80, "50(30(20 40) 70(60 .))", 80, false},
+      {"a left child with only a left child", {50, 30, 70, 20}, 30, "50(20 70)", 30, false},
+      {"a left child with only a right child", {50, 30, 70, 40}, 30, "50(40 70)", 30, false},
+      {"a right child with only a left child", {50, 30, 70, 60}, 70, "50(30 60)", 70, false},
+      {"a right child with only a right subtree",
+       {50, 30, 70, 80, 75, 90},
+       70,
+       "50(30 80(75 90))",
+       70,
+       false},
+      {"two children, the successor is the right child",
+       {50, 30, 70, 20, 40},
+       30,
+       "50(40(20 .) 70)",
+       40,
+       true},
+      {"two children, the successor is deeper and has a right child",
+       {50, 30, 70, 20, 45, 40, 42},
+       30,
+       "50(40(20 45(42 .)) 70)",
+       40,
+       true},
+      {"the root as a leaf", {50}, 50, ".", 50, false},
+      {"the root with only a left subtree", {50, 30, 20, 40}, 50, "30(20 40)", 50, false},
+      {"the root with only a right subtree", {50, 70, 60, 80}, 50, "70(60 80)", 50, false},
+      {"the root with two children, the successor has a right child",
+       {50, 30, 70, 60, 65},
+       50,
+       "60(30 70(65 .))",
+       60,
+       true},
+      {"the root with two children, the successor is its right child",
+       {50, 30, 70, 80},
+       50,
+       "70(30 80)",
+       70,
+       true},
+      {"one of three equal keys at the root", {50, 50, 50}, 50, "50(. 50)", 50, false},
+      {"one of two equal keys, the other being the successor",
+       {50, 30, 70, 50},
+       50,
+       "50(30 70)",
+       50,
+       true},
+      {"one of two equal keys below the root", {10, 50, 50, 60}, 50, "10(. 50(. 60))", 50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OwnedTree tree(c.keys);
+    const FruitPtr z = Tree_Search(tree.root, c.deleted);
+    ASSERT_NE(z, nullptr);
+    const bool zWasRoot = z == tree.root;
+
+    const FruitPtr y = Tree_Deletion(&tree.root, z);
+
+    EXPECT_TRUE(isParentLinkedSearchTree(tree.root));
+    EXPECT_EQ(shape(tree.root), c.after);
+    EXPECT_EQ(keysOf(tree.root), withoutOne(sorted(c.keys), c.deleted));
+    EXPECT_FALSE(reaches(tree.root, y)) << "the node handed back is out of the tree";
+    EXPECT_EQ(y->mellowness, c.splicedKey);
+    EXPECT_EQ(y != z, c.successorSpliced);
+    if (c.successorSpliced) {
+      // The node searched keeps its place and takes its successor's key.
+      EXPECT_TRUE(reaches(tree.root, z));
+      EXPECT_EQ(z->mellowness, c.splicedKey);
+      EXPECT_EQ(zWasRoot, z == tree.root);
+    }
+    delete y;
+  }
+}
+
+TEST(Deletion, OfEveryKeyInTurnKeepsTheRestOrderedAndLinked) {
+  std::mt19937 engine(7);
+  std::vector<std::int32_t> keys;
+  OwnedTree tree;
+  for (int i = 0; i < 200; ++i) {
+    keys.push_back(static_cast<std::int32_t>(engine() % 50)); // many repeats
+    tree.insert(keys.back());
+  }
+  std::vector<std::int32_t> remaining = sorted(keys);
+  std::shuffle(keys.begin(), keys.end(), engine);
+  for (std::int32_t k : keys) {
+    const FruitPtr z = Tree_Search(tree.root, k);
+    ASSERT_NE(z, nullptr) << k;
+    delete Tree_Deletion(&tree.root, z);
+    remaining = withoutOne(remaining, k);
+    ASSERT_TRUE(isParentLinkedSearchTree(tree.root)) << "after deleting " << k;
+    ASSERT_EQ(keysOf(tree.root), remaining) << "after deleting " << k;
+  }
+  EXPECT_EQ(tree.root, nullptr);
+}
+
+// ---- The invariant check itself ----
+
+// Five nodes held in an array, linked as 50(30(20 40) 70), that a test may break at will.
+class HandBuiltTree : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (fruit& n : nodes) {
+      n = fruit{};
+    }
+    n50.mellowness = 50;
+    n30.mellowness = 30;
+    n70.mellowness = 70;
+    n20.mellowness = 20;
+    n40.mellowness = 40;
+    link(&n50, &n30, &n70);
+    link(&n30, &n20, &n40);
+  }
+  static void link(fruit* parent, fruit* left, fruit* right) {
+    parent->leftPtr = left;
+    parent->rightPtr = right;
+    left->parentPtr = parent;
+    right->parentPtr = parent;
+  }
+
+public: // the fault table's functions break these nodes
+  fruit nodes[5];
+  fruit& n50 = nodes[0];
+  fruit& n30 = nodes[1];
+  fruit& n70 = nodes[2];
+  fruit& n20 = nodes[3];
+  fruit& n40 = nodes[4];
+};
+
+TEST_F(HandBuiltTree, InvariantCheckAcceptsASoundTreeAndTheEmptyOne) {
+  EXPECT_TRUE(isParentLinkedSearchTree(&n50));
+  EXPECT_TRUE(isParentLinkedSearchTree(nullptr));
+  n40.mellowness = 30; // an equal key on the right side is allowed
+  EXPECT_TRUE(isParentLinkedSearchTree(&n50));
+}
+
+TEST_F(HandBuiltTree, InvariantCheckCatchesEachKindOfFault) {
+  struct Case {
+    const char* what;
+    void (*breakIt)(HandBuiltTree&);
+  };
+  const std::vector<Case> cases = {
+      {"the root has a parent", [](HandBuiltTree& t) { t.n50.parentPtr = &t.n70; }},
+      {"a child names its grandparent", [](HandBuiltTree& t) { t.n20.parentPtr = &t.n50; }},
+      {"a child has no parent", [](HandBuiltTree& t) { t.n70.parentPtr = nullptr; }},
+      {"an equal key on the left", [](HandBuiltTree& t) { t.n30.mellowness = 50; }},
+      {"a smaller key on the right", [](HandBuiltTree& t) { t.n70.mellowness = 49; }},
+      {"a grandchild larger than the root in its left subtree",
+       [](HandBuiltTree& t) { t.n40.mellowness = 55; }},
+      {"a link back up to the root", [](HandBuiltTree& t) { t.n20.leftPtr = &t.n50; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ASSERT_TRUE(isParentLinkedSearchTree(&n50));
+    c.breakIt(*this);
+    EXPECT_FALSE(isParentLinkedSearchTree(&n50));
+  }
+}
+
+// ---- The scenario ----
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome runScenario(const std::string& input, std::uint32_t seed) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = run(in, out, err, seed);
+  return {status, out.str(), err.str()};
+}
+
+// The twenty keys the scenario must draw for `seed`, sorted.
+std::vector<std::int32_t> drawnKeys(std::uint32_t seed) {
+  std::mt19937 engine(seed);
+  std::vector<std::int32_t> keys;
+  for (int i = 0; i < 20; ++i) {
+    keys.push_back(static_cast<std::int32_t>(engine() % 200));
+  }
+  return sorted(keys);
+}
+
+std::string listing(const std::vector<std::int32_t>& keys) {
+  std::string text;
+  for (std::int32_t k : keys) {
+    text += std::to_string(k) + "\n";
+  }
+  return text;
+}
+
+const std::string successorPrompt = "\n\nEnter a number for finding its successor : ";
+const std::string deletionPrompt = "\n\nEnter a number for deleting from the tree : ";
+
+// Standard output up to and including the first prompt.
+std::string opening(const std::vector<std::int32_t>& keys) {
+  return listing(keys) + "\nThe minimum value in the tree is " + std::to_string(keys.front()) +
+         "\nThe maximum value in the tree is " + std::to_string(keys.back()) + successorPrompt;
+}
+
+// The answer to a successor query on the sorted `keys`: the search stops at the first copy in
+// order, so the successor is whatever comes right after that copy.
+std::string successorAnswer(const std::vector<std::int32_t>& keys, std::int32_t k) {
+  const auto first = std::lower_bound(keys.begin(), keys.end(), k);
+  if (first == keys.end() || *first != k) {
+    return "\n\nThe number " + std::to_string(k) + " is not in the tree.";
+  }
+  if (first + 1 == keys.end()) {
+    return "\n\nThe number " + std::to_string(k) + " has no successor.";
+  }
+  return "\n\nThe successor of " + std::to_string(k) + " is " + std::to_string(*(first + 1));
+}
+
+// Standard output from the deletion answer to the end.
+std::string deletionAnswerAndListing(const std::vector<std::int32_t>& keys, std::int32_t k) {
+  if (!std::binary_search(keys.begin(), keys.end(), k)) {
+    return "\nThe number " + std::to_string(k) + " is not in the tree.\n\n" + listing(keys);
+  }
+  return "\nThe number " + std::to_string(k) + " is deleted from the tree.\n\n" +
+         listing(withoutOne(keys, k));
+}
+
+std::string transcript(std::uint32_t seed, std::int32_t successor, std::int32_t deleting) {
+  const std::vector<std::int32_t> keys = drawnKeys(seed);
+  return opening(keys) + successorAnswer(keys, successor) + deletionPrompt +
+         deletionAnswerAndListing(keys, deleting);
+}
+
+TEST(Scenario, WholeTranscriptForSeed5489) {
+  // Keys drawn: 12 102 134 185 4 191 29 185 98 3 35 165 140 26 39 120 119 4 97 106.
+  // 106 is a leaf left of 119, so its successor is found by climbing; 102 has two children,
+  // so its node takes the key of its successor, 106, whose node is spliced out.
+  const Outcome got = runScenario("106\n102\n", 5489);
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.out, "3\n4\n4\n12\n26\n29\n35\n39\n97\n98\n102\n106\n119\n120\n134\n140\n"
+                     "165\n185\n185\n191\n"
+                     "\nThe minimum value in the tree is 3"
+                     "\nThe maximum value in the tree is 191"
+                     "\n\nEnter a number for finding its successor : "
+                     "\n\nThe successor of 106 is 119"
+                     "\n\nEnter a number for deleting from the tree : "
+                     "\nThe number 102 is deleted from the tree.\n\n"
+                     "3\n4\n4\n12\n26\n29\n35\n39\n97\n98\n106\n119\n120\n134\n140\n"
+                     "165\n185\n185\n191\n");
+}
+
+TEST(Scenario, TranscriptAgreesWithKeysDrawnIndependently) {
+  struct Case {
+    const char* what;
+    std::uint32_t seed; // keys of each seed in the comments, sorted
+    const char* input;
+    std::int32_t successor;
+    std::int32_t deleting;
+  };
+  const std::vector<Case> cases = {
+      // 13 32 42 45 48 49 63 91 102 113 116 116 121 124 139 140 141 143 159 168
+      {"keys in the middle", 1, "91\n121\n", 91, 121},
+      {"a repeated key: its successor is itself, one copy is deleted", 1, "116 116", 116, 116},
+      // 3 4 4 12 26 29 35 39 97 98 102 106 119 120 134 140 165 185 185 191
+      {"the minimum, repeated", 5489, "4\n4\n", 4, 4},
+      {"the repeated second largest key, then the largest", 5489, "185\n191\n", 185, 191},
+      // 26 39 42 48 50 60 63 87 87 101 111 115 121 144 158 160 165 179 195 199
+      {"the largest key has no successor; the smallest is deleted", 2, "199\n26\n", 199, 26},
+      // 14 25 40 40 48 67 80 84 89 91 114 125 137 139 149 160 175 181 186 186
+      {"the largest key, repeated, has a successor", 3, "186\n186\n", 186, 186},
+      // 10 14 14 20 26 31 67 76 95 106 113 115 124 135 142 150 154 167 172 178
+      {"numbers outside the key range", 42, "500\n-3\n", 500, -3},
+      {"a number within the range that is not a key", 42, "100\n199\n", 100, 199},
+      {"the extreme 32-bit numbers", 42, "2147483647 -2147483648",
+       std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()},
+      // 8 15 17 31 62 66 72 79 83 86 87 92 118 121 130 147 158 161 183 188
+      {"a leading plus sign", 7, "+15\n+188\n", 15, 188},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome got = runScenario(c.input, c.seed);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.out, transcript(c.seed, c.successor, c.deleting));
+  }
+}
+
+TEST(Scenario, TranscriptAgreesWithKeysDrawnIndependentlyForManySeeds) {
+  for (std::uint32_t seed = 0; seed < 200; ++seed) {
+    SCOPED_TRACE(seed);
+    const std::vector<std::int32_t> keys = drawnKeys(seed);
+    // Query every position in turn, the last one included, and delete anywhere.
+    const std::int32_t successor = keys[seed % 20];
+    const std::int32_t deleting = keys[(seed * 7 + 3) % 20];
+    const Outcome got =
+        runScenario(std::to_string(successor) + "\n" + std::to_string(deleting) + "\n", seed);
+    ASSERT_EQ(got.status, 0);
+    ASSERT_EQ(got.out, transcript(seed, successor, deleting));
+  }
+}
+
+TEST(Scenario, RefusesWhatIsNotAWholeNumberAtEitherPrompt) {
+  const std::string successorRefusal = "orchard: expected a whole number for the successor query\n";
+  const std::string deletionRefusal =
+      "orchard: expected a whole number for deleting from the tree\n";
+  const std::vector<std::int32_t> keys = drawnKeys(5489);
+  const std::string upToFirstPrompt = opening(keys);
+  const std::string upToSecondPrompt =
+      upToFirstPrompt + successorAnswer(keys, 500) + deletionPrompt;
+  struct Case {
+    const char* input;
+    const std::string& out;
+    const std::string& err;
+  };
+  const std::vector<Case> cases = {
+      {"", upToFirstPrompt, successorRefusal},
+      {" \n\t\n", upToFirstPrompt, successorRefusal},
+      {"abc\n5\n", upToFirstPrompt, successorRefusal},
+      {"12abc\n", upToFirstPrompt, successorRefusal},
+      {"3.5\n", upToFirstPrompt, successorRefusal},
+      {"0x10\n", upToFirstPrompt, successorRefusal},
+      {"- 5\n", upToFirstPrompt, successorRefusal},
+      {"2147483648\n", upToFirstPrompt, successorRefusal},
+      {"-2147483649\n", upToFirstPrompt, successorRefusal},
+      {"500\n", upToSecondPrompt, deletionRefusal},
+      {"500 abc\n", upToSecondPrompt, deletionRefusal},
+      {"500\n4x\n", upToSecondPrompt, deletionRefusal},
+      {"500\n99999999999\n", upToSecondPrompt, deletionRefusal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("input \"") + c.input + "\"");
+    const Outcome got = runScenario(c.input, 5489);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, c.err);
+  }
+}
+
+// An output buffer that, like a console's, keeps what is written until it is flushed.
+class HeldOutput : public std::streambuf {
+public:
+  HeldOutput() { setp(buffer, buffer + sizeof buffer); }
+  std::string delivered; // what has been flushed so far
+
+protected:
+  int sync() override {
+    delivered.append(pbase(), pptr());
+    setp(buffer, buffer + sizeof buffer);
+    return 0;
+  }
+  int_type overflow(int_type c) override {
+    sync();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+
+private:
+  char buffer[4096]; // larger than the whole transcript, so only a flush delivers anything
+};
+
+// An input that hands out one line each time the reader needs more, noting what had been
+// delivered to the output at that moment.
+class WatchedInput : public std::streambuf {
+public:
+  WatchedInput(std::vector<std::string> inputLines, const HeldOutput& watchedOutput)
+      : lines(std::move(inputLines)), output(watchedOutput) {}
+  std::vector<std::string> seenAtRead;
+
+protected:
+  int_type underflow() override {
+    if (next == lines.size()) {
+      return traits_type::eof();
+    }
+    seenAtRead.push_back(output.delivered);
+    std::string& line = lines[next++];
+    setg(line.data(), line.data(), line.data() + line.size());
+    return traits_type::to_int_type(line[0]);
+  }
+
+private:
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+  const HeldOutput& output;
+};
+
+TEST(Scenario, EachPromptReachesTheOutputBeforeItsRead) {
+  HeldOutput held;
+  WatchedInput watched({"500\n", "-3\n"}, held);
+  std::istream in(&watched);
+  std::ostream out(&held);
+  std::ostringstream err;
+
+  ASSERT_EQ(run(in, out, err, 5489), 0);
+
+  ASSERT_EQ(watched.seenAtRead.size(), 2u);
+  const std::string full = transcript(5489, 500, -3);
+  const std::string firstPart = full.substr(0, full.find(successorPrompt) + successorPrompt.size());
+  const std::string secondPart = full.substr(0, full.find(deletionPrompt) + deletionPrompt.size());
+  EXPECT_EQ(watched.seenAtRead[0], firstPart);
+  EXPECT_EQ(watched.seenAtRead[1], secondPart);
+  EXPECT_EQ(held.delivered, full) << "everything is flushed by the end";
+}
+
+} // namespace

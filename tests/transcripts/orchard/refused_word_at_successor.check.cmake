@@ -1,0 +1,3 @@
+# A word that is not a number at the successor prompt.
+include(${CMAKE_CURRENT_LIST_DIR}/orchard_output.cmake)
+orchard_check_refused_at_successor("expected a whole number for the successor query")
