@@ -1,0 +1,346 @@
+// Unit tests of the array min-heap: where insert and remove leave each value (the slot order is
+// what the program lists), the heap order checked after every operation, and whole runs of the
+// scenario through run(), accepted and refused.
+#include "heapdrill.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace heapdrill;
+
+constexpr std::int32_t lowest = -2147483647 - 1;
+constexpr std::int32_t highest = 2147483647;
+
+// The elements in slot order, slots 1 to heapSize.
+std::vector<std::int32_t> elements() {
+  return std::vector<std::int32_t>(heap + 1, heap + 1 + heapSize);
+}
+
+class Heap : public ::testing::Test {
+protected:
+  void SetUp() override { reset(); }
+
+  void insertAll(const std::vector<std::int32_t>& values) {
+    for (std::int32_t x : values) {
+      insert(x);
+      ASSERT_TRUE(isMinHeap()) << "after inserting " << x;
+    }
+  }
+
+  std::int32_t removeChecked() {
+    const std::int32_t x = remove();
+    EXPECT_TRUE(isMinHeap()) << "after removing " << x;
+    return x;
+  }
+};
+
+TEST_F(Heap, ResetEmptiesTheHeapAndStoresTheSentinel) {
+  insertAll({4, 2, 9});
+  heap[0] = 0;
+  reset();
+  EXPECT_EQ(heapSize, 0);
+  EXPECT_EQ(heap[0], -2147483647);
+  EXPECT_TRUE(std::all_of(heap + 1, heap + slots, [](std::int32_t v) { return v == 0; }));
+}
+
+TEST_F(Heap, DescendingInputMovesEachValueToTheRoot) {
+  for (std::int32_t x = 7; x >= 1; --x) {
+    insert(x);
+    ASSERT_TRUE(isMinHeap());
+    EXPECT_EQ(heap[1], x) << "the new smallest value should have climbed to slot 1";
+  }
+  EXPECT_EQ(elements(), (std::vector<std::int32_t>{1, 4, 2, 7, 5, 6, 3}));
+}
+
+TEST_F(Heap, AscendingInputMovesNoValue) {
+  const std::vector<std::int32_t> ascending{-3, 0, 0, 2, 8, 8, 15, 40};
+  insertAll(ascending);
+  EXPECT_EQ(elements(), ascending);
+}
+
+TEST_F(Heap, ValueEqualToItsParentStaysBelowIt) {
+  insertAll({1, 4, 2, 5, 6, 2}); // the last 2 lands under the 2 in slot 3
+  EXPECT_EQ(elements(), (std::vector<std::int32_t>{1, 4, 2, 5, 6, 2}));
+}
+
+TEST_F(Heap, ValuesEqualToTheSentinelStopAtTheRoot) {
+  insertAll({-2147483647, -2147483647, 5});
+  EXPECT_EQ(heapSize, 3);
+  EXPECT_EQ(heap[0], -2147483647);
+  EXPECT_EQ(elements(), (std::vector<std::int32_t>{-2147483647, -2147483647, 5}));
+}
+
+TEST_F(Heap, MostNegativeValueIsKeptAsItselfAndSlotZeroKeepsTheSentinel) {
+  insertAll({3, lowest, 7, lowest});
+  EXPECT_EQ(heap[0], -2147483647);
+  EXPECT_EQ(elements(), (std::vector<std::int32_t>{lowest, lowest, 7, 3}));
+  EXPECT_EQ(removeChecked(), lowest);
+  EXPECT_EQ(removeChecked(), lowest);
+  EXPECT_EQ(removeChecked(), 3);
+  EXPECT_EQ(heap[0], -2147483647);
+}
+
+// One removal from a heap built by the inserts: the value returned and the slots left.
+struct RemovalCase {
+  const char* name;
+  std::vector<std::int32_t> inserts;
+  std::vector<std::int32_t> built;
+  std::int32_t removed;
+  std::vector<std::int32_t> left;
+};
+
+TEST_F(Heap, RemovalSiftsTheLastValueDownToItsPlace) {
+  const std::vector<RemovalCase> cases{
+      {"five values", {4, 9, 1, 7, 3}, {1, 3, 4, 9, 7}, 1, {3, 7, 4, 9}},
+      {"stop below the root", {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}, 1, {2, 4, 3, 5, 6}},
+      // With the right 5 taken the result would be 5 5 8 6 7 9.
+      {"equal children: the left one",
+       {1, 5, 5, 6, 7, 8, 9},
+       {1, 5, 5, 6, 7, 8, 9},
+       1,
+       {5, 6, 5, 9, 7, 8}},
+      {"smaller right child, then an only child",
+       {1, 5, 2, 6, 7, 3, 4},
+       {1, 5, 2, 6, 7, 3, 4},
+       1,
+       {2, 5, 3, 6, 7, 4}},
+      {"stops at once", {1, 3, 2}, {1, 3, 2}, 1, {2, 3}},
+      {"stops at once on an equal child",
+       {1, 4, 2, 5, 6, 2},
+       {1, 4, 2, 5, 6, 2},
+       1,
+       {2, 4, 2, 5, 6}},
+      {"only child swapped", {1, 2, 3}, {1, 2, 3}, 1, {2, 3}},
+      {"one element", {42}, {42}, 42, {}},
+      {"extremes", {highest, lowest, 0}, {lowest, highest, 0}, lowest, {0, highest}},
+  };
+  for (const RemovalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    insertAll(c.inserts);
+    EXPECT_EQ(elements(), c.built);
+    EXPECT_EQ(removeChecked(), c.removed);
+    EXPECT_EQ(elements(), c.left);
+  }
+}
+
+TEST_F(Heap, RemovingEverythingGivesTheValuesInAscendingOrder) {
+  const std::vector<std::vector<std::int32_t>> inputs{
+      {5, 3, 8, 1, 9, 2, 7},
+      {2, 2, 1, 1, 3, 3, 1},
+      {highest, lowest, -2147483647, 0, -1, 1, highest, lowest},
+      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2},
+  };
+  for (const std::vector<std::int32_t>& input : inputs) {
+    reset();
+    insertAll(input);
+    std::vector<std::int32_t> removed;
+    while (heapSize > 0) {
+      removed.push_back(removeChecked());
+    }
+    std::vector<std::int32_t> sorted = input;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(removed, sorted);
+    EXPECT_EQ(heap[0], -2147483647);
+  }
+}
+
+TEST_F(Heap, RemoveOnEmptyHeapChangesNothingAndAnswersTheSentinel) {
+  insertAll({6});
+  EXPECT_EQ(removeChecked(), 6);
+  const std::vector<std::int32_t> before(heap, heap + slots);
+  EXPECT_EQ(removeChecked(), -2147483647);
+  EXPECT_EQ(removeChecked(), -2147483647);
+  EXPECT_EQ(heapSize, 0);
+  EXPECT_EQ(std::vector<std::int32_t>(heap, heap + slots), before);
+}
+
+TEST_F(Heap, HoldsNineHundredNinetyNineValuesAndDropsTheNext) {
+  for (std::int32_t x = capacity; x >= 1; --x) {
+    insert(x);
+    ASSERT_TRUE(isMinHeap());
+    ASSERT_EQ(heap[1], x);
+  }
+  ASSERT_EQ(heapSize, 999);
+  const std::vector<std::int32_t> full(heap, heap + slots);
+
+  insert(-5);
+
+  EXPECT_EQ(heapSize, 999);
+  EXPECT_EQ(std::vector<std::int32_t>(heap, heap + slots), full);
+  for (std::int32_t expected = 1; expected <= capacity; ++expected) {
+    ASSERT_EQ(removeChecked(), expected);
+  }
+  EXPECT_EQ(heapSize, 0);
+}
+
+// Whole runs of the scenario. Each starts from a heap left dirty on purpose, so a run that does
+// not reset the heap first shows up.
+class Scenario : public ::testing::Test {
+protected:
+  void SetUp() override {
+    reset();
+    for (std::int32_t x = 0; x < 20; ++x) {
+      insert(-9);
+    }
+    heap[0] = 0;
+  }
+
+  int runOn(const std::string& input) {
+    std::istringstream in(input);
+    const int status = run(in, out, err);
+    EXPECT_TRUE(isMinHeap());
+    return status;
+  }
+
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+// The prompts written for a count of n.
+std::string prompts(std::int32_t n) {
+  std::string text = "# of elements : ";
+  for (std::int32_t i = 1; i <= n; ++i) {
+    text += std::to_string(i) + "th element : ";
+  }
+  return text;
+}
+
+struct TranscriptCase {
+  const char* name;
+  std::string input;
+  std::string output;
+};
+
+TEST_F(Scenario, AcceptedRunsWriteTheWholeTranscript) {
+  const std::vector<TranscriptCase> cases{
+      {"five values", "5\n4 9 1 7 3\n", prompts(5) + "\n\n1 3 4 9 7 \n\n1\n\n3 7 4 9 "},
+      {"six values", "6 1 2 3 5 6 4", prompts(6) + "\n\n1 2 3 5 6 4 \n\n1\n\n2 4 3 5 6 "},
+      {"one per line", "3\n-1\n\n+20\n 7\t", prompts(3) + "\n\n-1 20 7 \n\n-1\n\n7 20 "},
+      {"count 0", "0", prompts(0) + "\n\n\n\nThe heap is empty.\n\n"},
+      {"one element", "1 42", prompts(1) + "\n\n42 \n\n42\n\n"},
+      {"extremes", "4 2147483647 -2147483648 0 -2147483647",
+       prompts(4) + "\n\n-2147483648 -2147483647 0 2147483647 \n\n-2147483648\n\n"
+                    "-2147483647 2147483647 0 "},
+      {"words after the last element are not read", "1 5 six 7", prompts(1) + "\n\n5 \n\n5\n\n"},
+  };
+  for (const TranscriptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    out.str("");
+    err.str("");
+    EXPECT_EQ(runOn(c.input), 0);
+    EXPECT_EQ(out.str(), c.output);
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
+// Splits an accepted transcript into its four parts: prompts, listing, removal, listing.
+std::vector<std::string> parts(const std::string& text) {
+  std::vector<std::string> found;
+  std::string::size_type from = 0;
+  for (;;) {
+    const std::string::size_type at = text.find("\n\n", from);
+    found.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) {
+      return found;
+    }
+    from = at + 2;
+  }
+}
+
+std::vector<std::int32_t> numbers(const std::string& listing) {
+  std::istringstream words(listing);
+  std::vector<std::int32_t> found;
+  std::int32_t x = 0;
+  while (words >> x) {
+    found.push_back(x);
+  }
+  return found;
+}
+
+TEST_F(Scenario, NineHundredNinetyNineElementsAreTaken) {
+  std::string input = "999";
+  std::vector<std::int32_t> typed;
+  for (std::int32_t i = 0; i < 999; ++i) {
+    typed.push_back((i * 7919) % 1000 - 500); // a mix of orders, with repeats
+    input += " " + std::to_string(typed.back());
+  }
+
+  ASSERT_EQ(runOn(input), 0);
+
+  EXPECT_EQ(err.str(), "");
+  const std::vector<std::string> p = parts(out.str());
+  ASSERT_EQ(p.size(), 4U);
+  EXPECT_EQ(p[0], prompts(999));
+  std::vector<std::int32_t> first = numbers(p[1]);
+  std::vector<std::int32_t> last = numbers(p[3]);
+  EXPECT_EQ(first.size(), 999U);
+  EXPECT_EQ(last.size(), 998U);
+  const std::int32_t smallest = *std::min_element(typed.begin(), typed.end());
+  EXPECT_EQ(p[2], std::to_string(smallest));
+  EXPECT_EQ(first[0], smallest);
+  std::vector<std::int32_t> sortedTyped = typed;
+  std::sort(sortedTyped.begin(), sortedTyped.end());
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ(first, sortedTyped);
+  last.push_back(smallest);
+  std::sort(last.begin(), last.end());
+  EXPECT_EQ(last, sortedTyped);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string input;
+  std::int32_t promptsWritten; // element prompts written before the refusal
+  std::string message;
+  std::vector<std::int32_t> inserted;
+};
+
+TEST_F(Scenario, RefusedInputStopsTheRunWithOneLineOnStandardError) {
+  const std::string count = "heapdrill: expected the number of elements, a decimal integer from "
+                            "0 to 999\n";
+  auto element = [](int k) {
+    return "heapdrill: expected element " + std::to_string(k) +
+           ", a decimal integer from -2147483648 to 2147483647\n";
+  };
+  std::string thousand = "1000";
+  for (int i = 0; i < 1000; ++i) {
+    thousand += " 1";
+  }
+  const std::vector<RefusalCase> cases{
+      {"negative count", "-1 4 5", 0, count, {}},
+      {"most negative count", "-2147483648", 0, count, {}},
+      {"count 1000, before any element prompt", thousand, 0, count, {}},
+      {"count not a number", "five 4", 0, count, {}},
+      {"count with a tail", "3x 1 2 3", 0, count, {}},
+      {"count outside 32 bits", "4294967296 1", 0, count, {}},
+      {"no input", "", 0, count, {}},
+      {"only white space", " \n\t ", 0, count, {}},
+      {"first element not a number", "2 x 1", 1, element(1), {}},
+      {"element in hexadecimal", "2 7 0x10", 2, element(2), {7}},
+      {"element with a fraction", "3 7 8 3.5 4", 3, element(3), {7, 8}},
+      {"element above 32 bits", "2 1 2147483648", 2, element(2), {1}},
+      {"element below 32 bits", "2 -2147483649 1", 1, element(1), {}},
+      {"input ends before the last element", "3 9 8", 3, element(3), {8, 9}},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    out.str("");
+    err.str("");
+    EXPECT_EQ(runOn(c.input), 1);
+    EXPECT_EQ(out.str(), prompts(c.promptsWritten));
+    EXPECT_EQ(err.str(), c.message);
+    EXPECT_EQ(elements(), c.inserted) << "each value read is inserted once, the refused one never";
+  }
+}
+
+} // namespace
