@@ -1,0 +1,10 @@
+// mirrorword: reads one word and tells whether its letters read the same backwards, by pushing
+// them onto a linked stack and enqueueing them into a linked queue, then comparing what comes
+// out of each. The verdict is written with no line end.
+#include "mirrorword.hpp"
+
+#include <iostream>
+
+int main() {
+  return mirrorword::run(std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,360 @@
+// Unit tests of the palindrome test: the capped linked stack and queue of characters on their
+// own (order, the '0' answer when empty, the silent drop past fifty), which bytes count as
+// letters, and whole runs on given input, with the prompt and the verdict flushed in time.
+#include "mirrorword.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace mirrorword;
+
+// Fifty distinct characters, enough to fill either structure and see the order they come back.
+const std::string fifty = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx";
+
+std::string reversed(const std::string& s) {
+  return std::string(s.rbegin(), s.rend());
+}
+
+// --- The stack ---
+
+class CharStack : public ::testing::Test {
+protected:
+  void SetUp() override { initialize(&stk); }
+  // Hands back whatever a test left stacked.
+  void TearDown() override {
+    while (!isEmpty_stack(&stk)) {
+      pop(&stk);
+    }
+  }
+
+  void pushAll(const std::string& chars) {
+    for (char x : chars) {
+      push(x, &stk);
+      ASSERT_TRUE(isCappedStack(&stk));
+    }
+  }
+
+  std::string popAll() {
+    std::string popped;
+    while (!isEmpty_stack(&stk)) {
+      popped += pop(&stk);
+      EXPECT_TRUE(isCappedStack(&stk));
+    }
+    return popped;
+  }
+
+  stackSpace stk{};
+};
+
+TEST_F(CharStack, PopsInReverseOrderOfPushes) {
+  pushAll("abc");
+  EXPECT_EQ(stk.cnt, 3);
+  EXPECT_EQ(stk.top->data, 'c');
+  EXPECT_EQ(popAll(), "cba");
+  EXPECT_EQ(stk.top, nullptr);
+}
+
+TEST_F(CharStack, PopOfEmptyStackAnswersZeroCharacterAndChangesNothing) {
+  EXPECT_TRUE(isEmpty_stack(&stk));
+  EXPECT_EQ(pop(&stk), '0');
+  EXPECT_EQ(pop(&stk), '0');
+  EXPECT_EQ(stk.cnt, 0);
+  EXPECT_EQ(stk.top, nullptr);
+
+  pushAll("x");
+  EXPECT_EQ(pop(&stk), 'x');
+  EXPECT_EQ(pop(&stk), '0') << "emptied again after the last pop";
+  EXPECT_EQ(stk.cnt, 0);
+  EXPECT_EQ(stk.top, nullptr);
+}
+
+TEST_F(CharStack, FiftyFirstPushIsDroppedAndTheFiftyComeBackReversed) {
+  pushAll(fifty.substr(0, 49));
+  EXPECT_FALSE(isFull_stack(&stk)) << "49 cells leave room for one more";
+  pushAll(fifty.substr(49));
+  ASSERT_TRUE(isFull_stack(&stk));
+  const node* topBefore = stk.top;
+
+  push('!', &stk);
+
+  EXPECT_EQ(stk.cnt, 50);
+  EXPECT_EQ(stk.top, topBefore);
+  EXPECT_EQ(popAll(), reversed(fifty));
+}
+
+TEST_F(CharStack, PushIsAcceptedAgainAfterPopFromFullStack) {
+  pushAll(fifty);
+  EXPECT_EQ(pop(&stk), 'x');
+  EXPECT_FALSE(isFull_stack(&stk));
+
+  pushAll("!?"); // '!' fills the stack again; '?' is dropped
+
+  EXPECT_EQ(stk.cnt, 50);
+  EXPECT_EQ(popAll(), "!" + reversed(fifty.substr(0, 49)));
+}
+
+// --- The queue ---
+
+class CharQueue : public ::testing::Test {
+protected:
+  void SetUp() override { initialize(&q); }
+  // Hands back whatever a test left queued.
+  void TearDown() override {
+    while (!isEmpty_queue(&q)) {
+      dequeue(&q);
+    }
+  }
+
+  void enqueueAll(const std::string& chars) {
+    for (char x : chars) {
+      enqueue(x, &q);
+      ASSERT_TRUE(isCappedQueue(&q));
+    }
+  }
+
+  std::string dequeueAll() {
+    std::string taken;
+    while (!isEmpty_queue(&q)) {
+      taken += dequeue(&q);
+      EXPECT_TRUE(isCappedQueue(&q));
+    }
+    return taken;
+  }
+
+  queueSpace q{};
+};
+
+TEST_F(CharQueue, DequeuesInOrderOfEnqueues) {
+  enqueueAll("abc");
+  EXPECT_EQ(q.cnt, 3);
+  EXPECT_EQ(q.front->data, 'a');
+  EXPECT_EQ(q.rear->data, 'c');
+  EXPECT_EQ(dequeueAll(), "abc");
+  EXPECT_EQ(q.front, nullptr);
+}
+
+TEST_F(CharQueue, DequeueOfEmptyQueueAnswersZeroCharacterAndChangesNothing) {
+  EXPECT_TRUE(isEmpty_queue(&q));
+  EXPECT_EQ(dequeue(&q), '0');
+  EXPECT_EQ(dequeue(&q), '0');
+  EXPECT_EQ(q.cnt, 0);
+  EXPECT_EQ(q.front, nullptr);
+
+  enqueueAll("x");
+  EXPECT_EQ(dequeue(&q), 'x');
+  EXPECT_EQ(dequeue(&q), '0') << "emptied again after the last dequeue";
+  EXPECT_EQ(q.cnt, 0);
+  EXPECT_EQ(q.front, nullptr);
+}
+
+TEST_F(CharQueue, EnqueueIntoEmptiedQueueStartsAFreshChain) {
+  enqueueAll("ab");
+  EXPECT_EQ(dequeueAll(), "ab");
+
+  enqueueAll("c"); // rear still names the released cell of 'b'; it must not be followed
+
+  EXPECT_EQ(q.front, q.rear);
+  EXPECT_EQ(q.front->next, nullptr);
+  enqueueAll("d");
+  EXPECT_EQ(dequeueAll(), "cd");
+}
+
+TEST_F(CharQueue, FiftyFirstEnqueueIsDroppedAndTheFiftyComeBackInOrder) {
+  enqueueAll(fifty.substr(0, 49));
+  EXPECT_FALSE(isFull_queue(&q)) << "49 cells leave room for one more";
+  enqueueAll(fifty.substr(49));
+  ASSERT_TRUE(isFull_queue(&q));
+  const node* frontBefore = q.front;
+  const node* rearBefore = q.rear;
+
+  enqueue('!', &q);
+
+  EXPECT_EQ(q.cnt, 50);
+  EXPECT_EQ(q.front, frontBefore);
+  EXPECT_EQ(q.rear, rearBefore);
+  EXPECT_EQ(q.rear->next, nullptr);
+  EXPECT_EQ(dequeueAll(), fifty);
+}
+
+TEST_F(CharQueue, EnqueueIsAcceptedAgainAfterDequeueFromFullQueue) {
+  enqueueAll(fifty);
+  EXPECT_EQ(dequeue(&q), 'A');
+  EXPECT_FALSE(isFull_queue(&q));
+
+  enqueueAll("!?"); // '!' fills the queue again; '?' is dropped
+
+  EXPECT_EQ(q.cnt, 50);
+  EXPECT_EQ(dequeueAll(), fifty.substr(1) + "!");
+}
+
+// --- Which bytes are letters ---
+
+TEST(Letters, OnlyAsciiLettersCount) {
+  const std::string letters = "AZamz";
+  // The neighbours of both ranges, digits, punctuation, white space, the null byte, and bytes
+  // above 127 (negative as a signed char): \351 and \337 are é and ß in Latin-1, \303\251 is
+  // é in UTF-8, then the extremes \200 and \377.
+  const std::string others = std::string("@[`{09_ \t") + '\0' + "\351\337\303\251\200\377";
+  for (char c : letters) {
+    EXPECT_TRUE(isLetter(c)) << c;
+  }
+  for (char c : others) {
+    EXPECT_FALSE(isLetter(c)) << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+  }
+}
+
+// --- Whole runs ---
+
+const std::string prompt = "Enter a string : ";
+const std::string yes = "The string is palindrome.";
+const std::string no = "The string is not palindrome.";
+
+struct RunCase {
+  const char* name;
+  std::string input;
+  std::string verdict; // empty: the word is refused
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string times(std::size_t n, char c) {
+  return std::string(n, c);
+}
+
+class Run : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(Run, WritesThePromptThenTheVerdictOrRefuses) {
+  const RunCase& c = GetParam();
+  std::istringstream in(c.input);
+  std::ostringstream out;
+  std::ostringstream err;
+
+  const int status = run(in, out, err);
+
+  if (c.verdict.empty()) {
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out.str(), prompt) << "no verdict after a refusal";
+    const std::string reason = err.str();
+    EXPECT_EQ(reason.rfind("mirrorword: ", 0), 0U) << reason;
+    EXPECT_GT(reason.size(), std::string("mirrorword: \n").size()) << "a reason is given";
+    EXPECT_EQ(reason.find('\n'), reason.size() - 1) << "exactly one line: " << reason;
+  } else {
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out.str(), prompt + c.verdict);
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, Run,
+    ::testing::Values(
+        RunCase{"LowerCaseLevel", "level", yes}, RunCase{"CapitalLevel", "Level", no},
+        RunCase{"OneLetter", "q", yes}, RunCase{"EvenLength", "abba", yes},
+        RunCase{"TwoDiffer", "ab", no}, RunCase{"MiddleDiffers", "abcxa", no},
+        RunCase{"DigitsAmongLetters", "a1b2a", yes},
+        RunCase{"LettersOnlyArePalindrome", "ab1ba2", yes}, RunCase{"DigitsOnly", "12345", yes},
+        RunCase{"PunctuationOnly", "?!-", yes},
+        RunCase{"WhiteSpaceBeforeWord", " \t\n\r\v\flevel\n", yes},
+        RunCase{"OnlyFirstWordPalindrome", "level Level", yes},
+        RunCase{"OnlyFirstWordNotPalindrome", "Level level", no},
+        RunCase{"NewlineEndsWord", "abc\ncba", no},
+        // Bytes above 127 are skipped: the UTF-8 bytes of é would differ when read backwards.
+        RunCase{"Utf8BytesSkipped", "le\303\251vel", yes},
+        RunCase{"Latin1BytesSkipped", "ab\351\377ba", yes},
+        RunCase{"HighByteAloneIsNoLetter", "a\377", yes},
+        RunCase{"HighBytesDoNotHideMismatch", "\303\251ab", no},
+        // Fifty letters fill both structures exactly and are judged whole.
+        RunCase{"FiftyLettersPalindrome", "b" + times(48, 'a') + "b", yes},
+        RunCase{"FiftyLettersNotPalindrome", times(49, 'a') + "b", no},
+        RunCase{"FiftyLettersFirstDiffers", "c" + times(49, 'a'), no},
+        RunCase{"FiftyLettersAmongDigits", "1" + times(25, 'z') + "22" + times(25, 'z') + "3", yes},
+        // Past fifty letters the word is refused, whatever its letters.
+        RunCase{"FiftyOneLettersPalindrome", "b" + times(49, 'a') + "b", ""},
+        RunCase{"FiftyOneLettersNotPalindrome", times(50, 'a') + "b", ""},
+        RunCase{"ManyLetters", times(1000, 'k'), ""},
+        // No word at all.
+        RunCase{"EmptyInput", "", ""}, RunCase{"WhiteSpaceOnly", "  \n\t \n", ""}),
+    [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+
+TEST(RunInput, LeavesTheRestOfTheInputUnread) {
+  std::istringstream in("  Level level\nmore\n");
+  std::ostringstream out;
+  std::ostringstream err;
+
+  ASSERT_EQ(run(in, out, err), 0);
+
+  EXPECT_EQ(out.str(), prompt + no);
+  std::ostringstream rest;
+  rest << in.rdbuf();
+  EXPECT_EQ(rest.str(), " level\nmore\n");
+}
+
+// An output buffer that records what had been flushed (sync) by when, and an input buffer that
+// hands out its text one character at a time and, on its first read, notes what the watched
+// output had flushed by then.
+class FlushRecordingBuf : public std::stringbuf {
+public:
+  std::string flushed;
+
+protected:
+  int sync() override {
+    flushed = str();
+    return 0;
+  }
+};
+
+class WatchingInputBuf : public std::streambuf {
+public:
+  WatchingInputBuf(std::string text, const FlushRecordingBuf& watched)
+      : text_(std::move(text)), watched_(watched) {}
+  bool read = false;
+  std::string flushedBeforeRead;
+
+protected:
+  int_type underflow() override {
+    if (!read) {
+      read = true;
+      flushedBeforeRead = watched_.flushed;
+    }
+    if (next_ == text_.size()) {
+      return traits_type::eof();
+    }
+    current_ = text_[next_++];
+    setg(&current_, &current_, &current_ + 1);
+    return traits_type::to_int_type(current_);
+  }
+
+private:
+  std::string text_;
+  std::size_t next_ = 0;
+  char current_ = '\0';
+  const FlushRecordingBuf& watched_;
+};
+
+TEST(RunOutput, PromptIsFlushedBeforeTheReadAndVerdictBeforeReturning) {
+  for (const std::string word : {"level", "Level"}) {
+    FlushRecordingBuf outBuf;
+    WatchingInputBuf inBuf(word, outBuf);
+    std::ostream out(&outBuf);
+    std::istream in(&inBuf);
+    std::ostringstream err;
+
+    run(in, out, err);
+
+    EXPECT_TRUE(inBuf.read);
+    EXPECT_EQ(inBuf.flushedBeforeRead, prompt) << word;
+    EXPECT_EQ(outBuf.flushed, outBuf.str()) << word << ": all output flushed";
+    EXPECT_EQ(outBuf.str(), prompt + (word == "level" ? yes : no));
+  }
+}
+
+} // namespace
