@@ -5,33 +5,55 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
 namespace {
 
 struct ReadCase {
+  const char* name; // the test's name: letters, digits and underscores
   std::string input;
   std::optional<std::int32_t> expected;
 };
+
+// Prints a case by its name (its input may hold line breaks, which a test list cannot).
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReadInt32 : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadInt32, AcceptsWholeDecimalWordsInRangeOnly) {
   std::istringstream in(GetParam().input);
-  EXPECT_EQ(common::readInt32(in), GetParam().expected) << "input: \"" << GetParam().input << '"';
+  EXPECT_EQ(common::readInt32(in), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, ReadInt32,
-    ::testing::Values(
-        ReadCase{"42", 42}, ReadCase{"  \n\t-7 ", -7}, ReadCase{"+5", 5}, ReadCase{"007", 7},
-        ReadCase{"2147483647", 2147483647}, ReadCase{"-2147483648", -2147483647 - 1},
-        ReadCase{"2147483648", std::nullopt}, ReadCase{"-2147483649", std::nullopt},
-        ReadCase{"99999999999999999999", std::nullopt}, ReadCase{"12abc", std::nullopt},
-        ReadCase{"3.5", std::nullopt}, ReadCase{"0x10", std::nullopt},
-        ReadCase{"+-5", std::nullopt}, ReadCase{"-", std::nullopt}, ReadCase{"+", std::nullopt},
-        ReadCase{"", std::nullopt}, ReadCase{"   ", std::nullopt}, ReadCase{"abc", std::nullopt}));
+const ReadCase readCases[] = {
+    {"Plain", "42", 42},
+    {"AfterWhiteSpace", "  \n\t-7 ", -7},
+    {"PlusSign", "+5", 5},
+    {"LeadingZeros", "007", 7},
+    {"Largest", "2147483647", 2147483647},
+    {"Smallest", "-2147483648", -2147483647 - 1},
+    {"OneAboveLargest", "2147483648", std::nullopt},
+    {"OneBelowSmallest", "-2147483649", std::nullopt},
+    {"TwentyDigits", "99999999999999999999", std::nullopt},
+    {"TrailingLetters", "12abc", std::nullopt},
+    {"Fraction", "3.5", std::nullopt},
+    {"Hexadecimal", "0x10", std::nullopt},
+    {"TwoSigns", "+-5", std::nullopt},
+    {"MinusAlone", "-", std::nullopt},
+    {"PlusAlone", "+", std::nullopt},
+    {"EmptyInput", "", std::nullopt},
+    {"WhiteSpaceOnly", "   ", std::nullopt},
+    {"Letters", "abc", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, ReadInt32, ::testing::ValuesIn(readCases),
+                         [](const ::testing::TestParamInfo<ReadCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(ReadInt32Stream, ReadsSuccessiveWordsAndStopsAtTheEnd) {
   std::istringstream in("1 -2\n3");
