@@ -158,13 +158,13 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
     insert(*element);
   }
 
-  // 4.
+  // 4. Two line ends after the prompts.
   out << std::endl << std::endl;
 
   // 5. The heap in slot order.
   writeHeap(out);
 
-  // 6.
+  // 6. Two line ends after the listing.
   out << std::endl << std::endl;
 
   // 7. The smallest element, taken out.

@@ -29,10 +29,14 @@ inline void initialize(stack* stk) {
 }
 
 // Tells whether `stk` holds no value. Constant time.
-inline bool isEmpty(const stack* stk) { return stk->cnt == 0; }
+inline bool isEmpty(const stack* stk) {
+  return stk->cnt == 0;
+}
 
 // Tells whether `stk` holds `capacity` values, so that a push would be dropped. Constant time.
-inline bool isFull(const stack* stk) { return stk->cnt == capacity; }
+inline bool isFull(const stack* stk) {
+  return stk->cnt == capacity;
+}
 
 // Puts `x` on top of `stk` in a new cell, unless the stack is full: then nothing changes and
 // `x` is lost. Constant time.
