@@ -24,4 +24,18 @@ struct stack {
   node* top;
 };
 
+// Tells whether the chain of cells that starts at `first` ends in null after exactly `count`
+// cells. It walks at most count + 1 cells, so a chain that is too long, or that loops, is
+// reported rather than walked forever. Works for any cell record with a `next` link; meant for
+// the invariant checks that tests assert after every change.
+template <typename Cell> bool chainHasLength(const Cell* first, std::int32_t count) {
+  std::int32_t cells = 0;
+  for (const Cell* cell = first; cell != nullptr; cell = cell->next) {
+    if (++cells > count) {
+      return false;
+    }
+  }
+  return cells == count;
+}
+
 } // namespace common

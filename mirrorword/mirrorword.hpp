@@ -14,6 +14,8 @@
 // store by push and enqueue and handed back by pop and dequeue.
 #pragma once
 
+#include "cells.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -154,34 +156,22 @@ inline char dequeue(queueSpace* q) {
 // Checks the stack's invariant: cnt lies between 0 and capacity and the chain from top ends in
 // null after exactly cnt cells. Linear in the number of cells.
 inline bool isCappedStack(const stackSpace* stk) {
-  if (stk->cnt < 0 || stk->cnt > capacity) {
-    return false;
-  }
-  std::int32_t cells = 0;
-  for (const node* cell = stk->top; cell != nullptr; cell = cell->next) {
-    if (++cells > stk->cnt) {
-      return false;
-    }
-  }
-  return cells == stk->cnt;
+  return stk->cnt >= 0 && stk->cnt <= capacity && common::chainHasLength(stk->top, stk->cnt);
 }
 
 // Checks the queue's invariant: cnt lies between 0 and capacity, the chain from front ends in
 // null after exactly cnt cells, and when there are any, the last of them is rear. Linear in the
 // number of cells.
 inline bool isCappedQueue(const queueSpace* q) {
-  if (q->cnt < 0 || q->cnt > capacity) {
+  if (q->cnt < 0 || q->cnt > capacity || !common::chainHasLength(q->front, q->cnt)) {
     return false;
   }
-  std::int32_t cells = 0;
-  const node* last = nullptr;
-  for (const node* cell = q->front; cell != nullptr; cell = cell->next) {
-    if (++cells > q->cnt) {
-      return false;
-    }
-    last = cell;
+  // The chain is sound, so it can be walked to its last cell, which must be rear.
+  const node* last = q->front;
+  while (last != nullptr && last->next != nullptr) {
+    last = last->next;
   }
-  return cells == q->cnt && (cells == 0 || last == q->rear);
+  return q->cnt == 0 || last == q->rear;
 }
 
 // --- The palindrome test ---

@@ -77,16 +77,7 @@ inline std::int32_t top(const stack* stk) {
 // Checks the invariant: the chain from top ends in null after exactly cnt cells, and cnt lies
 // between 0 and capacity. Linear in the number of cells; meant for tests.
 inline bool isCappedStack(const stack* stk) {
-  if (stk->cnt < 0 || stk->cnt > capacity) {
-    return false;
-  }
-  std::int32_t cells = 0;
-  for (const node* cell = stk->top; cell != nullptr; cell = cell->next) {
-    if (++cells > stk->cnt) {
-      return false;
-    }
-  }
-  return cells == stk->cnt;
+  return stk->cnt >= 0 && stk->cnt <= capacity && common::chainHasLength(stk->top, stk->cnt);
 }
 
 } // namespace pilecap

@@ -101,16 +101,7 @@ inline void printStack(const stack* stk, std::ostream& out = std::cout) {
 // cnt cells. Linear in the number of cells (it stops early on a chain longer than cnt); meant
 // for tests.
 inline bool isLinkedStack(const stack* stk) {
-  if (stk->cnt < 0) {
-    return false;
-  }
-  std::int32_t cells = 0;
-  for (const node* cell = stk->top; cell != nullptr; cell = cell->next) {
-    if (++cells > stk->cnt) {
-      return false;
-    }
-  }
-  return cells == stk->cnt;
+  return stk->cnt >= 0 && common::chainHasLength(stk->top, stk->cnt);
 }
 
 } // namespace pileclone
