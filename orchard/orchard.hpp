@@ -33,8 +33,8 @@ using Fruit = fruit;
 using FruitPtr = fruit*;
 
 // The scenario's fixed sizes: twenty keys, each below 200.
-inline constexpr int nodeCount = 20;
-inline constexpr std::uint32_t keyLimit = 200;
+inline constexpr int keyCount = 20;
+inline constexpr std::uint32_t keyBound = 200;
 
 // Links the new node `z` (key set, both child links null) into the tree whose root pointer is
 // `*T`, below the leaf where a search for its key ends, and sets z's parent. A key equal to a
@@ -225,9 +225,9 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err, std::uint
 
   // 3. Twenty nodes, each taken from the free store zero-filled (both child links null) and
   //    given a key below 200; the insertion alone sets its parent link.
-  for (int i = 1; i <= nodeCount; ++i) {
+  for (int i = 1; i <= keyCount; ++i) {
     FruitPtr current = new fruit{};
-    current->mellowness = static_cast<std::int32_t>(engine() % keyLimit);
+    current->mellowness = static_cast<std::int32_t>(engine() % keyBound);
     Tree_Insertion(&root, current);
   }
 

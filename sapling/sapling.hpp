@@ -26,7 +26,7 @@ struct tree_el {
 };
 
 // How many elements the program makes, and the bound its keys stay below.
-inline constexpr int elementCount = 10;
+inline constexpr int keyCount = 10;
 inline constexpr std::uint32_t keyBound = 50;
 
 // Links the element `item` (key set, both links null) into the subtree at *tree, unless a key
@@ -105,7 +105,7 @@ inline int run(std::ostream& out, std::uint32_t seed) {
 
   // 3. Ten elements, each with a key below 50; an element whose key is already in the tree is
   //    not linked, so it is released at once.
-  for (int i = 1; i <= elementCount; ++i) {
+  for (int i = 1; i <= keyCount; ++i) {
     tree_el* curr = new tree_el{};
     curr->right = nullptr;
     curr->left = nullptr;

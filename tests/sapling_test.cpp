@@ -222,10 +222,10 @@ TEST_F(Tree, ReleaseEmptiesTheTree) {
 std::string expectedRun(std::uint32_t seed, bool& hadRepeat) {
   std::mt19937 engine(seed);
   std::set<std::int32_t> keys;
-  for (int i = 0; i < elementCount; ++i) {
+  for (int i = 0; i < keyCount; ++i) {
     keys.insert(static_cast<std::int32_t>(engine() % keyBound));
   }
-  hadRepeat = keys.size() < static_cast<std::size_t>(elementCount);
+  hadRepeat = keys.size() < static_cast<std::size_t>(keyCount);
   return linesOf(keys);
 }
 
