@@ -1,9 +1,12 @@
-// Reading typed numbers so that a failure is seen.
+// Reading typed numbers so that a failure is seen, and told apart.
 //
 // A number is read as the next whitespace-delimited word of the input and accepted only when
 // the whole word is a decimal integer that fits in 32 bits: an optional sign, then digits. So
 // "12abc", "0x10", "3.5" and "99999999999" are refused instead of being cut short or clamped,
-// and the caller, not the stream, decides what a refusal means.
+// and the caller, not the stream, decides what a refusal means. readNumberWord says why a word
+// was refused (the input ended, the word is no number, the number does not fit) and keeps the
+// word, so that a refusal can show what was read; readInt32 is the same reading when only the
+// number matters.
 #pragma once
 
 #include <charconv>
@@ -15,26 +18,55 @@
 
 namespace common {
 
-// Reads the next word of `in` as a 32-bit signed decimal integer. Returns the number, or
-// nothing when the input ends before a word or the word is not such a number (the word is
-// consumed either way). Linear in the length of the word.
-inline std::optional<std::int32_t> readInt32(std::istream& in) {
-  std::string word;
-  if (!(in >> word)) {
-    return std::nullopt;
+// What the next word of an input turned out to be.
+struct NumberWord {
+  enum class Kind {
+    endOfInput, // the input ended before a word
+    notANumber, // a word that is not an optional sign followed by decimal digits
+    outOfRange, // a decimal integer beyond the 32-bit range
+    number,     // a 32-bit decimal integer
+  };
+  Kind kind;
+  std::string word;   // the word as read; empty at the end of input
+  std::int32_t value; // the number when kind is number, else 0
+};
+
+// Reads the next word of `in` and tells whether it is a 32-bit signed decimal integer, and if
+// not, why not. The word is consumed either way. Linear in the length of the word.
+inline NumberWord readNumberWord(std::istream& in) {
+  NumberWord read{NumberWord::Kind::endOfInput, std::string(), 0};
+  if (!(in >> read.word)) {
+    return read;
   }
-  const char* first = word.data();
-  const char* const last = first + word.size();
+  const char* first = read.word.data();
+  const char* const last = first + read.word.size();
   // from_chars takes a leading '-' but not '+'; allow '+' only when a digit follows it.
-  if (word.size() > 1 && word[0] == '+' && word[1] >= '0' && word[1] <= '9') {
+  if (read.word.size() > 1 && read.word[0] == '+' && read.word[1] >= '0' && read.word[1] <= '9') {
     ++first;
   }
   std::int32_t value = 0;
   const std::from_chars_result parsed = std::from_chars(first, last, value, 10);
-  if (parsed.ec != std::errc{} || parsed.ptr != last) {
+  // Digits too many for 32 bits are still read to their end, so a tail after them shows too.
+  if (parsed.ec == std::errc::invalid_argument || parsed.ptr != last) {
+    read.kind = NumberWord::Kind::notANumber;
+  } else if (parsed.ec == std::errc::result_out_of_range) {
+    read.kind = NumberWord::Kind::outOfRange;
+  } else {
+    read.kind = NumberWord::Kind::number;
+    read.value = value;
+  }
+  return read;
+}
+
+// Reads the next word of `in` as a 32-bit signed decimal integer. Returns the number, or
+// nothing when the input ends before a word or the word is not such a number (the word is
+// consumed either way). Linear in the length of the word.
+inline std::optional<std::int32_t> readInt32(std::istream& in) {
+  const NumberWord read = readNumberWord(in);
+  if (read.kind != NumberWord::Kind::number) {
     return std::nullopt;
   }
-  return value;
+  return read.value;
 }
 
 } // namespace common

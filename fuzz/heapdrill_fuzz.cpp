@@ -4,7 +4,8 @@
 // An accepted input (status 0) must give the full transcript: every prompt, a first listing
 // that holds exactly the typed values in heap order, the smallest of them (or the empty-heap
 // message), and a last listing that holds the rest in heap order. A refused input (status 1)
-// must leave only the prompts written so far and one line "heapdrill: ..." on standard error.
+// must leave only the prompts written so far, and on standard error a line break, then one line
+// "heapdrill: ...".
 // Any difference aborts.
 #include "heapdrill.hpp"
 #include "read_number.hpp"
@@ -99,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (refused) {
     check(status == 1);
     check(text == prompts);
-    check(errors.rfind("heapdrill: ", 0) == 0);
-    check(errors.find('\n') == errors.size() - 1);
+    check(errors.rfind("\nheapdrill: ", 0) == 0);
+    check(errors.find('\n', 1) == errors.size() - 1);
     check(static_cast<std::size_t>(heapdrill::heapSize) == typed.size());
     return 0;
   }

@@ -1,7 +1,8 @@
 // Fuzz target for mirrorword: runs the whole palindrome test on arbitrary bytes as standard input
 // and checks the outcome against a plain oracle. Aborts when
 //   - the run does not end in exactly one of: the prompt and one verdict with status 0 and
-//     nothing on the error stream, or the prompt alone with status 1 and one error line;
+//     nothing on the error stream, or the prompt alone with status 1 and, after a line break,
+//     one error line;
 //   - a word with at most 50 letters is refused, or a longer one or a missing one is judged;
 //   - the verdict differs from comparing the word's letters with their reversal.
 #include "mirrorword.hpp"
@@ -65,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(status == 1);
     require(out.str() == prompt);
     const std::string reason = err.str();
-    require(reason.rfind("mirrorword: ", 0) == 0);
-    require(reason.find('\n') == reason.size() - 1);
+    require(reason.rfind("\nmirrorword: ", 0) == 0);
+    require(reason.find('\n', 1) == reason.size() - 1);
   }
   return 0;
 }

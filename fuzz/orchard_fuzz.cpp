@@ -9,7 +9,7 @@
 // the tree); the second listing is the first one without exactly one copy of the deleted
 // number, or the first one unchanged when that number is not a key. Anything else must be a
 // refusal: status 1, standard output stopping right after the prompt whose number could not be
-// read, and one line on standard error starting "orchard: ".
+// read, and on standard error a line break, then one line starting "orchard: ".
 #include "orchard.hpp"
 #include "read_number.hpp"
 
@@ -64,12 +64,13 @@ std::string listing(const std::vector<std::int32_t>& keys) {
   return text;
 }
 
-// Checks a refusal: status 1, and standard error one line that starts "orchard: ".
+// Checks a refusal: status 1, and standard error a line break, then one line that starts
+// "orchard: ".
 void requireRefusal(int status, const std::string& err, const Reader& out) {
   require(status == 1);
   require(out.atEnd());
-  require(err.size() > 10 && err.compare(0, 9, "orchard: ") == 0);
-  require(err.find('\n') == err.size() - 1);
+  require(err.size() > 11 && err.compare(0, 10, "\norchard: ") == 0);
+  require(err.find('\n', 1) == err.size() - 1);
 }
 
 } // namespace

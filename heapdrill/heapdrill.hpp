@@ -15,7 +15,7 @@
 // Nothing is taken from the free store: the array is the whole structure.
 #pragma once
 
-#include "read_number.hpp"
+#include "refusal.hpp"
 
 #include <cstdint>
 #include <istream>
@@ -124,50 +124,41 @@ inline bool isMinHeap() {
   return true;
 }
 
-// Writes "heapdrill: " and what the input should have held as one line to `err`, and answers
-// the exit status of a refused input.
-inline int refuse(std::ostream& err, const std::string& expected) {
-  err << "heapdrill: expected " << expected << std::endl;
-  return 1;
-}
-
 // Runs the scenario on the given streams and returns the exit status: reads a count and that
 // many integers from `in`, inserting each, lists the heap, removes and shows the smallest
 // element and lists the heap again on `out`. A count outside 0 to 999, or a word that is not a
 // 32-bit decimal integer (or the end of input) where a number is expected, stops the run with
-// one line on `err` and status 1; what was written to `out` until then stays as it is.
+// status 1 and a line on `err` that says why; what was written to `out` until then stays as it
+// is.
 inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   // 1. Start from an empty heap with the sentinel in slot 0.
   reset();
 
-  // 2. Ask for the number of elements.
+  // 2. Ask for the number of elements: no more than the heap holds.
   out << "# of elements : " << std::flush;
-  const std::optional<std::int32_t> size = common::readInt32(in);
-  if (!size || *size < 0 || *size > capacity) {
-    return refuse(err, "the number of elements, a decimal integer from 0 to 999");
+  const std::optional<std::int32_t> size =
+      common::readNumberOrRefuse(in, err, "heapdrill", "the number of elements", 0, capacity);
+  if (!size) {
+    return 1;
   }
 
   // 3. Ask for each element and insert it.
   for (std::int32_t iter = 0; iter < *size; ++iter) {
     out << iter + 1 << "th element : " << std::flush;
-    const std::optional<std::int32_t> element = common::readInt32(in);
+    const std::optional<std::int32_t> element =
+        common::readNumberOrRefuse(in, err, "heapdrill", "element " + std::to_string(iter + 1));
     if (!element) {
-      return refuse(err, "element " + std::to_string(iter + 1) +
-                             ", a decimal integer from -2147483648 to 2147483647");
+      return 1;
     }
     insert(*element);
   }
 
-  // 4. Two line ends after the prompts.
+  // 4. The heap in slot order, between empty lines.
   out << std::endl << std::endl;
-
-  // 5. The heap in slot order.
   writeHeap(out);
-
-  // 6. Two line ends after the listing.
   out << std::endl << std::endl;
 
-  // 7. The smallest element, taken out.
+  // 5. The smallest element, taken out.
   if (heapSize == 0) {
     out << "The heap is empty.";
   } else {
@@ -175,7 +166,7 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   }
   out << std::endl << std::endl;
 
-  // 8. The heap again, without a line end after it.
+  // 6. The heap again, without a line end after it.
   writeHeap(out);
   out << std::flush;
   return 0;

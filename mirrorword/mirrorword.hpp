@@ -15,6 +15,7 @@
 #pragma once
 
 #include "cells.hpp"
+#include "refusal.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -196,9 +197,9 @@ inline std::size_t countLetters(const std::string& word) {
 
 // Prompts on `out`, reads one whitespace-delimited word from `in` and writes on `out` whether
 // its letters read the same backwards, with no line break after the verdict. Returns the exit
-// status: 0 after a verdict. Returns 1, with one line on `err` and no verdict, when `in` holds
-// no word or the word has more letters than the stack and the queue can hold. Only that one
-// word is taken from `in`; the rest stays unread. Linear in the length of the word.
+// status: 0 after a verdict. Returns 1, with no verdict and a line on `err` that says why, when
+// `in` holds no word or the word has more letters than the stack and the queue can hold. Only
+// that one word is taken from `in`; the rest stays unread. Linear in the length of the word.
 inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   // 1. An empty word, no mismatch yet, an empty stack and an empty queue.
   std::string str;
@@ -212,14 +213,15 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   // before it.
   out << "Enter a string : " << std::flush;
   if (!(in >> str)) {
-    err << "mirrorword: the input holds no word to check" << std::endl;
+    common::refuse(err, "mirrorword", "the input holds no word to check");
     return 1;
   }
   // Structures of `capacity` cells would drop the letters past that count and judge only the
   // first ones, so a longer word is refused rather than given a wrong verdict.
   if (countLetters(str) > static_cast<std::size_t>(capacity)) {
-    err << "mirrorword: the word has more than " << capacity
-        << " letters; the stack and the queue hold " << capacity << std::endl;
+    common::refuse(err, "mirrorword",
+                   "the word has more than " + std::to_string(capacity) +
+                       " letters; the stack and the queue hold " + std::to_string(capacity));
     return 1;
   }
 
@@ -248,7 +250,6 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
     out << "The string is not palindrome." << std::flush;
   }
 
-  // 6. Done.
   return 0;
 }
 

@@ -12,7 +12,7 @@
 // its caller, who releases it.
 #pragma once
 
-#include "read_number.hpp"
+#include "refusal.hpp"
 
 #include <cstdint>
 #include <iostream>
@@ -211,72 +211,83 @@ inline bool isParentLinkedSearchTree(const fruit* root) {
                               std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
 }
 
-// Runs the whole scenario on the given streams, with the twenty keys drawn from a generator
-// seeded with `seed`: builds the tree, lists it, writes its minimum and maximum, answers a
-// successor query and a deletion typed on `in`, lists the tree again and releases it. Returns
-// the exit status: 0, or 1 when a typed number cannot be read (then one line on `err` says
-// what was expected, and nothing more is written to `out`).
-inline int run(std::istream& in, std::ostream& out, std::ostream& err, std::uint32_t seed) {
-  // 1. Seed the generator once: the same seed gives the same keys on every platform.
+// Makes the scenario's tree: keyCount nodes, each taken from the free store zero-filled (both
+// child links null), given a key below keyBound drawn from a generator seeded with `seed`, and
+// inserted; the insertion alone sets its parent link. Returns the root, for the caller to
+// release. The engine is std::mt19937, which gives the same keys for a seed on every platform.
+inline FruitPtr plantTree(std::uint32_t seed) {
   std::mt19937 engine(seed);
-
-  // 2. The tree starts empty.
   FruitPtr root = nullptr;
-
-  // 3. Twenty nodes, each taken from the free store zero-filled (both child links null) and
-  //    given a key below 200; the insertion alone sets its parent link.
   for (int i = 1; i <= keyCount; ++i) {
     FruitPtr current = new fruit{};
     current->mellowness = static_cast<std::int32_t>(engine() % keyBound);
     Tree_Insertion(&root, current);
   }
+  return root;
+}
 
-  // 4. The keys in order.
+// Writes to `out` the answer to a successor query on `k` in the tree at `root`: the key that
+// follows the first node holding k, or that k has no successor, or that it is not a key. Time
+// proportional to the height.
+inline void answerSuccessor(FruitPtr root, std::int32_t k, std::ostream& out) {
+  const FruitPtr found = Tree_Search(root, k);
+  if (found == nullptr) {
+    out << "\n\nThe number " << k << " is not in the tree.";
+  } else if (const FruitPtr next = Tree_Successor(found); next == nullptr) {
+    out << "\n\nThe number " << k << " has no successor.";
+  } else {
+    out << "\n\nThe successor of " << k << " is " << next->mellowness;
+  }
+}
+
+// Deletes one node holding `k` from the tree whose root pointer is `*T`, releases the node
+// spliced out and confirms on `out`; a number that is not a key leaves the tree as it is and is
+// reported so. Time proportional to the height.
+inline void answerDeletion(FruitPtr* T, std::int32_t k, std::ostream& out) {
+  const FruitPtr found = Tree_Search(*T, k);
+  if (found == nullptr) {
+    out << "\nThe number " << k << " is not in the tree.\n\n";
+  } else {
+    delete Tree_Deletion(T, found);
+    out << "\nThe number " << k << " is deleted from the tree.\n\n";
+  }
+}
+
+// Runs the whole scenario on the given streams, with the keys drawn from a generator seeded
+// with `seed`: builds the tree, lists it, writes its minimum and maximum, answers a successor
+// query and a deletion typed on `in`, lists the tree again and releases it. Returns the exit
+// status: 0, or 1 when a typed number cannot be read (then `err` says why, on a line of its
+// own, and nothing more is written to `out`).
+inline int run(std::istream& in, std::ostream& out, std::ostream& err, std::uint32_t seed) {
+  // 1. The tree of twenty keys, listed in order.
+  FruitPtr root = plantTree(seed);
   Tree_Inorder(root, out);
 
-  // 5. and 6. The smallest and the largest key.
+  // 2. Its smallest and its largest key.
   out << "\nThe minimum value in the tree is " << Tree_Minimum(root)->mellowness;
   out << "\nThe maximum value in the tree is " << Tree_Maximum(root)->mellowness;
 
-  // 7. Ask for the number whose successor is wanted.
+  // 3. Ask for a number and write the key that follows it.
   out << "\n\nEnter a number for finding its successor : " << std::flush;
-  const std::optional<std::int32_t> successor = common::readInt32(in);
+  const std::optional<std::int32_t> successor =
+      common::readNumberOrRefuse(in, err, "orchard", "the number for finding its successor");
   if (!successor) {
-    err << "orchard: expected a whole number for the successor query" << std::endl;
     Tree_Release(&root);
     return 1;
   }
+  answerSuccessor(root, *successor, out);
 
-  // 8. Find it and write the key that follows it, if it is a key and one follows.
-  const FruitPtr successorPtr = Tree_Search(root, *successor);
-  if (successorPtr == nullptr) {
-    out << "\n\nThe number " << *successor << " is not in the tree.";
-  } else if (const FruitPtr next = Tree_Successor(successorPtr); next == nullptr) {
-    out << "\n\nThe number " << *successor << " has no successor.";
-  } else {
-    out << "\n\nThe successor of " << *successor << " is " << next->mellowness;
-  }
-
-  // 9. Ask for the number to delete.
+  // 4. Ask for a number and delete one node holding it.
   out << "\n\nEnter a number for deleting from the tree : " << std::flush;
-  const std::optional<std::int32_t> deleting = common::readInt32(in);
+  const std::optional<std::int32_t> deleting =
+      common::readNumberOrRefuse(in, err, "orchard", "the number for deleting from the tree");
   if (!deleting) {
-    err << "orchard: expected a whole number for deleting from the tree" << std::endl;
     Tree_Release(&root);
     return 1;
   }
+  answerDeletion(&root, *deleting, out);
 
-  // 10. and 11. Delete one node holding it, release the node spliced out, and confirm; a
-  //     number that is not a key leaves the tree as it is.
-  const FruitPtr deletingPtr = Tree_Search(root, *deleting);
-  if (deletingPtr == nullptr) {
-    out << "\nThe number " << *deleting << " is not in the tree.\n\n";
-  } else {
-    delete Tree_Deletion(&root, deletingPtr);
-    out << "\nThe number " << *deleting << " is deleted from the tree.\n\n";
-  }
-
-  // 12. The keys that remain, in order; then hand every node back.
+  // 5. The keys that remain, in order; then every node goes back to the free store.
   Tree_Inorder(root, out);
   out << std::flush;
   Tree_Release(&root);

@@ -1,6 +1,8 @@
 // Unit tests of the shared number reader: a word is taken only when all of it is a decimal
-// integer that fits in 32 bits, and every other word, or the end of input, is refused.
+// integer that fits in 32 bits, and every other word, or the end of input, is refused and told
+// apart; then the refusal's shape and how it shows the word read.
 #include "read_number.hpp"
+#include "refusal.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,122 @@ TEST(ReadInt32Stream, ARefusedWordIsConsumedAndTheNextOneIsRead) {
   std::istringstream in("x1 8");
   EXPECT_EQ(common::readInt32(in), std::nullopt);
   EXPECT_EQ(common::readInt32(in), 8);
+}
+
+// What readNumberWord makes of one input: the kind, the word kept and the value.
+struct WordCase {
+  const char* name;
+  std::string input;
+  common::NumberWord::Kind kind;
+  std::string word;
+  std::int32_t value;
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReadNumberWord : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(ReadNumberWord, TellsWhyAWordIsNoNumberAndKeepsIt) {
+  std::istringstream in(GetParam().input);
+  const common::NumberWord read = common::readNumberWord(in);
+  EXPECT_EQ(read.kind, GetParam().kind);
+  EXPECT_EQ(read.word, GetParam().word);
+  EXPECT_EQ(read.value, GetParam().value);
+}
+
+using Kind = common::NumberWord::Kind;
+
+const WordCase wordCases[] = {
+    {"EmptyInput", "", Kind::endOfInput, "", 0},
+    {"WhiteSpaceOnly", " \n\t ", Kind::endOfInput, "", 0},
+    {"Number", " -17 8", Kind::number, "-17", -17},
+    {"PlusSign", "+3", Kind::number, "+3", 3},
+    {"Zero", "0", Kind::number, "0", 0},
+    {"Letters", "abc def", Kind::notANumber, "abc", 0},
+    {"TrailingLetter", "4x", Kind::notANumber, "4x", 0},
+    {"MinusAlone", "-", Kind::notANumber, "-", 0},
+    {"PlusBeforeMinus", "+-5", Kind::notANumber, "+-5", 0},
+    {"OneAboveLargest", "2147483648", Kind::outOfRange, "2147483648", 0},
+    {"OneBelowSmallest", "-2147483649", Kind::outOfRange, "-2147483649", 0},
+    {"PlusAndTooManyDigits", "+99999999999", Kind::outOfRange, "+99999999999", 0},
+    // Too many digits with a tail is no number at all, not a number out of range.
+    {"TooManyDigitsThenALetter", "99999999999x", Kind::notANumber, "99999999999x", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, ReadNumberWord, ::testing::ValuesIn(wordCases),
+                         [](const ::testing::TestParamInfo<WordCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// How a refusal shows a word: the word, and what appears between (and after) the quotes.
+struct QuoteCase {
+  const char* name;
+  std::string word;
+  std::string shown;
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Quoted : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(Quoted, ShowsAtMostTwentyBytesAllPrintable) {
+  EXPECT_EQ(common::quoted(GetParam().word), GetParam().shown);
+}
+
+const QuoteCase quoteCases[] = {
+    {"Empty", "", "\"\""},
+    {"Printable", "a1 ~!", "\"a1 ~!\""},
+    {"QuoteAndBackslash", "\"\\", "\"\\\"\\\\\""},
+    {"ControlBytes", std::string("\0\x01\x1b\x1f", 4), "\"\\x00\\x01\\x1b\\x1f\""},
+    {"DeleteAndHighBytes", "\x7f\x80\xa9\xff", "\"\\x7f\\x80\\xa9\\xff\""},
+    {"TwentyBytes", "abcdefghijklmnopqrst", "\"abcdefghijklmnopqrst\""},
+    {"TwentyOneBytes", "abcdefghijklmnopqrstu", "\"abcdefghijklmnopqrst\"..."},
+    {"CutAfterAnEscapedByte",
+     "0123456789012345678\x1b"
+     "99",
+     "\"0123456789012345678\\x1b\"..."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, Quoted, ::testing::ValuesIn(quoteCases),
+                         [](const ::testing::TestParamInfo<QuoteCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(Refuse, WritesALineBreakThenOneLineNamingTheProgram) {
+  std::ostringstream err;
+  common::refuse(err, "tool", "what happened");
+  EXPECT_EQ(err.str(), "\ntool: what happened\n");
+}
+
+TEST(ReadNumberOrRefuse, TakesANumberWithinTheBoundsIncludedAndWritesNothing) {
+  std::istringstream in("-3 7 5");
+  std::ostringstream err;
+  EXPECT_EQ(common::readNumberOrRefuse(in, err, "tool", "the count", -3, 7), -3);
+  EXPECT_EQ(common::readNumberOrRefuse(in, err, "tool", "the count", -3, 7), 7);
+  EXPECT_EQ(common::readNumberOrRefuse(in, err, "tool", "the count"), 5);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(ReadNumberOrRefuse, RefusesANumberJustOutsideTheBoundsNamingThem) {
+  std::istringstream in("-4 8");
+  std::ostringstream below;
+  EXPECT_EQ(common::readNumberOrRefuse(in, below, "tool", "the count", -3, 7), std::nullopt);
+  EXPECT_EQ(below.str(), "\ntool: the count must be from -3 to 7, not \"-4\"\n");
+  std::ostringstream above;
+  EXPECT_EQ(common::readNumberOrRefuse(in, above, "tool", "the count", -3, 7), std::nullopt);
+  EXPECT_EQ(above.str(), "\ntool: the count must be from -3 to 7, not \"8\"\n");
+}
+
+TEST(ReadNumberOrRefuse, WithoutBoundsTakesThe32BitExtremes) {
+  std::istringstream in("-2147483648 2147483647");
+  std::ostringstream err;
+  EXPECT_EQ(common::readNumberOrRefuse(in, err, "tool", "a"), -2147483647 - 1);
+  EXPECT_EQ(common::readNumberOrRefuse(in, err, "tool", "b"), 2147483647);
+  EXPECT_EQ(err.str(), "");
 }
 
 } // namespace

@@ -296,6 +296,8 @@ TEST_F(Scenario, NineHundredNinetyNineElementsAreTaken) {
   EXPECT_EQ(last, sortedTyped);
 }
 
+// A refused run: the element prompts written before the refusal, what standard error says
+// (on a line of its own after the last prompt) and the values inserted until then.
 struct RefusalCase {
   const char* name;
   std::string input;
@@ -304,43 +306,107 @@ struct RefusalCase {
   std::vector<std::int32_t> inserted;
 };
 
-TEST_F(Scenario, RefusedInputStopsTheRunWithOneLineOnStandardError) {
-  const std::string count = "heapdrill: expected the number of elements, a decimal integer from "
-                            "0 to 999\n";
-  auto element = [](int k) {
-    return "heapdrill: expected element " + std::to_string(k) +
-           ", a decimal integer from -2147483648 to 2147483647\n";
-  };
-  std::string thousand = "1000";
-  for (int i = 0; i < 1000; ++i) {
-    thousand += " 1";
-  }
-  const std::vector<RefusalCase> cases{
-      {"negative count", "-1 4 5", 0, count, {}},
-      {"most negative count", "-2147483648", 0, count, {}},
-      {"count 1000, before any element prompt", thousand, 0, count, {}},
-      {"count not a number", "five 4", 0, count, {}},
-      {"count with a tail", "3x 1 2 3", 0, count, {}},
-      {"count outside 32 bits", "4294967296 1", 0, count, {}},
-      {"no input", "", 0, count, {}},
-      {"only white space", " \n\t ", 0, count, {}},
-      {"first element not a number", "2 x 1", 1, element(1), {}},
-      {"element in hexadecimal", "2 7 0x10", 2, element(2), {7}},
-      {"element with a fraction", "3 7 8 3.5 4", 3, element(3), {7, 8}},
-      {"element above 32 bits", "2 1 2147483648", 2, element(2), {1}},
-      {"element below 32 bits", "2 -2147483649 1", 1, element(1), {}},
-      {"input ends before the last element", "3 9 8", 3, element(3), {8, 9}},
-  };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    out.str("");
-    err.str("");
-    EXPECT_EQ(runOn(c.input), 1);
-    EXPECT_EQ(out.str(), prompts(c.promptsWritten));
-    EXPECT_EQ(err.str(), c.message);
-    EXPECT_EQ(elements(), c.inserted) << "each value read is inserted once, the refused one never";
-  }
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+// Each run starts from a heap left dirty on purpose, as in Scenario.
+class Refusal : public ::testing::TestWithParam<RefusalCase> {
+protected:
+  void SetUp() override {
+    reset();
+    for (std::int32_t x = 0; x < 20; ++x) {
+      insert(-9);
+    }
+    heap[0] = 0;
+  }
+};
+
+TEST_P(Refusal, StopsTheRunAndSaysWhatWasRead) {
+  const RefusalCase& c = GetParam();
+  std::istringstream in(c.input);
+  std::ostringstream out;
+  std::ostringstream err;
+
+  EXPECT_EQ(run(in, out, err), 1);
+
+  EXPECT_TRUE(isMinHeap());
+  EXPECT_EQ(out.str(), prompts(c.promptsWritten));
+  EXPECT_EQ(err.str(), c.message);
+  EXPECT_EQ(elements(), c.inserted) << "each value read is inserted once, the refused one never";
+}
+
+std::string thousandOnes() {
+  std::string text = "1000";
+  for (int i = 0; i < 1000; ++i) {
+    text += " 1";
+  }
+  return text;
+}
+
+// The messages for the count that is not a whole number, and that lies outside 0 to 999.
+std::string countWord(const std::string& shown) {
+  return "\nheapdrill: the number of elements must be a whole number, not " + shown + "\n";
+}
+std::string countRange(const std::string& shown) {
+  return "\nheapdrill: the number of elements must be from 0 to 999, not " + shown + "\n";
+}
+
+// The messages for element k that is not a whole number, and that lies beyond 32 bits.
+std::string elementWord(int k, const std::string& shown) {
+  return "\nheapdrill: element " + std::to_string(k) + " must be a whole number, not " + shown +
+         "\n";
+}
+std::string elementRange(int k, const std::string& shown) {
+  return "\nheapdrill: element " + std::to_string(k) +
+         " must be from -2147483648 to 2147483647, not " + shown + "\n";
+}
+
+const std::string countEnded = "\nheapdrill: input ended before the number of elements\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Refusal,
+    ::testing::Values(
+        RefusalCase{"NoInput", "", 0, countEnded, {}},
+        RefusalCase{"OnlyWhiteSpace", " \n\t ", 0, countEnded, {}},
+        RefusalCase{"CountNotANumber", "five 4", 0, countWord("\"five\""), {}},
+        RefusalCase{"CountWithATail", "3x 1 2 3", 0, countWord("\"3x\""), {}},
+        RefusalCase{"CountNegative", "-1 4 5", 0, countRange("\"-1\""), {}},
+        RefusalCase{"CountMostNegative", "-2147483648", 0, countRange("\"-2147483648\""), {}},
+        RefusalCase{
+            "Count1000BeforeAnyElementPrompt", thousandOnes(), 0, countRange("\"1000\""), {}},
+        RefusalCase{"CountOutside32Bits", "4294967296 1", 0, countRange("\"4294967296\""), {}},
+        RefusalCase{"CountControlBytes", "\x1b]0;x\x07", 0, countWord("\"\\x1b]0;x\\x07\""), {}},
+        RefusalCase{"CountLongWordCut",
+                    "1234567890123456789012345",
+                    0,
+                    countRange("\"12345678901234567890\"..."),
+                    {}},
+        RefusalCase{"FirstElementNotANumber", "2 x 1", 1, elementWord(1, "\"x\""), {}},
+        RefusalCase{"ElementInHexadecimal", "2 7 0x10", 2, elementWord(2, "\"0x10\""), {7}},
+        RefusalCase{"ElementWithAFraction", "3 7 8 3.5 4", 3, elementWord(3, "\"3.5\""), {7, 8}},
+        RefusalCase{
+            "ElementAbove32Bits", "2 1 2147483648", 2, elementRange(2, "\"2147483648\""), {1}},
+        RefusalCase{
+            "ElementBelow32Bits", "2 -2147483649 1", 1, elementRange(1, "\"-2147483649\""), {}},
+        RefusalCase{"ElementBytesAbove127",
+                    "2 5 \xe2\x82\xac",
+                    2,
+                    elementWord(2, "\"\\xe2\\x82\\xac\""),
+                    {5}},
+        RefusalCase{"ElementLongWordCut",
+                    "1 abcdefghijklmnopqrstuvwxyz",
+                    1,
+                    elementWord(1, "\"abcdefghijklmnopqrst\"..."),
+                    {}},
+        RefusalCase{"InputEndsBeforeTheLastElement",
+                    "3 9 8",
+                    3,
+                    "\nheapdrill: input ended before element 3\n",
+                    {8, 9}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& param) {
+      return std::string(param.param.name);
+    });
 
 } // namespace

@@ -214,11 +214,16 @@ TEST(Letters, OnlyAsciiLettersCount) {
 const std::string prompt = "Enter a string : ";
 const std::string yes = "The string is palindrome.";
 const std::string no = "The string is not palindrome.";
+// The two refusals, each on a line of its own after the prompt.
+const std::string noWord = "\nmirrorword: the input holds no word to check\n";
+const std::string tooLong =
+    "\nmirrorword: the word has more than 50 letters; the stack and the queue hold 50\n";
 
 struct RunCase {
   const char* name;
   std::string input;
-  std::string verdict; // empty: the word is refused
+  std::string verdict;      // empty: the word is refused
+  std::string refusal = ""; // what standard error says when the word is refused
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -243,10 +248,7 @@ TEST_P(Run, WritesThePromptThenTheVerdictOrRefuses) {
   if (c.verdict.empty()) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out.str(), prompt) << "no verdict after a refusal";
-    const std::string reason = err.str();
-    EXPECT_EQ(reason.rfind("mirrorword: ", 0), 0U) << reason;
-    EXPECT_GT(reason.size(), std::string("mirrorword: \n").size()) << "a reason is given";
-    EXPECT_EQ(reason.find('\n'), reason.size() - 1) << "exactly one line: " << reason;
+    EXPECT_EQ(err.str(), c.refusal);
   } else {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out.str(), prompt + c.verdict);
@@ -278,11 +280,12 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"FiftyLettersFirstDiffers", "c" + times(49, 'a'), no},
         RunCase{"FiftyLettersAmongDigits", "1" + times(25, 'z') + "22" + times(25, 'z') + "3", yes},
         // Past fifty letters the word is refused, whatever its letters.
-        RunCase{"FiftyOneLettersPalindrome", "b" + times(49, 'a') + "b", ""},
-        RunCase{"FiftyOneLettersNotPalindrome", times(50, 'a') + "b", ""},
-        RunCase{"ManyLetters", times(1000, 'k'), ""},
+        RunCase{"FiftyOneLettersPalindrome", "b" + times(49, 'a') + "b", "", tooLong},
+        RunCase{"FiftyOneLettersNotPalindrome", times(50, 'a') + "b", "", tooLong},
+        RunCase{"FiftyOneLettersAmongDigits", "7" + times(51, 'a') + "7", "", tooLong},
+        RunCase{"ManyLetters", times(1000, 'k'), "", tooLong},
         // No word at all.
-        RunCase{"EmptyInput", "", ""}, RunCase{"WhiteSpaceOnly", "  \n\t \n", ""}),
+        RunCase{"EmptyInput", "", "", noWord}, RunCase{"WhiteSpaceOnly", "  \n\t \n", "", noWord}),
     [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
 
 TEST(RunInput, LeavesTheRestOfTheInputUnread) {

@@ -533,42 +533,96 @@ TEST(Scenario, TranscriptAgreesWithKeysDrawnIndependentlyForManySeeds) {
   }
 }
 
-TEST(Scenario, RefusesWhatIsNotAWholeNumberAtEitherPrompt) {
-  const std::string successorRefusal = "orchard: expected a whole number for the successor query\n";
-  const std::string deletionRefusal =
-      "orchard: expected a whole number for deleting from the tree\n";
-  const std::vector<std::int32_t> keys = drawnKeys(5489);
-  const std::string upToFirstPrompt = opening(keys);
-  const std::string upToSecondPrompt =
-      upToFirstPrompt + successorAnswer(keys, 500) + deletionPrompt;
-  struct Case {
-    const char* input;
-    const std::string& out;
-    const std::string& err;
-  };
-  const std::vector<Case> cases = {
-      {"", upToFirstPrompt, successorRefusal},
-      {" \n\t\n", upToFirstPrompt, successorRefusal},
-      {"abc\n5\n", upToFirstPrompt, successorRefusal},
-      {"12abc\n", upToFirstPrompt, successorRefusal},
-      {"3.5\n", upToFirstPrompt, successorRefusal},
-      {"0x10\n", upToFirstPrompt, successorRefusal},
-      {"- 5\n", upToFirstPrompt, successorRefusal},
-      {"2147483648\n", upToFirstPrompt, successorRefusal},
-      {"-2147483649\n", upToFirstPrompt, successorRefusal},
-      {"500\n", upToSecondPrompt, deletionRefusal},
-      {"500 abc\n", upToSecondPrompt, deletionRefusal},
-      {"500\n4x\n", upToSecondPrompt, deletionRefusal},
-      {"500\n99999999999\n", upToSecondPrompt, deletionRefusal},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("input \"") + c.input + "\"");
-    const Outcome got = runScenario(c.input, 5489);
-    EXPECT_EQ(got.status, 1);
-    EXPECT_EQ(got.out, c.out);
-    EXPECT_EQ(got.err, c.err);
-  }
+// A run refused at one of the two prompts: what standard error says, on a line of its own.
+struct RefusalCase {
+  const char* name;
+  std::string input;
+  bool atDeletion; // refused at the deletion prompt, after a successor query on 500
+  std::string err;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, StopsAfterThePromptAndSaysWhatWasRead) {
+  const RefusalCase& c = GetParam();
+  const std::vector<std::int32_t> keys = drawnKeys(5489);
+  std::string upToPrompt = opening(keys);
+  if (c.atDeletion) {
+    upToPrompt += successorAnswer(keys, 500) + deletionPrompt;
+  }
+
+  const Outcome got = runScenario(c.input, 5489);
+
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.out, upToPrompt) << "nothing is written after the prompt refused";
+  EXPECT_EQ(got.err, c.err);
+}
+
+const std::string successorEnded =
+    "\norchard: input ended before the number for finding its successor\n";
+const std::string deletionEnded =
+    "\norchard: input ended before the number for deleting from the tree\n";
+
+// The message for a word that is not a whole number at the successor prompt.
+std::string successorWord(const std::string& shown) {
+  return "\norchard: the number for finding its successor must be a whole number, not " + shown +
+         "\n";
+}
+
+// The message for a number beyond 32 bits at the successor prompt.
+std::string successorRange(const std::string& shown) {
+  return "\norchard: the number for finding its successor must be from -2147483648 to "
+         "2147483647, not " +
+         shown + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Refusal,
+    ::testing::Values(
+        RefusalCase{"NoInput", "", false, successorEnded},
+        RefusalCase{"WhiteSpaceOnly", " \n\t\n", false, successorEnded},
+        RefusalCase{"Letters", "abc\n5\n", false, successorWord("\"abc\"")},
+        RefusalCase{"TrailingLetters", "12abc\n", false, successorWord("\"12abc\"")},
+        RefusalCase{"Fraction", "3.5\n", false, successorWord("\"3.5\"")},
+        RefusalCase{"Hexadecimal", "0x10\n", false, successorWord("\"0x10\"")},
+        RefusalCase{"SignApartFromDigits", "- 5\n", false, successorWord("\"-\"")},
+        RefusalCase{"OneAboveLargest", "2147483648\n", false, successorRange("\"2147483648\"")},
+        RefusalCase{"OneBelowSmallest", "-2147483649\n", false, successorRange("\"-2147483649\"")},
+        RefusalCase{"DigitsBeyond32BitsThenLetters", "99999999999x", false,
+                    successorWord("\"99999999999x\"")},
+        // Bytes that would steer a terminal are shown as \x and two hexadecimal digits.
+        RefusalCase{"ControlBytes", "\x1b[2J\x07\x7f", false,
+                    successorWord("\"\\x1b[2J\\x07\\x7f\"")},
+        RefusalCase{"NulByte", std::string("4\0", 2), false, successorWord("\"4\\x00\"")},
+        RefusalCase{"BytesAbove127", "\xc3\xa9\xff", false, successorWord("\"\\xc3\\xa9\\xff\"")},
+        RefusalCase{"QuoteAndBackslash", "a\"b\\c", false, successorWord("\"a\\\"b\\\\c\"")},
+        // At most twenty bytes of the word are shown; "..." tells that it went on.
+        RefusalCase{"TwentyBytesShownWhole", "abcdefghijklmnopqrst", false,
+                    successorWord("\"abcdefghijklmnopqrst\"")},
+        RefusalCase{"TwentyOneBytesCut", "abcdefghijklmnopqrstu", false,
+                    successorWord("\"abcdefghijklmnopqrst\"...")},
+        RefusalCase{"LongNumberCut", "123456789012345678901234567890", false,
+                    successorRange("\"12345678901234567890\"...")},
+        RefusalCase{"CutCountsBytesBeforeEscaping", "aaaaaaaaaaaaaaaaaaa\x1bzz", false,
+                    successorWord("\"aaaaaaaaaaaaaaaaaaa\\x1b\"...")},
+        RefusalCase{"EndOfInputAtDeletion", "500\n", true, deletionEnded},
+        RefusalCase{"LettersAtDeletion", "500 abc\n", true,
+                    "\norchard: the number for deleting from the tree must be a whole number, not "
+                    "\"abc\"\n"},
+        RefusalCase{"TrailingLetterAtDeletion", "500\n4x\n", true,
+                    "\norchard: the number for deleting from the tree must be a whole number, not "
+                    "\"4x\"\n"},
+        RefusalCase{"Beyond32BitsAtDeletion", "500\n99999999999\n", true,
+                    "\norchard: the number for deleting from the tree must be from -2147483648 to "
+                    "2147483647, not \"99999999999\"\n"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // An output buffer that, like a console's, keeps what is written until it is flushed.
 class HeldOutput : public std::streambuf {

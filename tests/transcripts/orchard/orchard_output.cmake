@@ -51,11 +51,12 @@ function(orchard_expect_end text)
   endif()
 endfunction()
 
-# Checks that standard error is the one line "orchard: " `message` (its line end LF or CRLF).
+# Checks that standard error is a line break, then the one line "orchard: " `message` (its line
+# ends LF or CRLF).
 function(orchard_check_refusal_line message)
   string(REPLACE "\r\n" "\n" said "${errors}")
-  if(NOT said STREQUAL "orchard: ${message}\n")
-    orchard_fail("standard error should be the one line: orchard: ${message}")
+  if(NOT said STREQUAL "\norchard: ${message}\n")
+    orchard_fail("standard error should be a line break, then the one line: orchard: ${message}")
   endif()
 endfunction()
 
