@@ -52,9 +52,8 @@ inline void Tree_Insertion(FruitPtr* T, FruitPtr z) {
       x = x->rightPtr;
     }
   }
-  // 3. The last node passed becomes z's parent.
+  // 3. z hangs below y on the side its key calls for, or is the root of a tree that was empty.
   z->parentPtr = y;
-  // 4. Hang z on the side of y its key calls for, or make it the root of an empty tree.
   if (y == nullptr) {
     *T = z;
   } else if (z->mellowness < y->mellowness) {
@@ -134,11 +133,10 @@ inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z) {
   } else {
     x = y->rightPtr;
   }
-  // 3. x's parent becomes y's parent.
+  // 3. x takes y's place below y's parent, or at the root.
   if (x != nullptr) {
     x->parentPtr = y->parentPtr;
   }
-  // 4. y's parent (or the root pointer) now points at x instead of y.
   if (y->parentPtr == nullptr) {
     *T = x;
   } else if (y == y->parentPtr->leftPtr) {
@@ -146,11 +144,11 @@ inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z) {
   } else {
     y->parentPtr->rightPtr = x;
   }
-  // 5. When the successor was spliced out, only its key moves into z.
+  // 4. When the successor was spliced out, only its key moves into z.
   if (y != z) {
     z->mellowness = y->mellowness;
   }
-  // 6. y is out of the tree; its links are stale and it is the caller's to release.
+  // 5. y is out of the tree; its links are stale and it is the caller's to release.
   return y;
 }
 

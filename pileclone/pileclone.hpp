@@ -85,7 +85,6 @@ inline stack* copyStack(const stack* stk) {
   while (!isEmpty(&s1)) {
     push(pop(&s1), &s2);
   }
-  // 3. Hand out the copy.
   return &s2;
 }
 

@@ -97,14 +97,11 @@ inline bool isSearchTree(const tree_el* root) {
 // order, one per line, and hands the tree back. Returns the exit status, 0. The engine is
 // std::mt19937, which gives the same keys for a given seed on every platform.
 inline int run(std::ostream& out, std::uint32_t seed) {
-  // 1. One generator, seeded once.
+  // 1. Ten elements, each with a key below 50 from the generator seeded once, go into a tree
+  //    that starts empty; an element whose key is already in the tree is not linked, so it is
+  //    released at once.
   std::mt19937 engine(seed);
-
-  // 2. The tree starts empty.
   tree_el* root = nullptr;
-
-  // 3. Ten elements, each with a key below 50; an element whose key is already in the tree is
-  //    not linked, so it is released at once.
   for (int i = 1; i <= keyCount; ++i) {
     tree_el* curr = new tree_el{};
     curr->right = nullptr;
@@ -115,7 +112,7 @@ inline int run(std::ostream& out, std::uint32_t seed) {
     }
   }
 
-  // 4. List the keys in ascending order, then hand the tree back.
+  // 2. List the keys in ascending order, then hand the tree back.
   printout(root, out);
   out << std::flush;
   release(&root);
