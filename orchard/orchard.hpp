@@ -126,14 +126,15 @@ inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z) {
   } else {
     y = Tree_Successor(z);
   }
-  // 2. y has at most one child, x (possibly null), which takes y's place.
+  // 2. y has at most one child: x, possibly null.
   FruitPtr x = nullptr;
   if (y->leftPtr != nullptr) {
     x = y->leftPtr;
   } else {
     x = y->rightPtr;
   }
-  // 3. x takes y's place below y's parent, or at the root.
+  // 3. x takes y's place: it links up to y's parent, and y's parent (or the root pointer)
+  //    links down to it.
   if (x != nullptr) {
     x->parentPtr = y->parentPtr;
   }
