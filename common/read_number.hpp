@@ -40,8 +40,10 @@ inline NumberWord readNumberWord(std::istream& in) {
   }
   const char* first = read.word.data();
   const char* const last = first + read.word.size();
-  // from_chars takes a leading '-' but not '+'; allow '+' only when a digit follows it.
-  if (read.word.size() > 1 && read.word[0] == '+' && read.word[1] >= '0' && read.word[1] <= '9') {
+  // from_chars takes a leading '-' but not '+'. A '+' is stepped over unless a '-' follows it,
+  // so that "+-5" stays refused; what is left after it must be digits. (For the word "+",
+  // word[1] is the string's terminating null, and nothing is left to parse.)
+  if (read.word[0] == '+' && read.word[1] != '-') {
     ++first;
   }
   std::int32_t value = 0;
