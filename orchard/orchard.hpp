@@ -243,11 +243,11 @@ inline void answerSuccessor(FruitPtr root, std::int32_t k, std::ostream& out) {
 // spliced out and confirms on `out`; a number that is not a key leaves the tree as it is and is
 // reported so. Time proportional to the height.
 inline void answerDeletion(FruitPtr* T, std::int32_t k, std::ostream& out) {
-  const FruitPtr found = Tree_Search(*T, k);
-  if (found == nullptr) {
+  const FruitPtr z = Tree_Search(*T, k);
+  if (z == nullptr) {
     out << "\nThe number " << k << " is not in the tree.\n\n";
   } else {
-    delete Tree_Deletion(T, found);
+    delete Tree_Deletion(T, z);
     out << "\nThe number " << k << " is deleted from the tree.\n\n";
   }
 }
