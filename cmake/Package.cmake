@@ -39,6 +39,7 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};delivered;
 # sections (CMAKE_STRIP of the toolchain); installed plain files, mirrorword.o among them, keep
 # theirs.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
 # No source package.
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)
