@@ -31,8 +31,6 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme.txt.in README.txt @ONLY
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION . COMPONENT delivered)
 
 set(CPACK_PACKAGE_FILE_NAME ${package_name})
-set(CPACK_PACKAGE_VENDOR "${PROJECT_NAME}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Only the delivered component, installed as one tree (not an archive per component).
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};delivered;/")
 # Installs with `cmake --install --strip`: every installed program loses its symbols and debug
