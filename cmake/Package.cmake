@@ -37,6 +37,18 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};delivered;
 # sections (CMAKE_STRIP of the toolchain); installed plain files, mirrorword.o among them, keep
 # theirs.
 set(CPACK_STRIP_FILES ON)
+# Dates and time stamps from the commit built (0 outside a git checkout), not from the clock.
+set(CPACK_COMMIT_TIME 0)
+find_package(Git QUIET)
+if(Git_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET RESULT_VARIABLE git_status)
+  if(git_status EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
+    set(CPACK_COMMIT_TIME ${commit_time})
+  endif()
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
 # No source package.
 set(CPACK_SOURCE_GENERATOR "")
