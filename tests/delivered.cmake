@@ -27,6 +27,8 @@ if(NOT EXISTS ${linux_package})
   message(FATAL_ERROR "no package ${linux_package} (cmake --workflow --preset release makes it)")
 endif()
 
+# The system's own tools: Debian's objdump reads PE (pei-i386) as well as ELF files, and g++ is
+# the compiler a user of the object module has.
 find_program(SYSTEM_OBJDUMP objdump REQUIRED)
 find_program(SYSTEM_CXX g++ REQUIRED)
 
