@@ -29,8 +29,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C and C++ runtimes (libgcc, libstdc++, winpthread) go into each .exe.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The C and C++ runtimes (libgcc, libstdc++, winpthread) go into each .exe. The linker writes no
+# build time into the headers, so two builds of one commit make the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh
                                   ${CMAKE_BINARY_DIR}/wineprefix)

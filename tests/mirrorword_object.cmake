@@ -1,12 +1,13 @@
 # Links the unlinked object module of mirrorword by itself into a program, so that the
 # transcript tests can run it as they run mirrorword.
 #
-#   cmake -DCXX=compiler -DFLAGS="flags" -DOBJECTS=obj[|obj...] -DPROGRAM=path
+#   cmake -DCXX=compiler [-DFLAGS="flags"] -DOBJECTS=obj[|obj...] -DPROGRAM=path
 #         -P mirrorword_object.cmake
 #
 # OBJECTS must name exactly one object file: the module has to be the whole program, with
 # nothing but the standard library beside it. FLAGS are the compile and link flags of the build
-# the module came from (a sanitized module needs the sanitizer runtime at link time).
+# the module came from (a sanitized module needs the sanitizer runtime at link time); the
+# delivered module is linked with none, as its user would.
 
 foreach(variable CXX OBJECTS PROGRAM)
   if(NOT DEFINED ${variable})

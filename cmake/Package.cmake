@@ -1,0 +1,55 @@
+# The packages: the delivered forms as one archive per platform, made by CPack (the package
+# presets `release` and `windows`, the last step of the workflows of the same names).
+#
+#   structures-VERSION-win32.zip           Windows: every delivered program as a stripped 32-bit
+#                                          console .exe, beside README.txt (CRLF line ends)
+#   structures-VERSION-linux-x86_64.tar.gz Linux: bin/mirrorword (static, stripped),
+#                                          lib/mirrorword.o (unstripped) and README.txt
+#
+# Each archive holds one folder named as the archive. Only the install component "delivered"
+# goes in (see cmake/Programs.cmake); the "local" one (mirrorword.exe and its COFF module on
+# Windows, the other programs on Linux) is for a developer's `cmake --install` alone. The
+# archives land in build/packages/ (packageDirectory of the package presets).
+
+# The archives' base names, known on every platform: the check of the unpacked packages
+# (tests/delivered.cmake) runs on Linux and opens both.
+set(WINDOWS_PACKAGE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
+set(LINUX_PACKAGE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-linux-x86_64)
+
+# The read-me, with the line ends of the platform whose users read it.
+if(WIN32)
+  set(package_name ${WINDOWS_PACKAGE_NAME})
+  set(readme_line_ends CRLF)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(package_name ${LINUX_PACKAGE_NAME})
+  set(readme_line_ends LF)
+  set(CPACK_GENERATOR TGZ)
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme.txt.in README.txt @ONLY
+               NEWLINE_STYLE ${readme_line_ends})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION . COMPONENT delivered)
+
+set(CPACK_PACKAGE_FILE_NAME ${package_name})
+# Only the delivered component, installed as one tree (not an archive per component).
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};delivered;/")
+# Installs with `cmake --install --strip`: every installed program loses its symbols and debug
+# sections (CMAKE_STRIP of the toolchain); installed plain files, mirrorword.o among them, keep
+# theirs.
+set(CPACK_STRIP_FILES ON)
+# Dates and time stamps from the commit built (0 outside a git checkout), not from the clock.
+set(CPACK_COMMIT_TIME 0)
+find_package(Git QUIET)
+if(Git_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET RESULT_VARIABLE git_status)
+  if(git_status EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
+    set(CPACK_COMMIT_TIME ${commit_time})
+  endif()
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
+# No source package.
+set(CPACK_SOURCE_GENERATOR "")
+include(CPack)
