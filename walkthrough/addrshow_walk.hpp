@@ -24,11 +24,11 @@ inline void drawPointerPicture(std::ostream& out, const std::int32_t* aPtr, cons
   out << "        aPtr                    a" << std::endl;
   out << "      +------+              +------+" << std::endl;
   if (pointsAtA) {
-    out << "      |  *---+------------->|" << std::string(5 - std::to_string(*a).size(), ' ')
-        << *a << " |" << std::endl;
+    out << "      |  *---+------------->|" << std::string(5 - std::to_string(*a).size(), ' ') << *a
+        << " |" << std::endl;
   } else {
-    out << "      |  ?   |              |" << std::string(5 - std::to_string(*a).size(), ' ')
-        << *a << " |" << std::endl;
+    out << "      |  ?   |              |" << std::string(5 - std::to_string(*a).size(), ' ') << *a
+        << " |" << std::endl;
   }
   out << "      +------+              +------+" << std::endl;
   say(out,

@@ -144,8 +144,8 @@ inline std::optional<Arguments> readArguments(const std::string& program,
       return std::nullopt;
     }
     if (read.numbers.size() == mostNumbers) {
-      refuse(err, program + " takes at most " + std::to_string(mostNumbers) +
-                        " numbers, and " + shown(argument) + " is one more");
+      refuse(err, program + " takes at most " + std::to_string(mostNumbers) + " numbers, and " +
+                      shown(argument) + " is one more");
       return std::nullopt;
     }
     read.numbers.push_back(*number);

@@ -35,8 +35,7 @@ void drawBranch(std::ostream& out, const View& view, typename View::Handle node,
                 typename View::Handle parent, const std::string& lead, Side side, int depth) {
   const std::string connector = side == Side::root ? "" : side == Side::right ? ".-- " : "`-- ";
   if (depth > deepestDrawnLevel) {
-    out << lead << connector << "... (deeper than " << deepestDrawnLevel << " levels)"
-        << std::endl;
+    out << lead << connector << "... (deeper than " << deepestDrawnLevel << " levels)" << std::endl;
     return;
   }
   const std::string childLead = side == Side::root ? "" : lead + "    ";

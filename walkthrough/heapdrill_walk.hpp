@@ -97,8 +97,8 @@ struct HeapSlots {
 // stored) first, then each parent it was exchanged with, ending at the slot that now holds it,
 // read off the slots `after` the insertion: below x's final slot the path holds the parents
 // moved down, each greater than x; at it, x. Time proportional to log size.
-inline std::vector<std::int32_t> siftUpSlots(const HeapSlots& after,
-                                             std::int32_t size, std::int32_t x) {
+inline std::vector<std::int32_t> siftUpSlots(const HeapSlots& after, std::int32_t size,
+                                             std::int32_t x) {
   std::vector<std::int32_t> path{size};
   for (std::int32_t slot = size; slot > 1 && after[slot] > x;) {
     slot /= 2;
@@ -112,8 +112,7 @@ inline std::vector<std::int32_t> siftUpSlots(const HeapSlots& after,
 // `before` and `after` the removal: each slot above its final one now holds the child that
 // came up, which was smaller than `moved` (the left one of two equal children). Time
 // proportional to log size.
-inline std::vector<std::int32_t> siftDownSlots(const HeapSlots& before,
-                                               const HeapSlots& after,
+inline std::vector<std::int32_t> siftDownSlots(const HeapSlots& before, const HeapSlots& after,
                                                std::int32_t size, std::int32_t moved) {
   std::vector<std::int32_t> path{1};
   for (std::int32_t slot = 1; after[slot] < moved && 2 * slot <= size;) {
@@ -131,7 +130,8 @@ inline std::string inSlot(std::int32_t value, std::int32_t slot) {
 
 // The program-wide slots as they are now.
 inline HeapSlots heapSlots() {
-  return HeapSlots{std::vector<std::int32_t>(std::begin(heapdrill::heap), std::end(heapdrill::heap))};
+  return HeapSlots{
+      std::vector<std::int32_t>(std::begin(heapdrill::heap), std::end(heapdrill::heap))};
 }
 
 // Inserts `x` with heapdrill::insert and says where it was stored and which parents its upward
@@ -179,8 +179,8 @@ inline void showRemoval(std::ostream& out) {
   const std::int32_t oldSize = heapdrill::heapSize;
   const std::int32_t answer = heapdrill::remove();
   const std::int32_t size = heapdrill::heapSize;
-  std::string text = "Remove the smallest: remove answers " + std::to_string(answer) +
-                     ", taken from slot 1";
+  std::string text =
+      "Remove the smallest: remove answers " + std::to_string(answer) + ", taken from slot 1";
   if (size == 0) {
     say(out, text + ", the only element; the heap is now empty.");
     return;
@@ -194,22 +194,19 @@ inline void showRemoval(std::ostream& out) {
     for (std::size_t i = 1; i < path.size(); ++i) {
       text += " exchanged with its smaller child " + inSlot(before[path[i]], path[i]) + ",";
     }
-    text += " and";
+    text += " and stops in slot " + std::to_string(path.back());
+  } else {
+    text += " and stays there";
   }
-  const std::int32_t last = path.back();
-  const std::int32_t child = 2 * last;
+  const std::int32_t child = 2 * path.back();
   if (child > size) {
-    say(out, text + " stops in slot " + std::to_string(last) + ", which has no child.");
-    return;
+    say(out, text + ": it has no child.");
+  } else if (child == size) {
+    say(out, text + ": its only child " + inSlot(after[child], child) + " is not smaller.");
+  } else {
+    const std::int32_t smaller = after[child + 1] < after[child] ? child + 1 : child;
+    say(out, text + ": its smaller child " + inSlot(after[smaller], smaller) + " is not smaller.");
   }
-  if (child == size) {
-    say(out, text + " stops in slot " + std::to_string(last) + ": its only child " +
-                 inSlot(after[child], child) + " is not smaller.");
-    return;
-  }
-  const std::int32_t smaller = after[child + 1] < after[child] ? child + 1 : child;
-  say(out, text + " stops in slot " + std::to_string(last) + ": its smaller child " +
-               inSlot(after[smaller], smaller) + " is not smaller.");
 }
 
 // The values heapdrill's worked example inserts.

@@ -60,8 +60,7 @@ inline void walkMirrorword(std::ostream& out, const std::string& word) {
            "the stack gives them back reversed, the queue in order.");
   const std::size_t skipped = word.size() - letters.size();
   if (letters.empty()) {
-    say(out, "The word has no letters (" + std::to_string(skipped) +
-                 " other bytes, all skipped).");
+    say(out, "The word has no letters (" + std::to_string(skipped) + " other bytes, all skipped).");
   } else {
     say(out, "The word's letters: " + letters + " (" + std::to_string(letters.size()) +
                  " letters; " + std::to_string(skipped) + " other bytes skipped).");
@@ -76,7 +75,8 @@ inline void walkMirrorword(std::ostream& out, const std::string& word) {
     mirrorword::push(c, &myStack);
     mirrorword::enqueue(c, &myQueue);
   }
-  say(out, "After each letter is pushed and enqueued:");
+  say(out, letters.empty() ? "Nothing is pushed or enqueued:"
+                           : "After each letter is pushed and enqueued:");
   drawStackAndQueue(out, &myStack, &myQueue);
   out << std::endl;
 
@@ -101,7 +101,9 @@ inline void walkMirrorword(std::ostream& out, const std::string& word) {
   while (!mirrorword::isEmpty_queue(&myQueue)) {
     mirrorword::dequeue(&myQueue);
   }
-  out << std::endl;
+  if (pair > 0) {
+    out << std::endl;
+  }
   if (mismatches == 0) {
     say(out, "No pair differs: the string is palindrome.");
   } else {

@@ -111,8 +111,9 @@ inline std::int32_t chooseDeletion(const orchard::fruit* root) {
     return n->leftPtr != nullptr && n->rightPtr != nullptr && n->rightPtr->leftPtr != nullptr;
   });
   if (node == nullptr) {
-    node = firstInLevelOrder(
-        root, [](const orchard::fruit* n) { return n->leftPtr != nullptr && n->rightPtr != nullptr; });
+    node = firstInLevelOrder(root, [](const orchard::fruit* n) {
+      return n->leftPtr != nullptr && n->rightPtr != nullptr;
+    });
   }
   return node == nullptr ? root->mellowness : node->mellowness;
 }
@@ -144,8 +145,8 @@ inline void showSuccessor(std::ostream& out, orchard::FruitPtr root, std::int32_
   if (next == nullptr) {
     say(out, "The climb ran past the root: " + std::to_string(k) + " has no successor.");
   } else {
-    say(out, "The successor of " + std::to_string(k) + " is " + std::to_string(next->mellowness) +
-                 ".");
+    say(out,
+        "The successor of " + std::to_string(k) + " is " + std::to_string(next->mellowness) + ".");
   }
 }
 
@@ -157,19 +158,20 @@ inline void showDeletion(std::ostream& out, orchard::FruitPtr* root, std::int32_
   if (z == nullptr) {
     say(out, std::to_string(k) + " is not a key of the tree: nothing is deleted and the tree "
                                  "stays as drawn above.");
+    out << std::endl;
     return;
   }
   const std::string key = std::to_string(k);
   if (z->leftPtr != nullptr && z->rightPtr != nullptr) {
     const orchard::FruitPtr y = orchard::Tree_Successor(z);
     const std::string next = std::to_string(y->mellowness);
-    const std::string heir = y->rightPtr == nullptr
-                                 ? "it has no child, so nothing takes its place"
-                                 : "its right child " + std::to_string(y->rightPtr->mellowness) +
-                                       " takes its place";
+    const std::string splice =
+        y->rightPtr == nullptr ? "has no child and is simply spliced out"
+                               : "is spliced out and its right child " +
+                                     std::to_string(y->rightPtr->mellowness) + " takes its place";
     say(out, key + " has two children, so its node keeps its place: its successor " + next +
-                 " (the leftmost node of its right subtree) is spliced out, " + heir +
-                 ", and the key " + next + " moves into the node that held " + key + ".");
+                 " (the leftmost node of its right subtree) " + splice + ", and the key " + next +
+                 " moves into the node that held " + key + ".");
   } else {
     const orchard::fruit* child = z->leftPtr != nullptr ? z->leftPtr : z->rightPtr;
     const std::string where = z->parentPtr == nullptr
@@ -196,7 +198,8 @@ inline void showDeletion(std::ostream& out, orchard::FruitPtr* root, std::int32_
 // `successor` and the deletion of `deletion` (each chosen from the tree when not given),
 // drawing the tree after the insertions and after the deletion. Every node is released before
 // it returns. Linear in the number of keys for each drawing.
-inline void walkOrchard(std::ostream& out, std::uint32_t seed, std::optional<std::int32_t> successor,
+inline void walkOrchard(std::ostream& out, std::uint32_t seed,
+                        std::optional<std::int32_t> successor,
                         std::optional<std::int32_t> deletion) {
   say(out, "orchard with seed " + std::to_string(seed) + " (walkthrough orchard --seed " +
                std::to_string(seed) + " replays these keys).");

@@ -36,7 +36,8 @@ inline void drawSapling(std::ostream& out, const sapling::tree_el* root) {
 
 // Returns the element of the subtree `tree` whose left or right link is `item`, or null when
 // none is (item is the root, or not in the tree). Linear in the size of the subtree.
-inline const sapling::tree_el* parentOf(const sapling::tree_el* tree, const sapling::tree_el* item) {
+inline const sapling::tree_el* parentOf(const sapling::tree_el* tree,
+                                        const sapling::tree_el* item) {
   if (tree == nullptr) {
     return nullptr;
   }
