@@ -10,6 +10,8 @@
 # digits is taken as the same address on both sides. EMULATOR is a command put before the
 # program (a |-separated list), wine for a Windows build; CRs are dropped from its output.
 
+cmake_minimum_required(VERSION 3.25)
+
 foreach(variable PROGRAM README)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "readme_excerpts: ${variable} is not set")

@@ -349,10 +349,13 @@ TEST(OrchardWalk, GivenNumbersAtTheEdgesStayWithinTheConsole) {
 }
 
 TEST(OrchardWalk, WithoutASeedTheClockSeedIsWrittenFirst) {
-  const std::string text = walk({"orchard"}, 123456);
+  const std::string text = walk({"orchard"}, 2147483647);
   EXPECT_EQ(text.substr(0, text.find('\n')),
-            "orchard with seed 123456 (walkthrough orchard --seed 123456 replays these keys).");
-  EXPECT_EQ(text, walk({"orchard", "--seed", "123456"}, 99));
+            "orchard, seed 2147483647 (replay: walkthrough orchard --seed 2147483647)");
+  EXPECT_EQ(text, walk({"orchard", "--seed", "2147483647"}, 99));
+  const std::string small = walk({"orchard"}, 123456);
+  EXPECT_EQ(small.substr(0, small.find('\n')),
+            "orchard, seed 123456 (replay: walkthrough orchard --seed 123456)");
 }
 
 // --- sapling ---

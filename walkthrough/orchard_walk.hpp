@@ -201,8 +201,8 @@ inline void showDeletion(std::ostream& out, orchard::FruitPtr* root, std::int32_
 inline void walkOrchard(std::ostream& out, std::uint32_t seed,
                         std::optional<std::int32_t> successor,
                         std::optional<std::int32_t> deletion) {
-  say(out, "orchard with seed " + std::to_string(seed) + " (walkthrough orchard --seed " +
-               std::to_string(seed) + " replays these keys).");
+  say(out, "orchard, seed " + std::to_string(seed) + " (replay: walkthrough orchard --seed " +
+               std::to_string(seed) + ")");
   out << std::endl;
 
   // 1. The twenty insertions, keys drawn as orchard draws them.

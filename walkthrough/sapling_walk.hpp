@@ -53,8 +53,8 @@ inline const sapling::tree_el* parentOf(const sapling::tree_el* tree,
 // repeat is said to be left out and its element released. Every element is released before it
 // returns. Linear in the size of the tree for each drawing.
 inline void walkSapling(std::ostream& out, std::uint32_t seed) {
-  say(out, "sapling with seed " + std::to_string(seed) + " (walkthrough sapling --seed " +
-               std::to_string(seed) + " replays these keys).");
+  say(out, "sapling, seed " + std::to_string(seed) + " (replay: walkthrough sapling --seed " +
+               std::to_string(seed) + ")");
   say(out, "Ten keys below 50 are offered to a search tree that keeps each key once; the "
            "tree is drawn sideways, right subtrees above.");
   out << std::endl;

@@ -3,7 +3,7 @@
 # (kept to 31 bits, give or take ten minutes for a slow machine), and running walkthrough again
 # with --seed and that seed must print the very same text. `report`, `errors` and the program
 # and emulator come from the transcript runner.
-if(NOT OUTPUT MATCHES "^${program} with seed ([0-9]+) \\(walkthrough ${program} --seed ([0-9]+) replays these keys\\)\\.\n")
+if(NOT OUTPUT MATCHES "^${program}, seed ([0-9]+) \\(replay: walkthrough ${program} --seed ([0-9]+)\\)\n")
   message(FATAL_ERROR "the first line should name the seed and how to replay it\n${report}")
 endif()
 set(seed "${CMAKE_MATCH_1}")

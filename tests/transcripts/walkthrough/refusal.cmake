@@ -5,10 +5,10 @@ string(REPLACE "\r" "" stderr_text "${errors}")
 if(NOT OUTPUT STREQUAL "")
   message(FATAL_ERROR "a refusal should write nothing on standard output\n${report}")
 endif()
-set(usage "usage: walkthrough PROGRAM [ARGUMENT...]\n"
-          "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, chainwalk,\n"
-          "ringsort, sapling or addrshow; walkthrough --help says what each one takes.\n")
-string(CONCAT wanted "${expected_error}\n" ${usage})
+string(CONCAT wanted "${expected_error}\n"
+       "usage: walkthrough PROGRAM [ARGUMENT...]\n"
+       "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, chainwalk,\n"
+       "ringsort, sapling or addrshow; walkthrough --help says what each one takes.\n")
 if(NOT stderr_text STREQUAL wanted)
   message(FATAL_ERROR "standard error should be:\n${wanted}\n${report}")
 endif()
