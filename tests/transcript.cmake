@@ -4,15 +4,16 @@
 #         [-DINPUT=file [-DINPUT_SCRIPT=script]] (-DEXPECTED=file | -DCHECK=file)
 #         [-DSTATUS=n] [-DLINE_END=LF|CRLF] -P transcript.cmake
 #
-# The program is run with the arguments listed in ARGS_FILE, one argument per line (an empty
-# line is skipped, a CR at a line's end dropped; an argument cannot hold a semicolon), and with
-# no argument when ARGS_FILE is not given. It reads INPUT (empty input when none is given). When INPUT_SCRIPT is given, INPUT is
-# not a kept file but made for this run: the script is included first and writes the file named
-# by INPUT (a word of a million letters, say, is better made than stored). Its standard output
-# must use the platform's line end (LINE_END) for every line break and nothing else; once that is
-# checked the line ends are made LF and the text is compared byte for byte with EXPECTED, or
-# handed to the script CHECK in the variable OUTPUT (CHECK stops with message(FATAL_ERROR) on a
-# mismatch; it sees INPUT too, so it can judge the output against a made input).
+# The program is run with the arguments listed in ARGS_FILE, one argument per line (an empty line
+# is skipped and a CR at a line's end dropped; an argument cannot hold a semicolon), and with no
+# argument when ARGS_FILE is not given. It reads INPUT (empty input when none is given). When
+# INPUT_SCRIPT is given, INPUT is not a kept file but made for this run: the script is included
+# first and writes the file named by INPUT (a word of a million letters, say, is better made than
+# stored). Its standard output must use the platform's line end (LINE_END) for every line break
+# and nothing else; once that is checked the line ends are made LF and the text is compared byte
+# for byte with EXPECTED, or handed to the script CHECK in the variable OUTPUT (CHECK stops with
+# message(FATAL_ERROR) on a mismatch; it sees INPUT too, so it can judge the output against a made
+# input).
 # The exit status must be STATUS (0 when none is given); standard error must be empty when the
 # expected status is 0 and must say something otherwise.
 #
