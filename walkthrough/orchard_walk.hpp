@@ -20,7 +20,8 @@
 namespace walkthrough {
 
 // orchard's tree as drawSideways sees it. A node whose parentPtr does not name the node it was
-// reached from is labelled so, because the successor search climbs those links.
+// reached from is labelled so, because the successor search climbs those links (a label that
+// only a broken tree shows, and that may run past 80 columns).
 struct OrchardView {
   using Handle = const orchard::fruit*;
   const orchard::fruit* top;
@@ -69,7 +70,7 @@ inline std::vector<std::int32_t> successorPath(const orchard::fruit* X) {
 // `wanted` holds and which a search for its own key finds (an equal key higher up would be
 // found first), or null when there is none. Linear in the size of the tree.
 template <typename Wanted>
-const orchard::fruit* firstInLevelOrder(const orchard::fruit* root, Wanted wanted) {
+const orchard::fruit* firstInLevelOrder(orchard::FruitPtr root, Wanted wanted) {
   std::deque<const orchard::fruit*> waiting;
   if (root != nullptr) {
     waiting.push_back(root);
@@ -77,8 +78,7 @@ const orchard::fruit* firstInLevelOrder(const orchard::fruit* root, Wanted wante
   while (!waiting.empty()) {
     const orchard::fruit* node = waiting.front();
     waiting.pop_front();
-    if (wanted(node) &&
-        orchard::Tree_Search(const_cast<orchard::fruit*>(root), node->mellowness) == node) {
+    if (wanted(node) && orchard::Tree_Search(root, node->mellowness) == node) {
       return node;
     }
     for (const orchard::fruit* child : {node->leftPtr, node->rightPtr}) {
@@ -93,7 +93,7 @@ const orchard::fruit* firstInLevelOrder(const orchard::fruit* root, Wanted wante
 // The number for the successor query when none is given: a key whose node has a right subtree
 // that goes at least one step left, else any key with a right subtree, else the root's key.
 // Linear in the size of the non-empty tree.
-inline std::int32_t chooseSuccessorQuery(const orchard::fruit* root) {
+inline std::int32_t chooseSuccessorQuery(orchard::FruitPtr root) {
   const orchard::fruit* node = firstInLevelOrder(root, [](const orchard::fruit* n) {
     return n->rightPtr != nullptr && n->rightPtr->leftPtr != nullptr;
   });
@@ -106,7 +106,7 @@ inline std::int32_t chooseSuccessorQuery(const orchard::fruit* root) {
 // The number to delete when none is given: a key whose node has two children and a successor
 // deeper than its right child (so a key moves up from below), else any key with two children,
 // else the root's key. Linear in the size of the non-empty tree.
-inline std::int32_t chooseDeletion(const orchard::fruit* root) {
+inline std::int32_t chooseDeletion(orchard::FruitPtr root) {
   const orchard::fruit* node = firstInLevelOrder(root, [](const orchard::fruit* n) {
     return n->leftPtr != nullptr && n->rightPtr != nullptr && n->rightPtr->leftPtr != nullptr;
   });
