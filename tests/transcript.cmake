@@ -1,16 +1,19 @@
 # The transcript runner: runs one program as a process and checks what it did.
 #
-#   cmake -DPROGRAM=path [-DEMULATOR=cmd|arg...] [-DEMULATOR_LOG=file]
+#   cmake -DPROGRAM=path [-DEMULATOR=cmd|arg...] [-DEMULATOR_LOG=file] [-DARGS_FILE=file]
 #         [-DINPUT=file [-DINPUT_SCRIPT=script]] (-DEXPECTED=file | -DCHECK=file)
 #         [-DSTATUS=n] [-DLINE_END=LF|CRLF] -P transcript.cmake
 #
-# The program reads INPUT (empty input when none is given). When INPUT_SCRIPT is given, INPUT is
-# not a kept file but made for this run: the script is included first and writes the file named
-# by INPUT (a word of a million letters, say, is better made than stored). Its standard output
-# must use the platform's line end (LINE_END) for every line break and nothing else; once that is
-# checked the line ends are made LF and the text is compared byte for byte with EXPECTED, or
-# handed to the script CHECK in the variable OUTPUT (CHECK stops with message(FATAL_ERROR) on a
-# mismatch; it sees INPUT too, so it can judge the output against a made input).
+# The program is run with the arguments listed in ARGS_FILE, one argument per line (an empty line
+# is skipped and a CR at a line's end dropped; an argument cannot hold a semicolon), and with no
+# argument when ARGS_FILE is not given. It reads INPUT (empty input when none is given). When
+# INPUT_SCRIPT is given, INPUT is not a kept file but made for this run: the script is included
+# first and writes the file named by INPUT (a word of a million letters, say, is better made than
+# stored). Its standard output must use the platform's line end (LINE_END) for every line break
+# and nothing else; once that is checked the line ends are made LF and the text is compared byte
+# for byte with EXPECTED, or handed to the script CHECK in the variable OUTPUT (CHECK stops with
+# message(FATAL_ERROR) on a mismatch; it sees INPUT too, so it can judge the output against a made
+# input).
 # The exit status must be STATUS (0 when none is given); standard error must be empty when the
 # expected status is 0 and must say something otherwise.
 #
@@ -41,10 +44,15 @@ endif()
 if(NOT DEFINED INPUT)
   set(INPUT /dev/null)
 endif()
-set(command ${PROGRAM})
+set(arguments "")
+if(DEFINED ARGS_FILE)
+  file(STRINGS ${ARGS_FILE} arguments)
+  list(TRANSFORM arguments REPLACE "\r$" "")
+endif()
+set(command ${PROGRAM} ${arguments})
 if(DEFINED EMULATOR)
   string(REPLACE "|" ";" emulator "${EMULATOR}")
-  set(command ${emulator} ${PROGRAM})
+  set(command ${emulator} ${PROGRAM} ${arguments})
 endif()
 if(DEFINED EMULATOR_LOG)
   get_filename_component(log_dir ${EMULATOR_LOG} DIRECTORY)
@@ -55,7 +63,7 @@ endif()
 # Standard output goes to a file and is judged byte by byte, in hexadecimal: execute_process's
 # OUTPUT_VARIABLE and file(READ) as text both drop the CR of a CRLF pair (and file(READ) a CR at
 # the very end), and a NUL byte ends a CMake string, yet these are what the checks below look at.
-string(MD5 run_id "${PROGRAM};${EXPECTED};${CHECK};${INPUT}")
+string(MD5 run_id "${PROGRAM};${ARGS_FILE};${EXPECTED};${CHECK};${INPUT}")
 set(output_file ${CMAKE_CURRENT_BINARY_DIR}/transcript_output/${run_id}.out)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/transcript_output)
 file(REMOVE ${output_file})

@@ -1,0 +1,2 @@
+set(expected_error "walkthrough: no program named")
+include(${CMAKE_CURRENT_LIST_DIR}/refusal.cmake)

@@ -1,0 +1,2 @@
+set(program sapling)
+include(${CMAKE_CURRENT_LIST_DIR}/clock_seed.cmake)

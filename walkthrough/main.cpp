@@ -1,0 +1,20 @@
+// walkthrough: replays the scenario of one of the nine programs with that program's own
+// records and operations, and after every step that changes the structure writes what the
+// step did and an ASCII drawing of the structure as it now is.
+//
+//   walkthrough PROGRAM [ARGUMENT...]      (walkthrough --help lists the programs)
+#include "command_line.hpp"
+
+#include <cstdint>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  // The seed when none is given: the calendar time in seconds, as orchard and sapling take it,
+  // kept to 31 bits so that --seed can always give it back.
+  const std::uint32_t clockSeed = static_cast<std::uint32_t>(std::time(nullptr)) & 0x7fffffffU;
+  return walkthrough::run(args, std::cout, std::cerr, clockSeed);
+}
