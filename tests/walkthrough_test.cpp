@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -358,6 +359,37 @@ TEST(OrchardWalk, WithoutASeedTheClockSeedIsWrittenFirst) {
             "orchard, seed 123456 (replay: walkthrough orchard --seed 123456)");
 }
 
+// Returns the whole numbers of `text` between the first `from` and the `to` after it.
+std::vector<std::int32_t> numbersBetween(const std::string& text, const std::string& from,
+                                         const std::string& to) {
+  const std::size_t start = text.find(from);
+  const std::size_t end = text.find(to, start);
+  EXPECT_NE(start, std::string::npos) << from;
+  EXPECT_NE(end, std::string::npos) << to;
+  std::istringstream words(text.substr(start + from.size(), end - start - from.size()));
+  std::vector<std::int32_t> numbers;
+  for (std::int32_t number = 0; words >> number;) {
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+TEST(OrchardWalk, DrawsTheKeysThatOrchardDrawsForTheSameSeed) {
+  for (const std::uint32_t seed : {0U, 1U, 7U, 5489U, 2147483647U}) {
+    std::vector<std::int32_t> walked =
+        numbersBetween(walk({"orchard", "--seed", std::to_string(seed)}),
+                       "goes to its right):", "The tree, drawn");
+    std::sort(walked.begin(), walked.end());
+    std::istringstream in("x");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(orchard::run(in, out, err, seed), 1);
+    EXPECT_EQ(walked, numbersBetween("listing " + out.str(), "listing", "The minimum"))
+        << "seed " << seed;
+    EXPECT_EQ(walked.size(), 20U) << "seed " << seed;
+  }
+}
+
 // --- sapling ---
 
 TEST(SaplingWalk, EveryKeyIsLinkedOrLeftOutAndTheTreeDrawnAfterEachLink) {
@@ -400,6 +432,17 @@ TEST(SaplingDrawing, ShowsSmallerKeysBelowAndGreaterAbove) {
   std::ostringstream empty;
   drawSapling(empty, root);
   EXPECT_EQ(empty.str(), "(empty tree)\n");
+}
+
+TEST(SaplingWalk, ListsTheKeysThatSaplingListsForTheSameSeed) {
+  for (const std::uint32_t seed : {0U, 1U, 7U, 5489U, 2147483647U}) {
+    const std::vector<std::int32_t> walked = numbersBetween(
+        walk({"sapling", "--seed", std::to_string(seed)}), "keys in order:", "release hands");
+    std::ostringstream out;
+    EXPECT_EQ(sapling::run(out, seed), 0);
+    EXPECT_EQ(walked, numbersBetween("listing " + out.str() + " end", "listing", " end"))
+        << "seed " << seed;
+  }
 }
 
 // --- heapdrill ---
