@@ -2,11 +2,13 @@
 // what the program lists), the heap order checked after every operation, and whole runs of the
 // scenario through run(), accepted and refused.
 #include "heapdrill.hpp"
+#include "support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ TEST_F(Heap, ResetEmptiesTheHeapAndStoresTheSentinel) {
   reset();
   EXPECT_EQ(heapSize, 0);
   EXPECT_EQ(heap[0], -2147483647);
-  EXPECT_TRUE(std::all_of(heap + 1, heap + slots, [](std::int32_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(heap + 1, std::end(heap), [](std::int32_t v) { return v == 0; }));
 }
 
 TEST_F(Heap, DescendingInputMovesEachValueToTheRoot) {
@@ -155,27 +157,27 @@ TEST_F(Heap, RemovingEverythingGivesTheValuesInAscendingOrder) {
 TEST_F(Heap, RemoveOnEmptyHeapChangesNothingAndAnswersTheSentinel) {
   insertAll({6});
   EXPECT_EQ(removeChecked(), 6);
-  const std::vector<std::int32_t> before(heap, heap + slots);
+  const std::vector<std::int32_t> before(heap, std::end(heap));
   EXPECT_EQ(removeChecked(), -2147483647);
   EXPECT_EQ(removeChecked(), -2147483647);
   EXPECT_EQ(heapSize, 0);
-  EXPECT_EQ(std::vector<std::int32_t>(heap, heap + slots), before);
+  EXPECT_EQ(std::vector<std::int32_t>(heap, std::end(heap)), before);
 }
 
 TEST_F(Heap, HoldsNineHundredNinetyNineValuesAndDropsTheNext) {
-  for (std::int32_t x = capacity; x >= 1; --x) {
+  for (std::int32_t x = 999; x >= 1; --x) {
     insert(x);
     ASSERT_TRUE(isMinHeap());
     ASSERT_EQ(heap[1], x);
   }
   ASSERT_EQ(heapSize, 999);
-  const std::vector<std::int32_t> full(heap, heap + slots);
+  const std::vector<std::int32_t> full(heap, std::end(heap));
 
   insert(-5);
 
   EXPECT_EQ(heapSize, 999);
-  EXPECT_EQ(std::vector<std::int32_t>(heap, heap + slots), full);
-  for (std::int32_t expected = 1; expected <= capacity; ++expected) {
+  EXPECT_EQ(std::vector<std::int32_t>(heap, std::end(heap)), full);
+  for (std::int32_t expected = 1; expected <= 999; ++expected) {
     ASSERT_EQ(removeChecked(), expected);
   }
   EXPECT_EQ(heapSize, 0);
@@ -294,6 +296,20 @@ TEST_F(Scenario, NineHundredNinetyNineElementsAreTaken) {
   last.push_back(smallest);
   std::sort(last.begin(), last.end());
   EXPECT_EQ(last, sortedTyped);
+}
+
+TEST_F(Scenario, EachPromptReachesTheOutputBeforeItsRead) {
+  console::HeldOutput held;
+  console::WatchedInput watched({"3\n", "4\n", "-1 ", "9"}, held);
+  std::ostream console(&held);
+  std::istream keyboard(&watched);
+
+  ASSERT_EQ(run(keyboard, console, err), 0);
+
+  const std::vector<std::string> expected{prompts(0), prompts(1), prompts(2), prompts(3)};
+  EXPECT_EQ(watched.seenAtRead, expected);
+  EXPECT_EQ(held.delivered, prompts(3) + "\n\n-1 4 9 \n\n-1\n\n4 9 ")
+      << "everything is flushed by the end";
 }
 
 struct RefusalCase {

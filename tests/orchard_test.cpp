@@ -3,6 +3,8 @@
 // keys, search, minimum, maximum and successor; then the whole scenario, run on given input
 // and a pinned seed, against keys drawn independently from the same generator.
 #include "orchard.hpp"
+#include "support/console_streams.hpp"
+#include "support/orchard_transcript.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,12 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace orchard;
+using namespace orchard_transcript;
 
 // A tree that hands its nodes back when it goes out of scope. Every insertion is checked
 // against the invariant.
@@ -79,12 +81,6 @@ bool reaches(const fruit* T, const fruit* n) {
 
 std::vector<std::int32_t> sorted(std::vector<std::int32_t> keys) {
   std::sort(keys.begin(), keys.end());
-  return keys;
-}
-
-// `keys` (sorted) without one copy of `k`, which it must hold.
-std::vector<std::int32_t> withoutOne(std::vector<std::int32_t> keys, std::int32_t k) {
-  keys.erase(std::find(keys.begin(), keys.end(), k));
   return keys;
 }
 
@@ -378,7 +374,9 @@ TEST_F(HandBuiltTree, InvariantCheckCatchesEachKindOfFault) {
       {"the root has a parent", [](HandBuiltTree& t) { t.n50.parentPtr = &t.n70; }},
       {"a child names its grandparent", [](HandBuiltTree& t) { t.n20.parentPtr = &t.n50; }},
       {"a child has no parent", [](HandBuiltTree& t) { t.n70.parentPtr = nullptr; }},
-      {"an equal key on the left", [](HandBuiltTree& t) { t.n30.mellowness = 50; }},
+      {"an equal key on the left, a leaf", [](HandBuiltTree& t) { t.n20.mellowness = 30; }},
+      {"an equal key on the left of the root, above a right child now too small",
+       [](HandBuiltTree& t) { t.n30.mellowness = 50; }},
       {"a smaller key on the right", [](HandBuiltTree& t) { t.n70.mellowness = 49; }},
       {"a grandchild larger than the root in its left subtree",
        [](HandBuiltTree& t) { t.n40.mellowness = 55; }},
@@ -407,61 +405,6 @@ Outcome runScenario(const std::string& input, std::uint32_t seed) {
   std::ostringstream err;
   const int status = run(in, out, err, seed);
   return {status, out.str(), err.str()};
-}
-
-// The twenty keys the scenario must draw for `seed`, sorted.
-std::vector<std::int32_t> drawnKeys(std::uint32_t seed) {
-  std::mt19937 engine(seed);
-  std::vector<std::int32_t> keys;
-  for (int i = 0; i < 20; ++i) {
-    keys.push_back(static_cast<std::int32_t>(engine() % 200));
-  }
-  return sorted(keys);
-}
-
-std::string listing(const std::vector<std::int32_t>& keys) {
-  std::string text;
-  for (std::int32_t k : keys) {
-    text += std::to_string(k) + "\n";
-  }
-  return text;
-}
-
-const std::string successorPrompt = "\n\nEnter a number for finding its successor : ";
-const std::string deletionPrompt = "\n\nEnter a number for deleting from the tree : ";
-
-// Standard output up to and including the first prompt.
-std::string opening(const std::vector<std::int32_t>& keys) {
-  return listing(keys) + "\nThe minimum value in the tree is " + std::to_string(keys.front()) +
-         "\nThe maximum value in the tree is " + std::to_string(keys.back()) + successorPrompt;
-}
-
-// The answer to a successor query on the sorted `keys`: the search stops at the first copy in
-// order, so the successor is whatever comes right after that copy.
-std::string successorAnswer(const std::vector<std::int32_t>& keys, std::int32_t k) {
-  const auto first = std::lower_bound(keys.begin(), keys.end(), k);
-  if (first == keys.end() || *first != k) {
-    return "\n\nThe number " + std::to_string(k) + " is not in the tree.";
-  }
-  if (first + 1 == keys.end()) {
-    return "\n\nThe number " + std::to_string(k) + " has no successor.";
-  }
-  return "\n\nThe successor of " + std::to_string(k) + " is " + std::to_string(*(first + 1));
-}
-
-// Standard output from the deletion answer to the end.
-std::string deletionAnswerAndListing(const std::vector<std::int32_t>& keys, std::int32_t k) {
-  if (!std::binary_search(keys.begin(), keys.end(), k)) {
-    return "\nThe number " + std::to_string(k) + " is not in the tree.\n\n" + listing(keys);
-  }
-  return "\nThe number " + std::to_string(k) + " is deleted from the tree.\n\n" +
-         listing(withoutOne(keys, k));
-}
-
-std::string transcript(std::uint32_t seed, std::int32_t successor, std::int32_t deleting) {
-  const std::vector<std::int32_t> keys = drawnKeys(seed);
-  return opening(keys) + successorAnswer(keys, successor) + deletionPrompt +
-         deletionAnswerAndListing(keys, deleting);
 }
 
 TEST(Scenario, WholeTranscriptForSeed5489) {
@@ -570,59 +513,9 @@ TEST(Scenario, RefusesWhatIsNotAWholeNumberAtEitherPrompt) {
   }
 }
 
-// An output buffer that, like a console's, keeps what is written until it is flushed.
-class HeldOutput : public std::streambuf {
-public:
-  HeldOutput() { setp(buffer, buffer + sizeof buffer); }
-  std::string delivered; // what has been flushed so far
-
-protected:
-  int sync() override {
-    delivered.append(pbase(), pptr());
-    setp(buffer, buffer + sizeof buffer);
-    return 0;
-  }
-  int_type overflow(int_type c) override {
-    sync();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-
-private:
-  char buffer[4096]; // larger than the whole transcript, so only a flush delivers anything
-};
-
-// An input that hands out one line each time the reader needs more, noting what had been
-// delivered to the output at that moment.
-class WatchedInput : public std::streambuf {
-public:
-  WatchedInput(std::vector<std::string> inputLines, const HeldOutput& watchedOutput)
-      : lines(std::move(inputLines)), output(watchedOutput) {}
-  std::vector<std::string> seenAtRead;
-
-protected:
-  int_type underflow() override {
-    if (next == lines.size()) {
-      return traits_type::eof();
-    }
-    seenAtRead.push_back(output.delivered);
-    std::string& line = lines[next++];
-    setg(line.data(), line.data(), line.data() + line.size());
-    return traits_type::to_int_type(line[0]);
-  }
-
-private:
-  std::vector<std::string> lines;
-  std::size_t next = 0;
-  const HeldOutput& output;
-};
-
 TEST(Scenario, EachPromptReachesTheOutputBeforeItsRead) {
-  HeldOutput held;
-  WatchedInput watched({"500\n", "-3\n"}, held);
+  console::HeldOutput held;
+  console::WatchedInput watched({"500\n", "-3\n"}, held);
   std::istream in(&watched);
   std::ostream out(&held);
   std::ostringstream err;
