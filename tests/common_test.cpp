@@ -1,6 +1,7 @@
 // Unit tests of the shared number reader: a word is taken only when all of it is a decimal
 // integer that fits in 32 bits, and every other word, or the end of input, is refused.
 #include "read_number.hpp"
+#include "support/typed_words.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,13 @@ class ReadInt32 : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadInt32, AcceptsWholeDecimalWordsInRangeOnly) {
   std::istringstream in(GetParam().input);
   EXPECT_EQ(common::readInt32(in), GetParam().expected);
+}
+
+// The oracles' own reader, which the fuzz targets hold against readInt32, reads each case alike.
+TEST_P(ReadInt32, TheOraclesDigitByDigitReadingAgrees) {
+  const std::vector<std::string> words = typed_words::words(GetParam().input);
+  ASSERT_LE(words.size(), 1U);
+  EXPECT_EQ(words.empty() ? std::nullopt : typed_words::decimal32(words[0]), GetParam().expected);
 }
 
 const ReadCase readCases[] = {
