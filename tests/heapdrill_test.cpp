@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +90,11 @@ TEST_F(Heap, MostNegativeValueIsKeptAsItselfAndSlotZeroKeepsTheSentinel) {
   EXPECT_EQ(heap[0], -2147483647);
 }
 
+// Names the test of each row of a table after the row's `name` field.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& p) {
+  return p.param.name;
+}
+
 // One removal from a heap built by the inserts: the value returned and the slots left.
 struct RemovalCase {
   const char* name;
@@ -98,61 +104,75 @@ struct RemovalCase {
   std::vector<std::int32_t> left;
 };
 
-TEST_F(Heap, RemovalSiftsTheLastValueDownToItsPlace) {
-  const std::vector<RemovalCase> cases{
-      {"five values", {4, 9, 1, 7, 3}, {1, 3, 4, 9, 7}, 1, {3, 7, 4, 9}},
-      {"stop below the root", {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}, 1, {2, 4, 3, 5, 6}},
-      // With the right 5 taken the result would be 5 5 8 6 7 9.
-      {"equal children: the left one",
-       {1, 5, 5, 6, 7, 8, 9},
-       {1, 5, 5, 6, 7, 8, 9},
-       1,
-       {5, 6, 5, 9, 7, 8}},
-      {"smaller right child, then an only child",
-       {1, 5, 2, 6, 7, 3, 4},
-       {1, 5, 2, 6, 7, 3, 4},
-       1,
-       {2, 5, 3, 6, 7, 4}},
-      {"stops at once", {1, 3, 2}, {1, 3, 2}, 1, {2, 3}},
-      {"stops at once on an equal child",
-       {1, 4, 2, 5, 6, 2},
-       {1, 4, 2, 5, 6, 2},
-       1,
-       {2, 4, 2, 5, 6}},
-      {"only child swapped", {1, 2, 3}, {1, 2, 3}, 1, {2, 3}},
-      {"one element", {42}, {42}, 42, {}},
-      {"extremes", {highest, lowest, 0}, {lowest, highest, 0}, lowest, {0, highest}},
-  };
-  for (const RemovalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    reset();
-    insertAll(c.inserts);
-    EXPECT_EQ(elements(), c.built);
-    EXPECT_EQ(removeChecked(), c.removed);
-    EXPECT_EQ(elements(), c.left);
-  }
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(Heap, RemovingEverythingGivesTheValuesInAscendingOrder) {
-  const std::vector<std::vector<std::int32_t>> inputs{
-      {5, 3, 8, 1, 9, 2, 7},
-      {2, 2, 1, 1, 3, 3, 1},
-      {highest, lowest, -2147483647, 0, -1, 1, highest, lowest},
-      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2},
-  };
-  for (const std::vector<std::int32_t>& input : inputs) {
-    reset();
-    insertAll(input);
-    std::vector<std::int32_t> removed;
-    while (heapSize > 0) {
-      removed.push_back(removeChecked());
-    }
-    std::vector<std::int32_t> sorted = input;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(removed, sorted);
-    EXPECT_EQ(heap[0], -2147483647);
-  }
+class Removal : public Heap, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(Removal, SiftsTheLastValueDownToItsPlace) {
+  const RemovalCase& c = GetParam();
+  insertAll(c.inserts);
+  EXPECT_EQ(elements(), c.built);
+  EXPECT_EQ(removeChecked(), c.removed);
+  EXPECT_EQ(elements(), c.left);
 }
+
+const RemovalCase removalCases[] = {
+    {"FiveValues", {4, 9, 1, 7, 3}, {1, 3, 4, 9, 7}, 1, {3, 7, 4, 9}},
+    {"StopsBelowTheRoot", {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}, 1, {2, 4, 3, 5, 6}},
+    // With the right 5 taken the result would be 5 5 8 6 7 9.
+    {"EqualChildrenTheLeftOne",
+     {1, 5, 5, 6, 7, 8, 9},
+     {1, 5, 5, 6, 7, 8, 9},
+     1,
+     {5, 6, 5, 9, 7, 8}},
+    {"SmallerRightChildThenAnOnlyChild",
+     {1, 5, 2, 6, 7, 3, 4},
+     {1, 5, 2, 6, 7, 3, 4},
+     1,
+     {2, 5, 3, 6, 7, 4}},
+    {"StopsAtOnce", {1, 3, 2}, {1, 3, 2}, 1, {2, 3}},
+    {"StopsAtOnceOnAnEqualChild", {1, 4, 2, 5, 6, 2}, {1, 4, 2, 5, 6, 2}, 1, {2, 4, 2, 5, 6}},
+    {"OnlyChildSwapped", {1, 2, 3}, {1, 2, 3}, 1, {2, 3}},
+    {"OneElement", {42}, {42}, 42, {}},
+    {"Extremes", {highest, lowest, 0}, {lowest, highest, 0}, lowest, {0, highest}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heaps, Removal, ::testing::ValuesIn(removalCases), caseName<RemovalCase>);
+
+struct DrainCase {
+  const char* name;
+  std::vector<std::int32_t> inserts;
+};
+
+void PrintTo(const DrainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Drain : public Heap, public ::testing::WithParamInterface<DrainCase> {};
+
+TEST_P(Drain, RemovingEverythingGivesTheValuesInAscendingOrder) {
+  const std::vector<std::int32_t>& input = GetParam().inserts;
+  insertAll(input);
+  std::vector<std::int32_t> removed;
+  while (heapSize > 0) {
+    removed.push_back(removeChecked());
+  }
+  std::vector<std::int32_t> sorted = input;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(removed, sorted);
+  EXPECT_EQ(heap[0], -2147483647);
+}
+
+const DrainCase drainCases[] = {
+    {"Mixed", {5, 3, 8, 1, 9, 2, 7}},
+    {"Repeats", {2, 2, 1, 1, 3, 3, 1}},
+    {"ExtremesAndTheSentinelValue", {highest, lowest, -2147483647, 0, -1, 1, highest, lowest}},
+    {"Descending", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heaps, Drain, ::testing::ValuesIn(drainCases), caseName<DrainCase>);
 
 TEST_F(Heap, RemoveOnEmptyHeapChangesNothingAndAnswersTheSentinel) {
   insertAll({6});
@@ -221,28 +241,33 @@ struct TranscriptCase {
   std::string output;
 };
 
-TEST_F(Scenario, AcceptedRunsWriteTheWholeTranscript) {
-  const std::vector<TranscriptCase> cases{
-      {"five values", "5\n4 9 1 7 3\n", prompts(5) + "\n\n1 3 4 9 7 \n\n1\n\n3 7 4 9 "},
-      {"six values", "6 1 2 3 5 6 4", prompts(6) + "\n\n1 2 3 5 6 4 \n\n1\n\n2 4 3 5 6 "},
-      {"one per line", "3\n-1\n\n+20\n 7\t", prompts(3) + "\n\n-1 20 7 \n\n-1\n\n7 20 "},
-      {"count 0", "0", prompts(0) + "\n\n\n\nThe heap is empty.\n\n"},
-      {"one element", "1 42", prompts(1) + "\n\n42 \n\n42\n\n"},
-      {"extremes", "4 2147483647 -2147483648 0 -2147483647",
-       prompts(4) + "\n\n-2147483648 -2147483647 0 2147483647 \n\n-2147483648\n\n"
-                    "-2147483647 2147483647 0 "},
-      {"words after the last element are not read", "1 5 six 7", prompts(1) + "\n\n5 \n\n5\n\n"},
-  };
-  for (const TranscriptCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    out.str("");
-    err.str("");
-    EXPECT_EQ(runOn(c.input), 0);
-    EXPECT_EQ(out.str(), c.output);
-    EXPECT_EQ(err.str(), "");
-  }
+void PrintTo(const TranscriptCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class Accepted : public Scenario, public ::testing::WithParamInterface<TranscriptCase> {};
+
+TEST_P(Accepted, RunWritesTheWholeTranscript) {
+  const TranscriptCase& c = GetParam();
+  EXPECT_EQ(runOn(c.input), 0);
+  EXPECT_EQ(out.str(), c.output);
+  EXPECT_EQ(err.str(), "");
+}
+
+const TranscriptCase transcriptCases[] = {
+    {"FiveValues", "5\n4 9 1 7 3\n", prompts(5) + "\n\n1 3 4 9 7 \n\n1\n\n3 7 4 9 "},
+    {"SixValues", "6 1 2 3 5 6 4", prompts(6) + "\n\n1 2 3 5 6 4 \n\n1\n\n2 4 3 5 6 "},
+    {"OnePerLine", "3\n-1\n\n+20\n 7\t", prompts(3) + "\n\n-1 20 7 \n\n-1\n\n7 20 "},
+    {"CountZero", "0", prompts(0) + "\n\n\n\nThe heap is empty.\n\n"},
+    {"OneElement", "1 42", prompts(1) + "\n\n42 \n\n42\n\n"},
+    {"Extremes", "4 2147483647 -2147483648 0 -2147483647",
+     prompts(4) + "\n\n-2147483648 -2147483647 0 2147483647 \n\n-2147483648\n\n"
+                  "-2147483647 2147483647 0 "},
+    {"WordsAfterTheLastElementAreNotRead", "1 5 six 7", prompts(1) + "\n\n5 \n\n5\n\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Accepted, ::testing::ValuesIn(transcriptCases),
+                         caseName<TranscriptCase>);
 
 // Splits an accepted transcript into its four parts: prompts, listing, removal, listing.
 std::vector<std::string> parts(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,6 +45,11 @@ struct OwnedTree {
     return z;
   }
 };
+
+// Names the test of each row of a table after the row's `name` field.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& p) {
+  return p.param.name;
+}
 
 // The shape of a subtree, written from its links alone: "." for an empty subtree, the key for a
 // leaf, "key(left right)" otherwise.
@@ -86,31 +92,40 @@ std::vector<std::int32_t> sorted(std::vector<std::int32_t> keys) {
 
 // ---- Insertion and listing ----
 
-TEST(Insertion, BuildsTheShapeItsKeysCallFor) {
-  struct Case {
-    const char* what;
-    std::vector<std::int32_t> keys;
-    const char* shape;
-  };
-  const std::vector<Case> cases = {
-      {"balanced", {50, 30, 70, 20, 40, 60, 80}, "50(30(20 40) 70(60 80))"},
-      {"ascending keys make a right chain", {1, 2, 3}, "1(. 2(. 3))"},
-      {"descending keys make a left chain", {3, 2, 1}, "3(2(1 .) .)"},
-      {"equal keys descend to the right", {50, 50, 50}, "50(. 50(. 50))"},
-      {"an equal key passes right, then left of a larger key", {50, 60, 50}, "50(. 60(50 .))"},
-      {"the extreme 32-bit keys",
-       {-5, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
-       "-5(-2147483648 2147483647)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    OwnedTree tree(c.keys);
-    EXPECT_EQ(shape(tree.root), c.shape);
-    EXPECT_EQ(tree.root->parentPtr, nullptr);
-  }
+struct InsertionCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  const char* shape;
+};
+
+void PrintTo(const InsertionCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST(Insertion, MakesTheNewNodeAChildOfTheLastNodePassed) {
+class Insertion : public ::testing::TestWithParam<InsertionCase> {};
+
+TEST_P(Insertion, BuildsTheShapeItsKeysCallFor) {
+  const InsertionCase& c = GetParam();
+  OwnedTree tree(c.keys);
+  EXPECT_EQ(shape(tree.root), c.shape);
+  EXPECT_EQ(tree.root->parentPtr, nullptr);
+}
+
+const InsertionCase insertionCases[] = {
+    {"Balanced", {50, 30, 70, 20, 40, 60, 80}, "50(30(20 40) 70(60 80))"},
+    {"AscendingKeysMakeARightChain", {1, 2, 3}, "1(. 2(. 3))"},
+    {"DescendingKeysMakeALeftChain", {3, 2, 1}, "3(2(1 .) .)"},
+    {"EqualKeysDescendToTheRight", {50, 50, 50}, "50(. 50(. 50))"},
+    {"EqualKeyPassesRightThenLeftOfALargerKey", {50, 60, 50}, "50(. 60(50 .))"},
+    {"ExtremeKeys",
+     {-5, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+     "-5(-2147483648 2147483647)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Insertion, ::testing::ValuesIn(insertionCases),
+                         caseName<InsertionCase>);
+
+TEST(InsertionLinks, MakesTheNewNodeAChildOfTheLastNodePassed) {
   OwnedTree tree({50, 30, 70});
   const FruitPtr z = tree.insert(40);
   EXPECT_EQ(z->parentPtr, tree.root->leftPtr);
@@ -222,87 +237,81 @@ TEST(Successor, WalkFromTheMinimumVisitsEveryNodeInOrder) {
 
 // ---- Deletion ----
 
-TEST(Deletion, LeavesTheShapeEachCaseCallsFor) {
-  struct Case {
-    const char* what;
-    std::vector<std::int32_t> keys;
-    std::int32_t deleted;
-    const char* after;       // shape after the deletion
-    std::int32_t splicedKey; // key of the node handed back
-    bool successorSpliced;   // the node handed back is the successor, not the node searched
-  };
-  const std::vector<Case> cases = {
-      {"a left leaf", {50, 30, 70, 20, 40, 60, 80}, 20, "50(30(. 40) 70(60 80))", 20, false},
-      {"a right leaf", {50, 30, 70, 20, 40, 60, 80}, 80, "50(30(20 40) 70(60 .))", 80, false},
-      {"a left child with only a left child", {50, 30, 70, 20}, 30, "50(20 70)", 30, false},
-      {"a left child with only a right child", {50, 30, 70, 40}, 30, "50(40 70)", 30, false},
-      {"a right child with only a left child", {50, 30, 70, 60}, 70, "50(30 60)", 70, false},
-      {"a right child with only a right subtree",
-       {50, 30, 70, 80, 75, 90},
-       70,
-       "50(30 80(75 90))",
-       70,
-       false},
-      {"two children, the successor is the right child",
-       {50, 30, 70, 20, 40},
-       30,
-       "50(40(20 .) 70)",
-       40,
-       true},
-      {"two children, the successor is deeper and has a right child",
-       {50, 30, 70, 20, 45, 40, 42},
-       30,
-       "50(40(20 45(42 .)) 70)",
-       40,
-       true},
-      {"the root as a leaf", {50}, 50, ".", 50, false},
-      {"the root with only a left subtree", {50, 30, 20, 40}, 50, "30(20 40)", 50, false},
-      {"the root with only a right subtree", {50, 70, 60, 80}, 50, "70(60 80)", 50, false},
-      {"the root with two children, the successor has a right child",
-       {50, 30, 70, 60, 65},
-       50,
-       "60(30 70(65 .))",
-       60,
-       true},
-      {"the root with two children, the successor is its right child",
-       {50, 30, 70, 80},
-       50,
-       "70(30 80)",
-       70,
-       true},
-      {"one of three equal keys at the root", {50, 50, 50}, 50, "50(. 50)", 50, false},
-      {"one of two equal keys, the other being the successor",
-       {50, 30, 70, 50},
-       50,
-       "50(30 70)",
-       50,
-       true},
-      {"one of two equal keys below the root", {10, 50, 50, 60}, 50, "10(. 50(. 60))", 50, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    OwnedTree tree(c.keys);
-    const FruitPtr z = Tree_Search(tree.root, c.deleted);
-    ASSERT_NE(z, nullptr);
-    const bool zWasRoot = z == tree.root;
+struct DeletionCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t deleted;
+  const char* after;       // shape after the deletion
+  std::int32_t splicedKey; // key of the node handed back
+  bool successorSpliced;   // the node handed back is the successor, not the node searched
+};
 
-    const FruitPtr y = Tree_Deletion(&tree.root, z);
-
-    EXPECT_TRUE(isParentLinkedSearchTree(tree.root));
-    EXPECT_EQ(shape(tree.root), c.after);
-    EXPECT_EQ(keysOf(tree.root), withoutOne(sorted(c.keys), c.deleted));
-    EXPECT_FALSE(reaches(tree.root, y)) << "the node handed back is out of the tree";
-    EXPECT_EQ(y->mellowness, c.splicedKey);
-    EXPECT_EQ(y != z, c.successorSpliced);
-    if (c.successorSpliced) {
-      // The node searched keeps its place and takes its successor's key.
-      EXPECT_TRUE(reaches(tree.root, z));
-      EXPECT_EQ(z->mellowness, c.splicedKey);
-      EXPECT_EQ(zWasRoot, z == tree.root);
-    }
-    delete y;
-  }
+void PrintTo(const DeletionCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class Deletion : public ::testing::TestWithParam<DeletionCase> {};
+
+TEST_P(Deletion, LeavesTheShapeItsCaseCallsFor) {
+  const DeletionCase& c = GetParam();
+  OwnedTree tree(c.keys);
+  const FruitPtr z = Tree_Search(tree.root, c.deleted);
+  ASSERT_NE(z, nullptr);
+  const bool zWasRoot = z == tree.root;
+
+  const FruitPtr y = Tree_Deletion(&tree.root, z);
+
+  EXPECT_TRUE(isParentLinkedSearchTree(tree.root));
+  EXPECT_EQ(shape(tree.root), c.after);
+  EXPECT_EQ(keysOf(tree.root), withoutOne(sorted(c.keys), c.deleted));
+  EXPECT_FALSE(reaches(tree.root, y)) << "the node handed back is out of the tree";
+  EXPECT_EQ(y->mellowness, c.splicedKey);
+  EXPECT_EQ(y != z, c.successorSpliced);
+  if (c.successorSpliced) {
+    // The node searched keeps its place and takes its successor's key.
+    EXPECT_TRUE(reaches(tree.root, z));
+    EXPECT_EQ(z->mellowness, c.splicedKey);
+    EXPECT_EQ(zWasRoot, z == tree.root);
+  }
+  delete y;
+}
+
+const DeletionCase deletionCases[] = {
+    {"LeftLeaf", {50, 30, 70, 20, 40, 60, 80}, 20, "50(30(. 40) 70(60 80))", 20, false},
+    {"RightLeaf", {50, 30, 70, 20, 40, 60, 80}, 80, "50(30(20 40) 70(60 .))", 80, false},
+    {"LeftChildWithOnlyALeftChild", {50, 30, 70, 20}, 30, "50(20 70)", 30, false},
+    {"LeftChildWithOnlyARightChild", {50, 30, 70, 40}, 30, "50(40 70)", 30, false},
+    {"RightChildWithOnlyALeftChild", {50, 30, 70, 60}, 70, "50(30 60)", 70, false},
+    {"RightChildWithOnlyARightSubtree",
+     {50, 30, 70, 80, 75, 90},
+     70,
+     "50(30 80(75 90))",
+     70,
+     false},
+    {"TwoChildrenSuccessorIsTheRightChild", {50, 30, 70, 20, 40}, 30, "50(40(20 .) 70)", 40, true},
+    {"TwoChildrenSuccessorIsDeeperWithARightChild",
+     {50, 30, 70, 20, 45, 40, 42},
+     30,
+     "50(40(20 45(42 .)) 70)",
+     40,
+     true},
+    {"RootAsALeaf", {50}, 50, ".", 50, false},
+    {"RootWithOnlyALeftSubtree", {50, 30, 20, 40}, 50, "30(20 40)", 50, false},
+    {"RootWithOnlyARightSubtree", {50, 70, 60, 80}, 50, "70(60 80)", 50, false},
+    {"RootWithTwoChildrenSuccessorHasARightChild",
+     {50, 30, 70, 60, 65},
+     50,
+     "60(30 70(65 .))",
+     60,
+     true},
+    {"RootWithTwoChildrenSuccessorIsItsRightChild", {50, 30, 70, 80}, 50, "70(30 80)", 70, true},
+    {"OneOfThreeEqualKeysAtTheRoot", {50, 50, 50}, 50, "50(. 50)", 50, false},
+    {"OneOfTwoEqualKeysTheOtherBeingTheSuccessor", {50, 30, 70, 50}, 50, "50(30 70)", 50, true},
+    {"OneOfTwoEqualKeysBelowTheRoot", {10, 50, 50, 60}, 50, "10(. 50(. 60))", 50, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Deletion, ::testing::ValuesIn(deletionCases),
+                         caseName<DeletionCase>);
 
 TEST(Deletion, OfEveryKeyInTurnKeepsTheRestOrderedAndLinked) {
   std::mt19937 engine(7);
@@ -365,31 +374,39 @@ TEST_F(HandBuiltTree, InvariantCheckAcceptsASoundTreeAndTheEmptyOne) {
   EXPECT_TRUE(isParentLinkedSearchTree(&n50));
 }
 
-TEST_F(HandBuiltTree, InvariantCheckCatchesEachKindOfFault) {
-  struct Case {
-    const char* what;
-    void (*breakIt)(HandBuiltTree&);
-  };
-  const std::vector<Case> cases = {
-      {"the root has a parent", [](HandBuiltTree& t) { t.n50.parentPtr = &t.n70; }},
-      {"a child names its grandparent", [](HandBuiltTree& t) { t.n20.parentPtr = &t.n50; }},
-      {"a child has no parent", [](HandBuiltTree& t) { t.n70.parentPtr = nullptr; }},
-      {"an equal key on the left, a leaf", [](HandBuiltTree& t) { t.n20.mellowness = 30; }},
-      {"an equal key on the left of the root, above a right child now too small",
-       [](HandBuiltTree& t) { t.n30.mellowness = 50; }},
-      {"a smaller key on the right", [](HandBuiltTree& t) { t.n70.mellowness = 49; }},
-      {"a grandchild larger than the root in its left subtree",
-       [](HandBuiltTree& t) { t.n40.mellowness = 55; }},
-      {"a link back up to the root", [](HandBuiltTree& t) { t.n20.leftPtr = &t.n50; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    ASSERT_TRUE(isParentLinkedSearchTree(&n50));
-    c.breakIt(*this);
-    EXPECT_FALSE(isParentLinkedSearchTree(&n50));
-  }
+// One way of breaking the hand-built tree, each breaking a single rule of the invariant.
+struct FaultCase {
+  const char* name;
+  void (*breakIt)(HandBuiltTree&);
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class InvariantFault : public HandBuiltTree, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(InvariantFault, IsCaughtByTheCheck) {
+  ASSERT_TRUE(isParentLinkedSearchTree(&n50));
+  GetParam().breakIt(*this);
+  EXPECT_FALSE(isParentLinkedSearchTree(&n50));
+}
+
+const FaultCase faultCases[] = {
+    {"RootHasAParent", [](HandBuiltTree& t) { t.n50.parentPtr = &t.n70; }},
+    {"ChildNamesItsGrandparent", [](HandBuiltTree& t) { t.n20.parentPtr = &t.n50; }},
+    {"ChildHasNoParent", [](HandBuiltTree& t) { t.n70.parentPtr = nullptr; }},
+    {"EqualKeyOnTheLeft", [](HandBuiltTree& t) { t.n20.mellowness = 30; }},
+    {"EqualKeyOnTheLeftOfTheRootAboveARightChildNowTooSmall",
+     [](HandBuiltTree& t) { t.n30.mellowness = 50; }},
+    {"SmallerKeyOnTheRight", [](HandBuiltTree& t) { t.n70.mellowness = 49; }},
+    {"GrandchildLargerThanTheRootInItsLeftSubtree",
+     [](HandBuiltTree& t) { t.n40.mellowness = 55; }},
+    {"LinkBackUpToTheRoot", [](HandBuiltTree& t) { t.n20.leftPtr = &t.n50; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, InvariantFault, ::testing::ValuesIn(faultCases),
+                         caseName<FaultCase>);
 
 // ---- The scenario ----
 
@@ -426,41 +443,50 @@ TEST(Scenario, WholeTranscriptForSeed5489) {
                      "165\n185\n185\n191\n");
 }
 
-TEST(Scenario, TranscriptAgreesWithKeysDrawnIndependently) {
-  struct Case {
-    const char* what;
-    std::uint32_t seed; // keys of each seed in the comments, sorted
-    const char* input;
-    std::int32_t successor;
-    std::int32_t deleting;
-  };
-  const std::vector<Case> cases = {
-      // 13 32 42 45 48 49 63 91 102 113 116 116 121 124 139 140 141 143 159 168
-      {"keys in the middle", 1, "91\n121\n", 91, 121},
-      {"a repeated key: its successor is itself, one copy is deleted", 1, "116 116", 116, 116},
-      // 3 4 4 12 26 29 35 39 97 98 102 106 119 120 134 140 165 185 185 191
-      {"the minimum, repeated", 5489, "4\n4\n", 4, 4},
-      {"the repeated second largest key, then the largest", 5489, "185\n191\n", 185, 191},
-      // 26 39 42 48 50 60 63 87 87 101 111 115 121 144 158 160 165 179 195 199
-      {"the largest key has no successor; the smallest is deleted", 2, "199\n26\n", 199, 26},
-      // 14 25 40 40 48 67 80 84 89 91 114 125 137 139 149 160 175 181 186 186
-      {"the largest key, repeated, has a successor", 3, "186\n186\n", 186, 186},
-      // 10 14 14 20 26 31 67 76 95 106 113 115 124 135 142 150 154 167 172 178
-      {"numbers outside the key range", 42, "500\n-3\n", 500, -3},
-      {"a number within the range that is not a key", 42, "100\n199\n", 100, 199},
-      {"the extreme 32-bit numbers", 42, "2147483647 -2147483648",
-       std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()},
-      // 8 15 17 31 62 66 72 79 83 86 87 92 118 121 130 147 158 161 183 188
-      {"a leading plus sign", 7, "+15\n+188\n", 15, 188},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome got = runScenario(c.input, c.seed);
-    EXPECT_EQ(got.status, 0);
-    EXPECT_EQ(got.err, "");
-    EXPECT_EQ(got.out, transcript(c.seed, c.successor, c.deleting));
-  }
+struct TranscriptCase {
+  const char* name;
+  std::uint32_t seed; // keys of each seed in the comments, sorted
+  const char* input;
+  std::int32_t successor;
+  std::int32_t deleting;
+};
+
+void PrintTo(const TranscriptCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class Transcript : public ::testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(Transcript, AgreesWithKeysDrawnIndependently) {
+  const TranscriptCase& c = GetParam();
+  const Outcome got = runScenario(c.input, c.seed);
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.out, transcript(c.seed, c.successor, c.deleting));
+}
+
+const TranscriptCase transcriptCases[] = {
+    // 13 32 42 45 48 49 63 91 102 113 116 116 121 124 139 140 141 143 159 168
+    {"KeysInTheMiddle", 1, "91\n121\n", 91, 121},
+    {"RepeatedKeyIsItsOwnSuccessorAndOneCopyIsDeleted", 1, "116 116", 116, 116},
+    // 3 4 4 12 26 29 35 39 97 98 102 106 119 120 134 140 165 185 185 191
+    {"MinimumRepeated", 5489, "4\n4\n", 4, 4},
+    {"RepeatedSecondLargestKeyThenTheLargest", 5489, "185\n191\n", 185, 191},
+    // 26 39 42 48 50 60 63 87 87 101 111 115 121 144 158 160 165 179 195 199
+    {"LargestKeyHasNoSuccessorSmallestIsDeleted", 2, "199\n26\n", 199, 26},
+    // 14 25 40 40 48 67 80 84 89 91 114 125 137 139 149 160 175 181 186 186
+    {"LargestKeyRepeatedHasASuccessor", 3, "186\n186\n", 186, 186},
+    // 10 14 14 20 26 31 67 76 95 106 113 115 124 135 142 150 154 167 172 178
+    {"NumbersOutsideTheKeyRange", 42, "500\n-3\n", 500, -3},
+    {"NumberWithinTheRangeThatIsNotAKey", 42, "100\n199\n", 100, 199},
+    {"Extreme32BitNumbers", 42, "2147483647 -2147483648", std::numeric_limits<std::int32_t>::max(),
+     std::numeric_limits<std::int32_t>::min()},
+    // 8 15 17 31 62 66 72 79 83 86 87 92 118 121 130 147 158 161 183 188
+    {"LeadingPlusSign", 7, "+15\n+188\n", 15, 188},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Transcript, ::testing::ValuesIn(transcriptCases),
+                         caseName<TranscriptCase>);
 
 TEST(Scenario, TranscriptAgreesWithKeysDrawnIndependentlyForManySeeds) {
   for (std::uint32_t seed = 0; seed < 200; ++seed) {
