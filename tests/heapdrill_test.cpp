@@ -203,6 +203,56 @@ TEST_F(Heap, HoldsNineHundredNinetyNineValuesAndDropsTheNext) {
   EXPECT_EQ(heapSize, 0);
 }
 
+// The heap check must refuse what breaks each rule of the invariant, or the checks above prove
+// nothing. Each case starts from the sound heap 1 3 2 5 4 in slots 1 to 5.
+class HeapCheck : public ::testing::Test {
+protected:
+  void SetUp() override {
+    reset();
+    const std::int32_t sound[] = {1, 3, 2, 5, 4};
+    for (std::int32_t i = 0; i < 5; ++i) {
+      heap[i + 1] = sound[i];
+    }
+    heapSize = 5;
+  }
+  void TearDown() override { reset(); }
+};
+
+TEST_F(HeapCheck, AcceptsASoundHeap) {
+  EXPECT_TRUE(isMinHeap());
+  heap[5] = 3; // equal to its parent
+  EXPECT_TRUE(isMinHeap());
+  heapSize = 0;
+  EXPECT_TRUE(isMinHeap());
+}
+
+TEST_F(HeapCheck, RefusesAParentGreaterThanItsChild) {
+  heap[5] = 2; // the last slot, below its parent 3 in slot 2
+  EXPECT_FALSE(isMinHeap());
+  heap[5] = 4;
+  heap[2] = 0; // slot 2, below the root
+  EXPECT_FALSE(isMinHeap());
+}
+
+TEST_F(HeapCheck, RefusesASlotZeroWithoutTheSentinel) {
+  heap[0] = 0;
+  EXPECT_FALSE(isMinHeap());
+  heap[0] = -2147483647 - 1;
+  EXPECT_FALSE(isMinHeap());
+}
+
+TEST_F(HeapCheck, RefusesASizeOutsideZeroTo999) {
+  heapSize = -1;
+  EXPECT_FALSE(isMinHeap());
+  for (std::int32_t i = 6; i <= 999; ++i) {
+    heap[i] = 9; // every slot in order, so that only the size is wrong
+  }
+  heapSize = 999;
+  EXPECT_TRUE(isMinHeap());
+  heapSize = 1000;
+  EXPECT_FALSE(isMinHeap());
+}
+
 // Whole runs of the scenario. Each starts from a heap left dirty on purpose, so a run that does
 // not reset the heap first shows up.
 class Scenario : public ::testing::Test {
