@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -370,6 +371,42 @@ INSTANTIATE_TEST_SUITE_P(
         // No word at all.
         RunCase{"EmptyInput", "", ""}, RunCase{"WhiteSpaceOnly", "  \n\t \n", ""}),
     [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+
+// Leaves the stack memory below the caller's frame holding 49 in every 32-bit word, so that a
+// local variable that a later call forgets to initialize reads as garbage, not as the zero a
+// fresh stack often holds. The words are volatile so that the writes are not optimized away.
+[[gnu::noinline]] void fillStackBelowWith49() {
+  volatile std::int32_t words[4096];
+  for (volatile std::int32_t& word : words) {
+    word = 49;
+  }
+}
+
+// Calls run() from below a frame of 4 KiB, so that run's own frame lies well inside the memory
+// that fillStackBelowWith49 wrote when both are called from the same frame.
+[[gnu::noinline]] int runDeepInTheFilledMemory(std::istream& in, std::ostream& out,
+                                               std::ostream& err) {
+  [[maybe_unused]] volatile char skipped[4096];
+  skipped[0] = 0;
+  return run(in, out, err);
+}
+
+// run() must make its stack and queue empty itself. Had it left either header as the memory
+// held it, its count would read 49 and its links would point at no cell: one letter would fill
+// it, and the first pop or enqueue would follow a wild pointer. (Whether the garbage lands in
+// run's frame depends on how the compiler lays frames out; sound code passes either way.)
+TEST(RunStart, StackAndQueueStartEmptyWhateverTheMemoryHeld) {
+  for (const std::string word : {"level", "Level"}) {
+    std::istringstream in(word);
+    std::ostringstream out;
+    std::ostringstream err;
+    fillStackBelowWith49();
+
+    EXPECT_EQ(runDeepInTheFilledMemory(in, out, err), 0) << word;
+
+    EXPECT_EQ(out.str(), prompt + (word == "level" ? yes : no)) << word;
+  }
+}
 
 TEST(RunInput, LeavesTheRestOfTheInputUnread) {
   std::istringstream in("  Level level\nmore\n");
