@@ -334,6 +334,16 @@ TEST(Deletion, OfEveryKeyInTurnKeepsTheRestOrderedAndLinked) {
   EXPECT_EQ(tree.root, nullptr);
 }
 
+// ---- Release ----
+
+TEST(Release, HandsBackEveryNodeAndLeavesTheRootPointerNull) {
+  OwnedTree tree({50, 30, 70, 20, 40, 70});
+  Tree_Release(&tree.root); // the leak check of the test build sees any node not handed back
+  EXPECT_EQ(tree.root, nullptr);
+  Tree_Release(&tree.root); // an empty tree releases nothing
+  EXPECT_EQ(tree.root, nullptr);
+}
+
 // ---- The invariant check itself ----
 
 // Five nodes held in an array, linked as 50(30(20 40) 70), that a test may break at will.
