@@ -2,6 +2,7 @@
 // the order of the listing and the whole run for pinned seeds, with the search-tree order
 // checked after every insertion.
 #include "sapling.hpp"
+#include "support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,13 @@ TEST(Run, DrawsExactlyTenKeys) {
   std::ostringstream out;
   EXPECT_EQ(run(out, 2U), 0);
   EXPECT_EQ(out.str(), "1\n8\n10\n11\n15\n29\n37\n42\n44\n48\n");
+}
+
+TEST(Run, HasDeliveredTheWholeListingWhenItReturns) {
+  console::HeldOutput held;
+  std::ostream out(&held);
+  EXPECT_EQ(run(out, 2U), 0);
+  EXPECT_EQ(held.delivered, "1\n8\n10\n11\n15\n29\n37\n42\n44\n48\n");
 }
 
 } // namespace
