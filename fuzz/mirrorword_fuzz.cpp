@@ -2,32 +2,25 @@
 // and checks the outcome against a plain oracle. Aborts when
 //   - the run does not end in exactly one of: the prompt and one verdict with status 0 and
 //     nothing on the error stream, or the prompt alone with status 1 and, after a line break,
-//     one error line;
+//     one error line "mirrorword: ...";
 //   - a word with at most 50 letters is refused, or a longer one or a missing one is judged;
 //   - the verdict differs from comparing the word's letters with their reversal.
+#include "fuzz_support.hpp"
 #include "mirrorword.hpp"
+#include "support/typed_words.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
-namespace {
+using fuzz::require;
+using typed_words::isWhiteSpace;
 
-// White space as the stream's default (classic) locale sees it.
-bool isWhiteSpace(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+namespace {
 
 bool isAsciiLetter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-void require(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
 }
 
 } // namespace
@@ -63,11 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(out.str() ==
             prompt + (palindrome ? "The string is palindrome." : "The string is not palindrome."));
   } else {
-    require(status == 1);
+    fuzz::requireRefusal(status, err.str(), "mirrorword");
     require(out.str() == prompt);
-    const std::string reason = err.str();
-    require(reason.rfind("\nmirrorword: ", 0) == 0);
-    require(reason.find('\n', 1) == reason.size() - 1);
   }
   return 0;
 }

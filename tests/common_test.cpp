@@ -3,6 +3,7 @@
 // apart; then the refusal's shape and how it shows the word read.
 #include "read_number.hpp"
 #include "refusal.hpp"
+#include "support/typed_words.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,10 +33,21 @@ TEST_P(ReadInt32, AcceptsWholeDecimalWordsInRangeOnly) {
   EXPECT_EQ(common::readInt32(in), GetParam().expected);
 }
 
+// The oracles' own reader, which the fuzz targets hold against readInt32, reads each case alike.
+TEST_P(ReadInt32, TheOraclesDigitByDigitReadingAgrees) {
+  const std::vector<std::string> words = typed_words::words(GetParam().input);
+  ASSERT_LE(words.size(), 1U);
+  EXPECT_EQ(words.empty() ? std::nullopt : typed_words::decimal32(words[0]), GetParam().expected);
+}
+
 const ReadCase readCases[] = {
     {"Plain", "42", 42},
     {"AfterWhiteSpace", "  \n\t-7 ", -7},
     {"PlusSign", "+5", 5},
+    {"PlusZero", "+0", 0},
+    {"PlusNine", "+9", 9},
+    {"PlusBeforeTheByteBelowZero", "+/", std::nullopt},
+    {"PlusBeforeTheByteAboveNine", "+:", std::nullopt},
     {"LeadingZeros", "007", 7},
     {"Largest", "2147483647", 2147483647},
     {"Smallest", "-2147483648", -2147483647 - 1},

@@ -2,11 +2,14 @@
 // what the program lists), the heap order checked after every operation, and whole runs of the
 // scenario through run(), accepted and refused.
 #include "heapdrill.hpp"
+#include "support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,7 +50,7 @@ TEST_F(Heap, ResetEmptiesTheHeapAndStoresTheSentinel) {
   reset();
   EXPECT_EQ(heapSize, 0);
   EXPECT_EQ(heap[0], -2147483647);
-  EXPECT_TRUE(std::all_of(heap + 1, heap + slots, [](std::int32_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(heap + 1, std::end(heap), [](std::int32_t v) { return v == 0; }));
 }
 
 TEST_F(Heap, DescendingInputMovesEachValueToTheRoot) {
@@ -87,6 +90,11 @@ TEST_F(Heap, MostNegativeValueIsKeptAsItselfAndSlotZeroKeepsTheSentinel) {
   EXPECT_EQ(heap[0], -2147483647);
 }
 
+// Names the test of each row of a table after the row's `name` field.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& p) {
+  return p.param.name;
+}
+
 // One removal from a heap built by the inserts: the value returned and the slots left.
 struct RemovalCase {
   const char* name;
@@ -96,89 +104,153 @@ struct RemovalCase {
   std::vector<std::int32_t> left;
 };
 
-TEST_F(Heap, RemovalSiftsTheLastValueDownToItsPlace) {
-  const std::vector<RemovalCase> cases{
-      {"five values", {4, 9, 1, 7, 3}, {1, 3, 4, 9, 7}, 1, {3, 7, 4, 9}},
-      {"stop below the root", {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}, 1, {2, 4, 3, 5, 6}},
-      // With the right 5 taken the result would be 5 5 8 6 7 9.
-      {"equal children: the left one",
-       {1, 5, 5, 6, 7, 8, 9},
-       {1, 5, 5, 6, 7, 8, 9},
-       1,
-       {5, 6, 5, 9, 7, 8}},
-      {"smaller right child, then an only child",
-       {1, 5, 2, 6, 7, 3, 4},
-       {1, 5, 2, 6, 7, 3, 4},
-       1,
-       {2, 5, 3, 6, 7, 4}},
-      {"stops at once", {1, 3, 2}, {1, 3, 2}, 1, {2, 3}},
-      {"stops at once on an equal child",
-       {1, 4, 2, 5, 6, 2},
-       {1, 4, 2, 5, 6, 2},
-       1,
-       {2, 4, 2, 5, 6}},
-      {"only child swapped", {1, 2, 3}, {1, 2, 3}, 1, {2, 3}},
-      {"one element", {42}, {42}, 42, {}},
-      {"extremes", {highest, lowest, 0}, {lowest, highest, 0}, lowest, {0, highest}},
-  };
-  for (const RemovalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    reset();
-    insertAll(c.inserts);
-    EXPECT_EQ(elements(), c.built);
-    EXPECT_EQ(removeChecked(), c.removed);
-    EXPECT_EQ(elements(), c.left);
-  }
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(Heap, RemovingEverythingGivesTheValuesInAscendingOrder) {
-  const std::vector<std::vector<std::int32_t>> inputs{
-      {5, 3, 8, 1, 9, 2, 7},
-      {2, 2, 1, 1, 3, 3, 1},
-      {highest, lowest, -2147483647, 0, -1, 1, highest, lowest},
-      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2},
-  };
-  for (const std::vector<std::int32_t>& input : inputs) {
-    reset();
-    insertAll(input);
-    std::vector<std::int32_t> removed;
-    while (heapSize > 0) {
-      removed.push_back(removeChecked());
-    }
-    std::vector<std::int32_t> sorted = input;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(removed, sorted);
-    EXPECT_EQ(heap[0], -2147483647);
-  }
+class Removal : public Heap, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(Removal, SiftsTheLastValueDownToItsPlace) {
+  const RemovalCase& c = GetParam();
+  insertAll(c.inserts);
+  EXPECT_EQ(elements(), c.built);
+  EXPECT_EQ(removeChecked(), c.removed);
+  EXPECT_EQ(elements(), c.left);
 }
+
+const RemovalCase removalCases[] = {
+    {"FiveValues", {4, 9, 1, 7, 3}, {1, 3, 4, 9, 7}, 1, {3, 7, 4, 9}},
+    {"StopsBelowTheRoot", {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}, 1, {2, 4, 3, 5, 6}},
+    // With the right 5 taken the result would be 5 5 8 6 7 9.
+    {"EqualChildrenTheLeftOne",
+     {1, 5, 5, 6, 7, 8, 9},
+     {1, 5, 5, 6, 7, 8, 9},
+     1,
+     {5, 6, 5, 9, 7, 8}},
+    {"SmallerRightChildThenAnOnlyChild",
+     {1, 5, 2, 6, 7, 3, 4},
+     {1, 5, 2, 6, 7, 3, 4},
+     1,
+     {2, 5, 3, 6, 7, 4}},
+    {"StopsAtOnce", {1, 3, 2}, {1, 3, 2}, 1, {2, 3}},
+    {"StopsAtOnceOnAnEqualChild", {1, 4, 2, 5, 6, 2}, {1, 4, 2, 5, 6, 2}, 1, {2, 4, 2, 5, 6}},
+    {"OnlyChildSwapped", {1, 2, 3}, {1, 2, 3}, 1, {2, 3}},
+    {"OneElement", {42}, {42}, 42, {}},
+    {"Extremes", {highest, lowest, 0}, {lowest, highest, 0}, lowest, {0, highest}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heaps, Removal, ::testing::ValuesIn(removalCases), caseName<RemovalCase>);
+
+struct DrainCase {
+  const char* name;
+  std::vector<std::int32_t> inserts;
+};
+
+void PrintTo(const DrainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Drain : public Heap, public ::testing::WithParamInterface<DrainCase> {};
+
+TEST_P(Drain, RemovingEverythingGivesTheValuesInAscendingOrder) {
+  const std::vector<std::int32_t>& input = GetParam().inserts;
+  insertAll(input);
+  std::vector<std::int32_t> removed;
+  while (heapSize > 0) {
+    removed.push_back(removeChecked());
+  }
+  std::vector<std::int32_t> sorted = input;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(removed, sorted);
+  EXPECT_EQ(heap[0], -2147483647);
+}
+
+const DrainCase drainCases[] = {
+    {"Mixed", {5, 3, 8, 1, 9, 2, 7}},
+    {"Repeats", {2, 2, 1, 1, 3, 3, 1}},
+    {"ExtremesAndTheSentinelValue", {highest, lowest, -2147483647, 0, -1, 1, highest, lowest}},
+    {"Descending", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heaps, Drain, ::testing::ValuesIn(drainCases), caseName<DrainCase>);
 
 TEST_F(Heap, RemoveOnEmptyHeapChangesNothingAndAnswersTheSentinel) {
   insertAll({6});
   EXPECT_EQ(removeChecked(), 6);
-  const std::vector<std::int32_t> before(heap, heap + slots);
+  const std::vector<std::int32_t> before(heap, std::end(heap));
   EXPECT_EQ(removeChecked(), -2147483647);
   EXPECT_EQ(removeChecked(), -2147483647);
   EXPECT_EQ(heapSize, 0);
-  EXPECT_EQ(std::vector<std::int32_t>(heap, heap + slots), before);
+  EXPECT_EQ(std::vector<std::int32_t>(heap, std::end(heap)), before);
 }
 
 TEST_F(Heap, HoldsNineHundredNinetyNineValuesAndDropsTheNext) {
-  for (std::int32_t x = capacity; x >= 1; --x) {
+  for (std::int32_t x = 999; x >= 1; --x) {
     insert(x);
     ASSERT_TRUE(isMinHeap());
     ASSERT_EQ(heap[1], x);
   }
   ASSERT_EQ(heapSize, 999);
-  const std::vector<std::int32_t> full(heap, heap + slots);
+  const std::vector<std::int32_t> full(heap, std::end(heap));
 
   insert(-5);
 
   EXPECT_EQ(heapSize, 999);
-  EXPECT_EQ(std::vector<std::int32_t>(heap, heap + slots), full);
-  for (std::int32_t expected = 1; expected <= capacity; ++expected) {
+  EXPECT_EQ(std::vector<std::int32_t>(heap, std::end(heap)), full);
+  for (std::int32_t expected = 1; expected <= 999; ++expected) {
     ASSERT_EQ(removeChecked(), expected);
   }
   EXPECT_EQ(heapSize, 0);
+}
+
+// The heap check must refuse what breaks each rule of the invariant, or the checks above prove
+// nothing. Each case starts from the sound heap 1 3 2 5 4 in slots 1 to 5.
+class HeapCheck : public ::testing::Test {
+protected:
+  void SetUp() override {
+    reset();
+    const std::int32_t sound[] = {1, 3, 2, 5, 4};
+    for (std::int32_t i = 0; i < 5; ++i) {
+      heap[i + 1] = sound[i];
+    }
+    heapSize = 5;
+  }
+  void TearDown() override { reset(); }
+};
+
+TEST_F(HeapCheck, AcceptsASoundHeap) {
+  EXPECT_TRUE(isMinHeap());
+  heap[5] = 3; // equal to its parent
+  EXPECT_TRUE(isMinHeap());
+  heapSize = 0;
+  EXPECT_TRUE(isMinHeap());
+}
+
+TEST_F(HeapCheck, RefusesAParentGreaterThanItsChild) {
+  heap[5] = 2; // the last slot, below its parent 3 in slot 2
+  EXPECT_FALSE(isMinHeap());
+  heap[5] = 4;
+  heap[2] = 0; // slot 2, below the root
+  EXPECT_FALSE(isMinHeap());
+}
+
+TEST_F(HeapCheck, RefusesASlotZeroWithoutTheSentinel) {
+  heap[0] = 0;
+  EXPECT_FALSE(isMinHeap());
+  heap[0] = -2147483647 - 1;
+  EXPECT_FALSE(isMinHeap());
+}
+
+TEST_F(HeapCheck, RefusesASizeOutsideZeroTo999) {
+  heapSize = -1;
+  EXPECT_FALSE(isMinHeap());
+  for (std::int32_t i = 6; i <= 999; ++i) {
+    heap[i] = 9; // every slot in order, so that only the size is wrong
+  }
+  heapSize = 999;
+  EXPECT_TRUE(isMinHeap());
+  heapSize = 1000;
+  EXPECT_FALSE(isMinHeap());
 }
 
 // Whole runs of the scenario. Each starts from a heap left dirty on purpose, so a run that does
@@ -219,28 +291,33 @@ struct TranscriptCase {
   std::string output;
 };
 
-TEST_F(Scenario, AcceptedRunsWriteTheWholeTranscript) {
-  const std::vector<TranscriptCase> cases{
-      {"five values", "5\n4 9 1 7 3\n", prompts(5) + "\n\n1 3 4 9 7 \n\n1\n\n3 7 4 9 "},
-      {"six values", "6 1 2 3 5 6 4", prompts(6) + "\n\n1 2 3 5 6 4 \n\n1\n\n2 4 3 5 6 "},
-      {"one per line", "3\n-1\n\n+20\n 7\t", prompts(3) + "\n\n-1 20 7 \n\n-1\n\n7 20 "},
-      {"count 0", "0", prompts(0) + "\n\n\n\nThe heap is empty.\n\n"},
-      {"one element", "1 42", prompts(1) + "\n\n42 \n\n42\n\n"},
-      {"extremes", "4 2147483647 -2147483648 0 -2147483647",
-       prompts(4) + "\n\n-2147483648 -2147483647 0 2147483647 \n\n-2147483648\n\n"
-                    "-2147483647 2147483647 0 "},
-      {"words after the last element are not read", "1 5 six 7", prompts(1) + "\n\n5 \n\n5\n\n"},
-  };
-  for (const TranscriptCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    out.str("");
-    err.str("");
-    EXPECT_EQ(runOn(c.input), 0);
-    EXPECT_EQ(out.str(), c.output);
-    EXPECT_EQ(err.str(), "");
-  }
+void PrintTo(const TranscriptCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class Accepted : public Scenario, public ::testing::WithParamInterface<TranscriptCase> {};
+
+TEST_P(Accepted, RunWritesTheWholeTranscript) {
+  const TranscriptCase& c = GetParam();
+  EXPECT_EQ(runOn(c.input), 0);
+  EXPECT_EQ(out.str(), c.output);
+  EXPECT_EQ(err.str(), "");
+}
+
+const TranscriptCase transcriptCases[] = {
+    {"FiveValues", "5\n4 9 1 7 3\n", prompts(5) + "\n\n1 3 4 9 7 \n\n1\n\n3 7 4 9 "},
+    {"SixValues", "6 1 2 3 5 6 4", prompts(6) + "\n\n1 2 3 5 6 4 \n\n1\n\n2 4 3 5 6 "},
+    {"OnePerLine", "3\n-1\n\n+20\n 7\t", prompts(3) + "\n\n-1 20 7 \n\n-1\n\n7 20 "},
+    {"CountZero", "0", prompts(0) + "\n\n\n\nThe heap is empty.\n\n"},
+    {"OneElement", "1 42", prompts(1) + "\n\n42 \n\n42\n\n"},
+    {"Extremes", "4 2147483647 -2147483648 0 -2147483647",
+     prompts(4) + "\n\n-2147483648 -2147483647 0 2147483647 \n\n-2147483648\n\n"
+                  "-2147483647 2147483647 0 "},
+    {"WordsAfterTheLastElementAreNotRead", "1 5 six 7", prompts(1) + "\n\n5 \n\n5\n\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Accepted, ::testing::ValuesIn(transcriptCases),
+                         caseName<TranscriptCase>);
 
 // Splits an accepted transcript into its four parts: prompts, listing, removal, listing.
 std::vector<std::string> parts(const std::string& text) {
@@ -294,6 +371,20 @@ TEST_F(Scenario, NineHundredNinetyNineElementsAreTaken) {
   last.push_back(smallest);
   std::sort(last.begin(), last.end());
   EXPECT_EQ(last, sortedTyped);
+}
+
+TEST_F(Scenario, EachPromptReachesTheOutputBeforeItsRead) {
+  console::HeldOutput held;
+  console::WatchedInput watched({"3\n", "4\n", "-1 ", "9"}, held);
+  std::ostream console(&held);
+  std::istream keyboard(&watched);
+
+  ASSERT_EQ(run(keyboard, console, err), 0);
+
+  const std::vector<std::string> expected{prompts(0), prompts(1), prompts(2), prompts(3)};
+  EXPECT_EQ(watched.seenAtRead, expected);
+  EXPECT_EQ(held.delivered, prompts(3) + "\n\n-1 4 9 \n\n-1\n\n4 9 ")
+      << "everything is flushed by the end";
 }
 
 // A refused run: the element prompts written before the refusal, what standard error says

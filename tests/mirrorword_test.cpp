@@ -2,13 +2,14 @@
 // own (order, the '0' answer when empty, the silent drop past fifty), which bytes count as
 // letters, and whole runs on given input, with the prompt and the verdict flushed in time.
 #include "mirrorword.hpp"
+#include "support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
-#include <streambuf>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -97,6 +98,46 @@ TEST_F(CharStack, PushIsAcceptedAgainAfterPopFromFullStack) {
 
   EXPECT_EQ(stk.cnt, 50);
   EXPECT_EQ(popAll(), "!" + reversed(fifty.substr(0, 49)));
+}
+
+TEST(CharStackHeader, InitializeEmptiesAHeaderHoldingLeftovers) {
+  node leftover{'q', nullptr};
+  stackSpace stk{3, &leftover};
+
+  initialize(&stk);
+
+  EXPECT_EQ(stk.cnt, 0);
+  EXPECT_EQ(stk.top, nullptr);
+  EXPECT_TRUE(isCappedStack(&stk));
+}
+
+TEST(CharStackCheck, RefusesACountThatDisagreesWithTheChain) {
+  node bottom{'a', nullptr};
+  node upper{'b', &bottom};
+  stackSpace stk{2, &upper};
+  ASSERT_TRUE(isCappedStack(&stk));
+
+  stk.cnt = 3; // one more than the chain holds
+  EXPECT_FALSE(isCappedStack(&stk));
+  stk.cnt = 1; // one fewer
+  EXPECT_FALSE(isCappedStack(&stk));
+  stk.cnt = 0; // empty, yet a chain hangs from top
+  EXPECT_FALSE(isCappedStack(&stk));
+}
+
+TEST(CharStackCheck, RefusesMoreCellsThanTheCapacityEvenWhenCounted) {
+  std::vector<node> cells(51, node{'a', nullptr});
+  for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+    cells[i].next = &cells[i + 1];
+  }
+  stackSpace fiftyStacked{50, &cells[1]};
+  EXPECT_TRUE(isCappedStack(&fiftyStacked));
+  stackSpace fiftyOne{51, &cells[0]};
+  EXPECT_FALSE(isCappedStack(&fiftyOne));
+  queueSpace fiftyOneQueued{51, &cells[0], &cells[50]};
+  EXPECT_FALSE(isCappedQueue(&fiftyOneQueued));
+  queueSpace fiftyQueued{50, &cells[1], &cells[50]};
+  EXPECT_TRUE(isCappedQueue(&fiftyQueued));
 }
 
 // --- The queue ---
@@ -191,6 +232,52 @@ TEST_F(CharQueue, EnqueueIsAcceptedAgainAfterDequeueFromFullQueue) {
 
   EXPECT_EQ(q.cnt, 50);
   EXPECT_EQ(dequeueAll(), fifty.substr(1) + "!");
+}
+
+TEST(CharQueueHeader, InitializeEmptiesAHeaderHoldingLeftovers) {
+  node second{'r', nullptr};
+  node first{'q', &second};
+  queueSpace q{3, &first, &second};
+
+  initialize(&q);
+
+  EXPECT_EQ(q.cnt, 0);
+  EXPECT_EQ(q.front, nullptr);
+  EXPECT_EQ(q.rear, nullptr);
+  EXPECT_TRUE(isCappedQueue(&q));
+}
+
+// Three cells a, b, c chained front to rear, which a test may break at will.
+class QueueCheck : public ::testing::Test {
+protected:
+  node c{'c', nullptr};
+  node b{'b', &c};
+  node a{'a', &b};
+  queueSpace q{3, &a, &c};
+};
+
+TEST_F(QueueCheck, AcceptsASoundQueue) {
+  EXPECT_TRUE(isCappedQueue(&q));
+  queueSpace one{1, &c, &c};
+  EXPECT_TRUE(isCappedQueue(&one));
+  queueSpace none{0, nullptr, nullptr};
+  EXPECT_TRUE(isCappedQueue(&none));
+}
+
+TEST_F(QueueCheck, RefusesARearThatIsNotTheLastCell) {
+  q.rear = &b;
+  EXPECT_FALSE(isCappedQueue(&q));
+  q.rear = &a;
+  EXPECT_FALSE(isCappedQueue(&q));
+  q.rear = nullptr;
+  EXPECT_FALSE(isCappedQueue(&q));
+}
+
+TEST_F(QueueCheck, RefusesACountThatDisagreesWithTheChain) {
+  q.cnt = 4;
+  EXPECT_FALSE(isCappedQueue(&q));
+  q.cnt = 2;
+  EXPECT_FALSE(isCappedQueue(&q));
 }
 
 // --- Which bytes are letters ---
@@ -288,6 +375,42 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"EmptyInput", "", "", noWord}, RunCase{"WhiteSpaceOnly", "  \n\t \n", "", noWord}),
     [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
 
+// Leaves the stack memory below the caller's frame holding 49 in every 32-bit word, so that a
+// local variable that a later call forgets to initialize reads as garbage, not as the zero a
+// fresh stack often holds. The words are volatile so that the writes are not optimized away.
+[[gnu::noinline]] void fillStackBelowWith49() {
+  volatile std::int32_t words[4096];
+  for (volatile std::int32_t& word : words) {
+    word = 49;
+  }
+}
+
+// Calls run() from below a frame of 4 KiB, so that run's own frame lies well inside the memory
+// that fillStackBelowWith49 wrote when both are called from the same frame.
+[[gnu::noinline]] int runDeepInTheFilledMemory(std::istream& in, std::ostream& out,
+                                               std::ostream& err) {
+  [[maybe_unused]] volatile char skipped[4096];
+  skipped[0] = 0;
+  return run(in, out, err);
+}
+
+// run() must make its stack and queue empty itself. Had it left either header as the memory
+// held it, its count would read 49 and its links would point at no cell: one letter would fill
+// it, and the first pop or enqueue would follow a wild pointer. (Whether the garbage lands in
+// run's frame depends on how the compiler lays frames out; sound code passes either way.)
+TEST(RunStart, StackAndQueueStartEmptyWhateverTheMemoryHeld) {
+  for (const std::string word : {"level", "Level"}) {
+    std::istringstream in(word);
+    std::ostringstream out;
+    std::ostringstream err;
+    fillStackBelowWith49();
+
+    EXPECT_EQ(runDeepInTheFilledMemory(in, out, err), 0) << word;
+
+    EXPECT_EQ(out.str(), prompt + (word == "level" ? yes : no)) << word;
+  }
+}
+
 TEST(RunInput, LeavesTheRestOfTheInputUnread) {
   std::istringstream in("  Level level\nmore\n");
   std::ostringstream out;
@@ -301,62 +424,19 @@ TEST(RunInput, LeavesTheRestOfTheInputUnread) {
   EXPECT_EQ(rest.str(), " level\nmore\n");
 }
 
-// An output buffer that records what had been flushed (sync) by when, and an input buffer that
-// hands out its text one character at a time and, on its first read, notes what the watched
-// output had flushed by then.
-class FlushRecordingBuf : public std::stringbuf {
-public:
-  std::string flushed;
-
-protected:
-  int sync() override {
-    flushed = str();
-    return 0;
-  }
-};
-
-class WatchingInputBuf : public std::streambuf {
-public:
-  WatchingInputBuf(std::string text, const FlushRecordingBuf& watched)
-      : text_(std::move(text)), watched_(watched) {}
-  bool read = false;
-  std::string flushedBeforeRead;
-
-protected:
-  int_type underflow() override {
-    if (!read) {
-      read = true;
-      flushedBeforeRead = watched_.flushed;
-    }
-    if (next_ == text_.size()) {
-      return traits_type::eof();
-    }
-    current_ = text_[next_++];
-    setg(&current_, &current_, &current_ + 1);
-    return traits_type::to_int_type(current_);
-  }
-
-private:
-  std::string text_;
-  std::size_t next_ = 0;
-  char current_ = '\0';
-  const FlushRecordingBuf& watched_;
-};
-
 TEST(RunOutput, PromptIsFlushedBeforeTheReadAndVerdictBeforeReturning) {
   for (const std::string word : {"level", "Level"}) {
-    FlushRecordingBuf outBuf;
-    WatchingInputBuf inBuf(word, outBuf);
-    std::ostream out(&outBuf);
-    std::istream in(&inBuf);
+    console::HeldOutput held;
+    console::WatchedInput watched({word}, held);
+    std::ostream out(&held);
+    std::istream in(&watched);
     std::ostringstream err;
 
-    run(in, out, err);
+    EXPECT_EQ(run(in, out, err), 0);
 
-    EXPECT_TRUE(inBuf.read);
-    EXPECT_EQ(inBuf.flushedBeforeRead, prompt) << word;
-    EXPECT_EQ(outBuf.flushed, outBuf.str()) << word << ": all output flushed";
-    EXPECT_EQ(outBuf.str(), prompt + (word == "level" ? yes : no));
+    ASSERT_EQ(watched.seenAtRead.size(), 1U) << word;
+    EXPECT_EQ(watched.seenAtRead[0], prompt) << word;
+    EXPECT_EQ(held.delivered, prompt + (word == "level" ? yes : no)) << word << ": all flushed";
   }
 }
 

@@ -3,21 +3,24 @@
 // keys, search, minimum, maximum and successor; then the whole scenario, run on given input
 // and a pinned seed, against keys drawn independently from the same generator.
 #include "orchard.hpp"
+#include "support/console_streams.hpp"
+#include "support/orchard_transcript.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace orchard;
+using namespace orchard_transcript;
 
 // A tree that hands its nodes back when it goes out of scope. Every insertion is checked
 // against the invariant.
@@ -42,6 +45,11 @@ struct OwnedTree {
     return z;
   }
 };
+
+// Names the test of each row of a table after the row's `name` field.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& p) {
+  return p.param.name;
+}
 
 // The shape of a subtree, written from its links alone: "." for an empty subtree, the key for a
 // leaf, "key(left right)" otherwise.
@@ -82,39 +90,42 @@ std::vector<std::int32_t> sorted(std::vector<std::int32_t> keys) {
   return keys;
 }
 
-// `keys` (sorted) without one copy of `k`, which it must hold.
-std::vector<std::int32_t> withoutOne(std::vector<std::int32_t> keys, std::int32_t k) {
-  keys.erase(std::find(keys.begin(), keys.end(), k));
-  return keys;
-}
-
 // ---- Insertion and listing ----
 
-TEST(Insertion, BuildsTheShapeItsKeysCallFor) {
-  struct Case {
-    const char* what;
-    std::vector<std::int32_t> keys;
-    const char* shape;
-  };
-  const std::vector<Case> cases = {
-      {"balanced", {50, 30, 70, 20, 40, 60, 80}, "50(30(20 40) 70(60 80))"},
-      {"ascending keys make a right chain", {1, 2, 3}, "1(. 2(. 3))"},
-      {"descending keys make a left chain", {3, 2, 1}, "3(2(1 .) .)"},
-      {"equal keys descend to the right", {50, 50, 50}, "50(. 50(. 50))"},
-      {"an equal key passes right, then left of a larger key", {50, 60, 50}, "50(. 60(50 .))"},
-      {"the extreme 32-bit keys",
-       {-5, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
-       "-5(-2147483648 2147483647)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    OwnedTree tree(c.keys);
-    EXPECT_EQ(shape(tree.root), c.shape);
-    EXPECT_EQ(tree.root->parentPtr, nullptr);
-  }
+struct InsertionCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  const char* shape;
+};
+
+void PrintTo(const InsertionCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST(Insertion, MakesTheNewNodeAChildOfTheLastNodePassed) {
+class Insertion : public ::testing::TestWithParam<InsertionCase> {};
+
+TEST_P(Insertion, BuildsTheShapeItsKeysCallFor) {
+  const InsertionCase& c = GetParam();
+  OwnedTree tree(c.keys);
+  EXPECT_EQ(shape(tree.root), c.shape);
+  EXPECT_EQ(tree.root->parentPtr, nullptr);
+}
+
+const InsertionCase insertionCases[] = {
+    {"Balanced", {50, 30, 70, 20, 40, 60, 80}, "50(30(20 40) 70(60 80))"},
+    {"AscendingKeysMakeARightChain", {1, 2, 3}, "1(. 2(. 3))"},
+    {"DescendingKeysMakeALeftChain", {3, 2, 1}, "3(2(1 .) .)"},
+    {"EqualKeysDescendToTheRight", {50, 50, 50}, "50(. 50(. 50))"},
+    {"EqualKeyPassesRightThenLeftOfALargerKey", {50, 60, 50}, "50(. 60(50 .))"},
+    {"ExtremeKeys",
+     {-5, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+     "-5(-2147483648 2147483647)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Insertion, ::testing::ValuesIn(insertionCases),
+                         caseName<InsertionCase>);
+
+TEST(InsertionLinks, MakesTheNewNodeAChildOfTheLastNodePassed) {
   OwnedTree tree({50, 30, 70});
   const FruitPtr z = tree.insert(40);
   EXPECT_EQ(z->parentPtr, tree.root->leftPtr);
@@ -226,87 +237,81 @@ TEST(Successor, WalkFromTheMinimumVisitsEveryNodeInOrder) {
 
 // ---- Deletion ----
 
-TEST(Deletion, LeavesTheShapeEachCaseCallsFor) {
-  struct Case {
-    const char* what;
-    std::vector<std::int32_t> keys;
-    std::int32_t deleted;
-    const char* after;       // shape after the deletion
-    std::int32_t splicedKey; // key of the node handed back
-    bool successorSpliced;   // the node handed back is the successor, not the node searched
-  };
-  const std::vector<Case> cases = {
-      {"a left leaf", {50, 30, 70, 20, 40, 60, 80}, 20, "50(30(. 40) 70(60 80))", 20, false},
-      {"a right leaf", {50, 30, 70, 20, 40, 60, 80}, 80, "50(30(20 40) 70(60 .))", 80, false},
-      {"a left child with only a left child", {50, 30, 70, 20}, 30, "50(20 70)", 30, false},
-      {"a left child with only a right child", {50, 30, 70, 40}, 30, "50(40 70)", 30, false},
-      {"a right child with only a left child", {50, 30, 70, 60}, 70, "50(30 60)", 70, false},
-      {"a right child with only a right subtree",
-       {50, 30, 70, 80, 75, 90},
-       70,
-       "50(30 80(75 90))",
-       70,
-       false},
-      {"two children, the successor is the right child",
-       {50, 30, 70, 20, 40},
-       30,
-       "50(40(20 .) 70)",
-       40,
-       true},
-      {"two children, the successor is deeper and has a right child",
-       {50, 30, 70, 20, 45, 40, 42},
-       30,
-       "50(40(20 45(42 .)) 70)",
-       40,
-       true},
-      {"the root as a leaf", {50}, 50, ".", 50, false},
-      {"the root with only a left subtree", {50, 30, 20, 40}, 50, "30(20 40)", 50, false},
-      {"the root with only a right subtree", {50, 70, 60, 80}, 50, "70(60 80)", 50, false},
-      {"the root with two children, the successor has a right child",
-       {50, 30, 70, 60, 65},
-       50,
-       "60(30 70(65 .))",
-       60,
-       true},
-      {"the root with two children, the successor is its right child",
-       {50, 30, 70, 80},
-       50,
-       "70(30 80)",
-       70,
-       true},
-      {"one of three equal keys at the root", {50, 50, 50}, 50, "50(. 50)", 50, false},
-      {"one of two equal keys, the other being the successor",
-       {50, 30, 70, 50},
-       50,
-       "50(30 70)",
-       50,
-       true},
-      {"one of two equal keys below the root", {10, 50, 50, 60}, 50, "10(. 50(. 60))", 50, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    OwnedTree tree(c.keys);
-    const FruitPtr z = Tree_Search(tree.root, c.deleted);
-    ASSERT_NE(z, nullptr);
-    const bool zWasRoot = z == tree.root;
+struct DeletionCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t deleted;
+  const char* after;       // shape after the deletion
+  std::int32_t splicedKey; // key of the node handed back
+  bool successorSpliced;   // the node handed back is the successor, not the node searched
+};
 
-    const FruitPtr y = Tree_Deletion(&tree.root, z);
-
-    EXPECT_TRUE(isParentLinkedSearchTree(tree.root));
-    EXPECT_EQ(shape(tree.root), c.after);
-    EXPECT_EQ(keysOf(tree.root), withoutOne(sorted(c.keys), c.deleted));
-    EXPECT_FALSE(reaches(tree.root, y)) << "the node handed back is out of the tree";
-    EXPECT_EQ(y->mellowness, c.splicedKey);
-    EXPECT_EQ(y != z, c.successorSpliced);
-    if (c.successorSpliced) {
-      // The node searched keeps its place and takes its successor's key.
-      EXPECT_TRUE(reaches(tree.root, z));
-      EXPECT_EQ(z->mellowness, c.splicedKey);
-      EXPECT_EQ(zWasRoot, z == tree.root);
-    }
-    delete y;
-  }
+void PrintTo(const DeletionCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class Deletion : public ::testing::TestWithParam<DeletionCase> {};
+
+TEST_P(Deletion, LeavesTheShapeItsCaseCallsFor) {
+  const DeletionCase& c = GetParam();
+  OwnedTree tree(c.keys);
+  const FruitPtr z = Tree_Search(tree.root, c.deleted);
+  ASSERT_NE(z, nullptr);
+  const bool zWasRoot = z == tree.root;
+
+  const FruitPtr y = Tree_Deletion(&tree.root, z);
+
+  EXPECT_TRUE(isParentLinkedSearchTree(tree.root));
+  EXPECT_EQ(shape(tree.root), c.after);
+  EXPECT_EQ(keysOf(tree.root), withoutOne(sorted(c.keys), c.deleted));
+  EXPECT_FALSE(reaches(tree.root, y)) << "the node handed back is out of the tree";
+  EXPECT_EQ(y->mellowness, c.splicedKey);
+  EXPECT_EQ(y != z, c.successorSpliced);
+  if (c.successorSpliced) {
+    // The node searched keeps its place and takes its successor's key.
+    EXPECT_TRUE(reaches(tree.root, z));
+    EXPECT_EQ(z->mellowness, c.splicedKey);
+    EXPECT_EQ(zWasRoot, z == tree.root);
+  }
+  delete y;
+}
+
+const DeletionCase deletionCases[] = {
+    {"LeftLeaf", {50, 30, 70, 20, 40, 60, 80}, 20, "50(30(. 40) 70(60 80))", 20, false},
+    {"RightLeaf", {50, 30, 70, 20, 40, 60, 80}, 80, "50(30(20 40) 70(60 .))", 80, false},
+    {"LeftChildWithOnlyALeftChild", {50, 30, 70, 20}, 30, "50(20 70)", 30, false},
+    {"LeftChildWithOnlyARightChild", {50, 30, 70, 40}, 30, "50(40 70)", 30, false},
+    {"RightChildWithOnlyALeftChild", {50, 30, 70, 60}, 70, "50(30 60)", 70, false},
+    {"RightChildWithOnlyARightSubtree",
+     {50, 30, 70, 80, 75, 90},
+     70,
+     "50(30 80(75 90))",
+     70,
+     false},
+    {"TwoChildrenSuccessorIsTheRightChild", {50, 30, 70, 20, 40}, 30, "50(40(20 .) 70)", 40, true},
+    {"TwoChildrenSuccessorIsDeeperWithARightChild",
+     {50, 30, 70, 20, 45, 40, 42},
+     30,
+     "50(40(20 45(42 .)) 70)",
+     40,
+     true},
+    {"RootAsALeaf", {50}, 50, ".", 50, false},
+    {"RootWithOnlyALeftSubtree", {50, 30, 20, 40}, 50, "30(20 40)", 50, false},
+    {"RootWithOnlyARightSubtree", {50, 70, 60, 80}, 50, "70(60 80)", 50, false},
+    {"RootWithTwoChildrenSuccessorHasARightChild",
+     {50, 30, 70, 60, 65},
+     50,
+     "60(30 70(65 .))",
+     60,
+     true},
+    {"RootWithTwoChildrenSuccessorIsItsRightChild", {50, 30, 70, 80}, 50, "70(30 80)", 70, true},
+    {"OneOfThreeEqualKeysAtTheRoot", {50, 50, 50}, 50, "50(. 50)", 50, false},
+    {"OneOfTwoEqualKeysTheOtherBeingTheSuccessor", {50, 30, 70, 50}, 50, "50(30 70)", 50, true},
+    {"OneOfTwoEqualKeysBelowTheRoot", {10, 50, 50, 60}, 50, "10(. 50(. 60))", 50, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Deletion, ::testing::ValuesIn(deletionCases),
+                         caseName<DeletionCase>);
 
 TEST(Deletion, OfEveryKeyInTurnKeepsTheRestOrderedAndLinked) {
   std::mt19937 engine(7);
@@ -326,6 +331,16 @@ TEST(Deletion, OfEveryKeyInTurnKeepsTheRestOrderedAndLinked) {
     ASSERT_TRUE(isParentLinkedSearchTree(tree.root)) << "after deleting " << k;
     ASSERT_EQ(keysOf(tree.root), remaining) << "after deleting " << k;
   }
+  EXPECT_EQ(tree.root, nullptr);
+}
+
+// ---- Release ----
+
+TEST(Release, HandsBackEveryNodeAndLeavesTheRootPointerNull) {
+  OwnedTree tree({50, 30, 70, 20, 40, 70});
+  Tree_Release(&tree.root); // the leak check of the test build sees any node not handed back
+  EXPECT_EQ(tree.root, nullptr);
+  Tree_Release(&tree.root); // an empty tree releases nothing
   EXPECT_EQ(tree.root, nullptr);
 }
 
@@ -369,29 +384,39 @@ TEST_F(HandBuiltTree, InvariantCheckAcceptsASoundTreeAndTheEmptyOne) {
   EXPECT_TRUE(isParentLinkedSearchTree(&n50));
 }
 
-TEST_F(HandBuiltTree, InvariantCheckCatchesEachKindOfFault) {
-  struct Case {
-    const char* what;
-    void (*breakIt)(HandBuiltTree&);
-  };
-  const std::vector<Case> cases = {
-      {"the root has a parent", [](HandBuiltTree& t) { t.n50.parentPtr = &t.n70; }},
-      {"a child names its grandparent", [](HandBuiltTree& t) { t.n20.parentPtr = &t.n50; }},
-      {"a child has no parent", [](HandBuiltTree& t) { t.n70.parentPtr = nullptr; }},
-      {"an equal key on the left", [](HandBuiltTree& t) { t.n30.mellowness = 50; }},
-      {"a smaller key on the right", [](HandBuiltTree& t) { t.n70.mellowness = 49; }},
-      {"a grandchild larger than the root in its left subtree",
-       [](HandBuiltTree& t) { t.n40.mellowness = 55; }},
-      {"a link back up to the root", [](HandBuiltTree& t) { t.n20.leftPtr = &t.n50; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    ASSERT_TRUE(isParentLinkedSearchTree(&n50));
-    c.breakIt(*this);
-    EXPECT_FALSE(isParentLinkedSearchTree(&n50));
-  }
+// One way of breaking the hand-built tree, each breaking a single rule of the invariant.
+struct FaultCase {
+  const char* name;
+  void (*breakIt)(HandBuiltTree&);
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class InvariantFault : public HandBuiltTree, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(InvariantFault, IsCaughtByTheCheck) {
+  ASSERT_TRUE(isParentLinkedSearchTree(&n50));
+  GetParam().breakIt(*this);
+  EXPECT_FALSE(isParentLinkedSearchTree(&n50));
+}
+
+const FaultCase faultCases[] = {
+    {"RootHasAParent", [](HandBuiltTree& t) { t.n50.parentPtr = &t.n70; }},
+    {"ChildNamesItsGrandparent", [](HandBuiltTree& t) { t.n20.parentPtr = &t.n50; }},
+    {"ChildHasNoParent", [](HandBuiltTree& t) { t.n70.parentPtr = nullptr; }},
+    {"EqualKeyOnTheLeft", [](HandBuiltTree& t) { t.n20.mellowness = 30; }},
+    {"EqualKeyOnTheLeftOfTheRootAboveARightChildNowTooSmall",
+     [](HandBuiltTree& t) { t.n30.mellowness = 50; }},
+    {"SmallerKeyOnTheRight", [](HandBuiltTree& t) { t.n70.mellowness = 49; }},
+    {"GrandchildLargerThanTheRootInItsLeftSubtree",
+     [](HandBuiltTree& t) { t.n40.mellowness = 55; }},
+    {"LinkBackUpToTheRoot", [](HandBuiltTree& t) { t.n20.leftPtr = &t.n50; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, InvariantFault, ::testing::ValuesIn(faultCases),
+                         caseName<FaultCase>);
 
 // ---- The scenario ----
 
@@ -407,61 +432,6 @@ Outcome runScenario(const std::string& input, std::uint32_t seed) {
   std::ostringstream err;
   const int status = run(in, out, err, seed);
   return {status, out.str(), err.str()};
-}
-
-// The twenty keys the scenario must draw for `seed`, sorted.
-std::vector<std::int32_t> drawnKeys(std::uint32_t seed) {
-  std::mt19937 engine(seed);
-  std::vector<std::int32_t> keys;
-  for (int i = 0; i < 20; ++i) {
-    keys.push_back(static_cast<std::int32_t>(engine() % 200));
-  }
-  return sorted(keys);
-}
-
-std::string listing(const std::vector<std::int32_t>& keys) {
-  std::string text;
-  for (std::int32_t k : keys) {
-    text += std::to_string(k) + "\n";
-  }
-  return text;
-}
-
-const std::string successorPrompt = "\n\nEnter a number for finding its successor : ";
-const std::string deletionPrompt = "\n\nEnter a number for deleting from the tree : ";
-
-// Standard output up to and including the first prompt.
-std::string opening(const std::vector<std::int32_t>& keys) {
-  return listing(keys) + "\nThe minimum value in the tree is " + std::to_string(keys.front()) +
-         "\nThe maximum value in the tree is " + std::to_string(keys.back()) + successorPrompt;
-}
-
-// The answer to a successor query on the sorted `keys`: the search stops at the first copy in
-// order, so the successor is whatever comes right after that copy.
-std::string successorAnswer(const std::vector<std::int32_t>& keys, std::int32_t k) {
-  const auto first = std::lower_bound(keys.begin(), keys.end(), k);
-  if (first == keys.end() || *first != k) {
-    return "\n\nThe number " + std::to_string(k) + " is not in the tree.";
-  }
-  if (first + 1 == keys.end()) {
-    return "\n\nThe number " + std::to_string(k) + " has no successor.";
-  }
-  return "\n\nThe successor of " + std::to_string(k) + " is " + std::to_string(*(first + 1));
-}
-
-// Standard output from the deletion answer to the end.
-std::string deletionAnswerAndListing(const std::vector<std::int32_t>& keys, std::int32_t k) {
-  if (!std::binary_search(keys.begin(), keys.end(), k)) {
-    return "\nThe number " + std::to_string(k) + " is not in the tree.\n\n" + listing(keys);
-  }
-  return "\nThe number " + std::to_string(k) + " is deleted from the tree.\n\n" +
-         listing(withoutOne(keys, k));
-}
-
-std::string transcript(std::uint32_t seed, std::int32_t successor, std::int32_t deleting) {
-  const std::vector<std::int32_t> keys = drawnKeys(seed);
-  return opening(keys) + successorAnswer(keys, successor) + deletionPrompt +
-         deletionAnswerAndListing(keys, deleting);
 }
 
 TEST(Scenario, WholeTranscriptForSeed5489) {
@@ -483,41 +453,50 @@ TEST(Scenario, WholeTranscriptForSeed5489) {
                      "165\n185\n185\n191\n");
 }
 
-TEST(Scenario, TranscriptAgreesWithKeysDrawnIndependently) {
-  struct Case {
-    const char* what;
-    std::uint32_t seed; // keys of each seed in the comments, sorted
-    const char* input;
-    std::int32_t successor;
-    std::int32_t deleting;
-  };
-  const std::vector<Case> cases = {
-      // 13 32 42 45 48 49 63 91 102 113 116 116 121 124 139 140 141 143 159 168
-      {"keys in the middle", 1, "91\n121\n", 91, 121},
-      {"a repeated key: its successor is itself, one copy is deleted", 1, "116 116", 116, 116},
-      // 3 4 4 12 26 29 35 39 97 98 102 106 119 120 134 140 165 185 185 191
-      {"the minimum, repeated", 5489, "4\n4\n", 4, 4},
-      {"the repeated second largest key, then the largest", 5489, "185\n191\n", 185, 191},
-      // 26 39 42 48 50 60 63 87 87 101 111 115 121 144 158 160 165 179 195 199
-      {"the largest key has no successor; the smallest is deleted", 2, "199\n26\n", 199, 26},
-      // 14 25 40 40 48 67 80 84 89 91 114 125 137 139 149 160 175 181 186 186
-      {"the largest key, repeated, has a successor", 3, "186\n186\n", 186, 186},
-      // 10 14 14 20 26 31 67 76 95 106 113 115 124 135 142 150 154 167 172 178
-      {"numbers outside the key range", 42, "500\n-3\n", 500, -3},
-      {"a number within the range that is not a key", 42, "100\n199\n", 100, 199},
-      {"the extreme 32-bit numbers", 42, "2147483647 -2147483648",
-       std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()},
-      // 8 15 17 31 62 66 72 79 83 86 87 92 118 121 130 147 158 161 183 188
-      {"a leading plus sign", 7, "+15\n+188\n", 15, 188},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome got = runScenario(c.input, c.seed);
-    EXPECT_EQ(got.status, 0);
-    EXPECT_EQ(got.err, "");
-    EXPECT_EQ(got.out, transcript(c.seed, c.successor, c.deleting));
-  }
+struct TranscriptCase {
+  const char* name;
+  std::uint32_t seed; // keys of each seed in the comments, sorted
+  const char* input;
+  std::int32_t successor;
+  std::int32_t deleting;
+};
+
+void PrintTo(const TranscriptCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class Transcript : public ::testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(Transcript, AgreesWithKeysDrawnIndependently) {
+  const TranscriptCase& c = GetParam();
+  const Outcome got = runScenario(c.input, c.seed);
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.out, transcript(c.seed, c.successor, c.deleting));
+}
+
+const TranscriptCase transcriptCases[] = {
+    // 13 32 42 45 48 49 63 91 102 113 116 116 121 124 139 140 141 143 159 168
+    {"KeysInTheMiddle", 1, "91\n121\n", 91, 121},
+    {"RepeatedKeyIsItsOwnSuccessorAndOneCopyIsDeleted", 1, "116 116", 116, 116},
+    // 3 4 4 12 26 29 35 39 97 98 102 106 119 120 134 140 165 185 185 191
+    {"MinimumRepeated", 5489, "4\n4\n", 4, 4},
+    {"RepeatedSecondLargestKeyThenTheLargest", 5489, "185\n191\n", 185, 191},
+    // 26 39 42 48 50 60 63 87 87 101 111 115 121 144 158 160 165 179 195 199
+    {"LargestKeyHasNoSuccessorSmallestIsDeleted", 2, "199\n26\n", 199, 26},
+    // 14 25 40 40 48 67 80 84 89 91 114 125 137 139 149 160 175 181 186 186
+    {"LargestKeyRepeatedHasASuccessor", 3, "186\n186\n", 186, 186},
+    // 10 14 14 20 26 31 67 76 95 106 113 115 124 135 142 150 154 167 172 178
+    {"NumbersOutsideTheKeyRange", 42, "500\n-3\n", 500, -3},
+    {"NumberWithinTheRangeThatIsNotAKey", 42, "100\n199\n", 100, 199},
+    {"Extreme32BitNumbers", 42, "2147483647 -2147483648", std::numeric_limits<std::int32_t>::max(),
+     std::numeric_limits<std::int32_t>::min()},
+    // 8 15 17 31 62 66 72 79 83 86 87 92 118 121 130 147 158 161 183 188
+    {"LeadingPlusSign", 7, "+15\n+188\n", 15, 188},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Transcript, ::testing::ValuesIn(transcriptCases),
+                         caseName<TranscriptCase>);
 
 TEST(Scenario, TranscriptAgreesWithKeysDrawnIndependentlyForManySeeds) {
   for (std::uint32_t seed = 0; seed < 200; ++seed) {
@@ -624,59 +603,9 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
-// An output buffer that, like a console's, keeps what is written until it is flushed.
-class HeldOutput : public std::streambuf {
-public:
-  HeldOutput() { setp(buffer, buffer + sizeof buffer); }
-  std::string delivered; // what has been flushed so far
-
-protected:
-  int sync() override {
-    delivered.append(pbase(), pptr());
-    setp(buffer, buffer + sizeof buffer);
-    return 0;
-  }
-  int_type overflow(int_type c) override {
-    sync();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-
-private:
-  char buffer[4096]; // larger than the whole transcript, so only a flush delivers anything
-};
-
-// An input that hands out one line each time the reader needs more, noting what had been
-// delivered to the output at that moment.
-class WatchedInput : public std::streambuf {
-public:
-  WatchedInput(std::vector<std::string> inputLines, const HeldOutput& watchedOutput)
-      : lines(std::move(inputLines)), output(watchedOutput) {}
-  std::vector<std::string> seenAtRead;
-
-protected:
-  int_type underflow() override {
-    if (next == lines.size()) {
-      return traits_type::eof();
-    }
-    seenAtRead.push_back(output.delivered);
-    std::string& line = lines[next++];
-    setg(line.data(), line.data(), line.data() + line.size());
-    return traits_type::to_int_type(line[0]);
-  }
-
-private:
-  std::vector<std::string> lines;
-  std::size_t next = 0;
-  const HeldOutput& output;
-};
-
 TEST(Scenario, EachPromptReachesTheOutputBeforeItsRead) {
-  HeldOutput held;
-  WatchedInput watched({"500\n", "-3\n"}, held);
+  console::HeldOutput held;
+  console::WatchedInput watched({"500\n", "-3\n"}, held);
   std::istream in(&watched);
   std::ostream out(&held);
   std::ostringstream err;

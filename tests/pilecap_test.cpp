@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -94,6 +96,51 @@ TEST_F(CappedStack, TopShowsTheTopValueAndLeavesItInPlace) {
 TEST_F(CappedStack, StoredMinusOneComesBackLikeAnyValue) {
   pushAll({-1, 0});
   EXPECT_EQ(popAll(), (std::vector<std::int32_t>{0, -1}));
+}
+
+TEST(StackHeader, InitializeEmptiesAHeaderHoldingLeftovers) {
+  node leftover{7, nullptr};
+  stack stk{3, &leftover};
+
+  initialize(&stk);
+
+  EXPECT_EQ(stk.cnt, 0);
+  EXPECT_EQ(stk.top, nullptr);
+  EXPECT_TRUE(isCappedStack(&stk));
+}
+
+// Nine cells chained one after another, which a test hands to the check in part or in whole.
+class StackCheck : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (std::size_t i = 0; i + 1 < 9; ++i) {
+      cells[i].next = &cells[i + 1];
+    }
+  }
+  node cells[9] = {};
+};
+
+TEST_F(StackCheck, AcceptsAChainOfExactlyItsCount) {
+  stack two{2, &cells[7]};
+  EXPECT_TRUE(isCappedStack(&two));
+  stack eight{8, &cells[1]};
+  EXPECT_TRUE(isCappedStack(&eight));
+  stack none{0, nullptr};
+  EXPECT_TRUE(isCappedStack(&none));
+}
+
+TEST_F(StackCheck, RefusesACountThatDisagreesWithTheChain) {
+  stack stk{3, &cells[7]}; // two cells
+  EXPECT_FALSE(isCappedStack(&stk));
+  stk.cnt = 1;
+  EXPECT_FALSE(isCappedStack(&stk));
+  stk.cnt = 0;
+  EXPECT_FALSE(isCappedStack(&stk));
+}
+
+TEST_F(StackCheck, RefusesNineCellsEvenWhenCounted) {
+  stack nine{9, &cells[0]};
+  EXPECT_FALSE(isCappedStack(&nine));
 }
 
 } // namespace

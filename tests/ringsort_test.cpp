@@ -172,6 +172,7 @@ TEST_P(Removal, TakesOutExactlyTheExpectedCellAndKeepsTheRingClosed) {
 const std::vector<RemovalCase> removalCases = {
     {"HeadOfSeveral", {1, 12, 7, 3}, 1, 0},
     {"HeadOfTwo", {4, 9}, 4, 0},
+    {"CellAfterTheHeadOfTwo", {4, 9}, 9, 1},
     {"MiddleCell", {1, 12, 7, 3}, 7, 2},
     {"LastCell", {1, 12, 7, 3}, 3, 3},
     {"OnlyCell", {6}, 6, 0},

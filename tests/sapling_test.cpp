@@ -2,6 +2,7 @@
 // the order of the listing and the whole run for pinned seeds, with the search-tree order
 // checked after every insertion.
 #include "sapling.hpp"
+#include "support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -217,15 +218,15 @@ TEST_F(Tree, ReleaseEmptiesTheTree) {
 
 // --- The whole run for pinned seeds ---
 
-// The run's output worked out another way: the same ten draws from the engine, reduced modulo
-// the key bound, kept in a std::set and listed in its order.
+// The run's output worked out another way: the same ten draws from the engine, each reduced
+// below 50, kept in a std::set and listed in its order.
 std::string expectedRun(std::uint32_t seed, bool& hadRepeat) {
   std::mt19937 engine(seed);
   std::set<std::int32_t> keys;
-  for (int i = 0; i < keyCount; ++i) {
-    keys.insert(static_cast<std::int32_t>(engine() % keyBound));
+  for (int i = 0; i < 10; ++i) {
+    keys.insert(static_cast<std::int32_t>(engine() % 50));
   }
-  hadRepeat = keys.size() < static_cast<std::size_t>(keyCount);
+  hadRepeat = keys.size() < 10U;
   return linesOf(keys);
 }
 
@@ -251,6 +252,21 @@ TEST(Run, PinnedSeedGivesItsKnownTranscript) {
   std::ostringstream out;
   EXPECT_EQ(run(out, 5489U), 0);
   EXPECT_EQ(out.str(), "2\n3\n4\n12\n29\n34\n35\n41\n48\n");
+}
+
+TEST(Run, DrawsExactlyTenKeys) {
+  // The seed 2 draws ten distinct keys, 48 37 1 44 8 29 42 15 10 11, so every draw shows as a
+  // line of its own; an eleventh draw would add the key 0.
+  std::ostringstream out;
+  EXPECT_EQ(run(out, 2U), 0);
+  EXPECT_EQ(out.str(), "1\n8\n10\n11\n15\n29\n37\n42\n44\n48\n");
+}
+
+TEST(Run, HasDeliveredTheWholeListingWhenItReturns) {
+  console::HeldOutput held;
+  std::ostream out(&held);
+  EXPECT_EQ(run(out, 2U), 0);
+  EXPECT_EQ(held.delivered, "1\n8\n10\n11\n15\n29\n37\n42\n44\n48\n");
 }
 
 } // namespace
