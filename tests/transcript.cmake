@@ -2,7 +2,7 @@
 #
 #   cmake -DPROGRAM=path [-DEMULATOR=cmd|arg...] [-DEMULATOR_LOG=file] [-DARGS_FILE=file]
 #         [-DINPUT=file [-DINPUT_SCRIPT=script]] (-DEXPECTED=file | -DCHECK=file)
-#         [-DSTATUS=n] [-DLINE_END=LF|CRLF] -P transcript.cmake
+#         [-DEXPECTED_ERRORS=file] [-DSTATUS=n] [-DLINE_END=LF|CRLF] -P transcript.cmake
 #
 # The program is run with the arguments listed in ARGS_FILE, one argument per line (an empty line
 # is skipped and a CR at a line's end dropped; an argument cannot hold a semicolon), and with no
@@ -15,7 +15,8 @@
 # message(FATAL_ERROR) on a mismatch; it sees INPUT too, so it can judge the output against a made
 # input).
 # The exit status must be STATUS (0 when none is given); standard error must be empty when the
-# expected status is 0 and must say something otherwise.
+# expected status is 0 and must say something otherwise. When EXPECTED_ERRORS is given, standard
+# error, its line ends made LF, must be that file's text byte for byte.
 #
 # EMULATOR is a command put before the program (a |-separated list): wine for a Windows build,
 # or valgrind for the memcheck leg. EMULATOR_LOG names the file such a tool writes its findings
@@ -105,6 +106,15 @@ if(STATUS EQUAL 0 AND NOT errors STREQUAL "")
 endif()
 if(NOT STATUS EQUAL 0 AND errors STREQUAL "")
   message(FATAL_ERROR "standard error should say why the program failed\n${report}")
+endif()
+if(DEFINED EXPECTED_ERRORS)
+  file(READ ${EXPECTED_ERRORS} expected_errors)
+  string(REPLACE "\r\n" "\n" said "${errors}")
+  if(NOT said STREQUAL expected_errors)
+    visible("${expected_errors}" expected_shown)
+    message(FATAL_ERROR "standard error differs from ${EXPECTED_ERRORS}\nexpected:\n"
+                        "${expected_shown}\n${report}")
+  endif()
 endif()
 
 # Check the bytes: no NUL, and every line break the platform's line end (LINE_END) with no CR
