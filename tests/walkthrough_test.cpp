@@ -869,9 +869,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"unknown_program", {"Orchard"}, "walkthrough: unknown program \"Orchard\""},
         RefusalCase{"long_unknown_program",
                     {std::string(30, 'x') + "\t"},
-                    "walkthrough: unknown program \"xxxxxxxxxxxxxxxxxxxxxxxx...\""},
-        RefusalCase{
-            "unprintable_program", {"a\x01\xc3\xa9"}, "walkthrough: unknown program \"a???\""},
+                    "walkthrough: unknown program \"xxxxxxxxxxxxxxxxxxxx\"..."},
+        RefusalCase{"unprintable_program",
+                    {"a\x01\xc3\xa9"},
+                    "walkthrough: unknown program \"a\\x01\\xc3\\xa9\""},
         RefusalCase{"value_not_a_number",
                     {"heapdrill", "4", "four"},
                     "walkthrough: heapdrill: \"four\" is not a 32-bit decimal integer"},

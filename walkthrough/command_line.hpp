@@ -14,6 +14,7 @@
 #include "pilecap_walk.hpp"
 #include "pileclone_walk.hpp"
 #include "read_number.hpp"
+#include "refusal.hpp"
 #include "ringsort_walk.hpp"
 #include "sapling_walk.hpp"
 
@@ -72,16 +73,6 @@ inline int refuse(std::ostream& err, const std::string& what) {
   return badUse;
 }
 
-// Returns `argument` as it may be shown in a message: in quotes, each byte that is not
-// printable ASCII as '?', cut short after 24 bytes.
-inline std::string shown(const std::string& argument) {
-  std::string text;
-  for (const char c : argument.substr(0, 24)) {
-    text += c >= ' ' && c <= '~' ? c : '?';
-  }
-  return "\"" + text + (argument.size() > 24 ? "...\"" : "\"");
-}
-
 // Returns `argument` as a number when the whole of it is a 32-bit decimal integer (an optional
 // sign, then digits), else nothing. White space anywhere is refused too. Linear in its length.
 inline std::optional<std::int32_t> wholeNumber(const std::string& argument) {
@@ -124,7 +115,8 @@ inline std::optional<Arguments> readArguments(const std::string& program,
       }
       const std::optional<std::int32_t> seed = wholeNumber(args[++i]);
       if (!seed) {
-        refuse(err, program + ": the seed " + shown(args[i]) + " is not a 32-bit decimal integer");
+        refuse(err, program + ": the seed " + common::quoted(args[i]) +
+                        " is not a 32-bit decimal integer");
         return std::nullopt;
       }
       if (*seed < 0) {
@@ -136,17 +128,17 @@ inline std::optional<Arguments> readArguments(const std::string& program,
       continue;
     }
     if (mostNumbers == 0 || argument.compare(0, 2, "--") == 0) {
-      refuse(err, program + ": unexpected argument " + shown(argument));
+      refuse(err, program + ": unexpected argument " + common::quoted(argument));
       return std::nullopt;
     }
     const std::optional<std::int32_t> number = wholeNumber(argument);
     if (!number) {
-      refuse(err, program + ": " + shown(argument) + " is not a 32-bit decimal integer");
+      refuse(err, program + ": " + common::quoted(argument) + " is not a 32-bit decimal integer");
       return std::nullopt;
     }
     if (read.numbers.size() == mostNumbers) {
       refuse(err, program + " takes at most " + std::to_string(mostNumbers) + " numbers, and " +
-                      shown(argument) + " is one more");
+                      common::quoted(argument) + " is one more");
       return std::nullopt;
     }
     read.numbers.push_back(*number);
@@ -233,7 +225,7 @@ inline int run(const std::vector<std::string>& args, std::ostream& out, std::ost
       return 0;
     }
   }
-  return refuse(err, "unknown program " + shown(program));
+  return refuse(err, "unknown program " + common::quoted(program));
 }
 
 } // namespace walkthrough
