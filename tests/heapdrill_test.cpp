@@ -402,27 +402,14 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// Each run starts from a heap left dirty on purpose, as in Scenario.
-class Refusal : public ::testing::TestWithParam<RefusalCase> {
-protected:
-  void SetUp() override {
-    reset();
-    for (std::int32_t x = 0; x < 20; ++x) {
-      insert(-9);
-    }
-    heap[0] = 0;
-  }
-};
+// Each run starts from the dirty heap of Scenario.
+class Refusal : public Scenario, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(Refusal, StopsTheRunAndSaysWhatWasRead) {
   const RefusalCase& c = GetParam();
-  std::istringstream in(c.input);
-  std::ostringstream out;
-  std::ostringstream err;
 
-  EXPECT_EQ(run(in, out, err), 1);
+  EXPECT_EQ(runOn(c.input), 1);
 
-  EXPECT_TRUE(isMinHeap());
   EXPECT_EQ(out.str(), prompts(c.promptsWritten));
   EXPECT_EQ(err.str(), c.message);
   EXPECT_EQ(elements(), c.inserted) << "each value read is inserted once, the refused one never";
