@@ -13,6 +13,15 @@
 #   offers no Mono or Gecko download and makes no desktop menu entries.
 # - A GoogleTest program asked for --gtest_list_tests writes its list with Windows line breaks;
 #   CMake's test discovery splits lines at LF only, so the CRs are dropped from that list.
+# - wine 8.0 itself now and then dies of SIGSEGV as a GoogleTest program ends, after its tests
+#   have run and passed: about once in a few hundred runs, more often on a loaded machine, and a
+#   core dump shows the fault in wine's own Unix-side ntdll.so (pthread_getspecific called from
+#   NtCurrentTeb in a thread being torn down), not in the program. A fault of the Windows
+#   program never ends that way: wine reports it and the program exits with the exception's
+#   code (5 for an access violation). So a GoogleTest run (one with a --gtest_ option; it reads
+#   no input) that ends in wine's own SIGSEGV, status 139, is run again, at most twice more, with
+#   its output held back so that only the run that counts is shown, and a note on standard
+#   error for each retry.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -55,11 +64,35 @@ prepare_prefix() {
 
 prepare_prefix
 
-for arg in "$@"; do
-  if [ "$arg" = --gtest_list_tests ]; then
+# Runs a GoogleTest program under wine, again when wine itself died of SIGSEGV (see above).
+run_gtest() {
+  local out err status attempt
+  out=$(mktemp)
+  err=$(mktemp)
+  trap 'rm -f "$out" "$err"' EXIT
+  for attempt in 1 2 3; do
     set +e
-    wine "$@" | tr -d '\r'
-    exit "${PIPESTATUS[0]}"
-  fi
+    wine "$@" >"$out" 2>"$err" </dev/null
+    status=$?
+    set -e
+    if [ "$status" -ne 139 ] || [ "$attempt" -eq 3 ]; then
+      break
+    fi
+    echo "wine-run.sh: wine itself died of SIGSEGV after run $attempt of $1; running it again" >&2
+  done
+  cat "$out"
+  cat "$err" >&2
+  exit "$status"
+}
+
+for arg in "$@"; do
+  case $arg in
+    --gtest_list_tests)
+      set +e
+      wine "$@" | tr -d '\r'
+      exit "${PIPESTATUS[0]}"
+      ;;
+    --gtest_*) run_gtest "$@" ;;
+  esac
 done
 exec wine "$@"
