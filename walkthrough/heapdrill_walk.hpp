@@ -135,7 +135,8 @@ inline HeapSlots heapSlots() {
 }
 
 // Inserts `x` with heapdrill::insert and says where it was stored and which parents its upward
-// sift exchanged it with. Time proportional to log n.
+// sift exchanged it with. Copies all 1000 slots twice; the sift itself takes time proportional
+// to log n.
 inline void showInsertion(std::ostream& out, std::int32_t x) {
   const HeapSlots before = heapSlots();
   heapdrill::insert(x);
@@ -167,7 +168,8 @@ inline void showInsertion(std::ostream& out, std::int32_t x) {
 
 // Removes the smallest element with heapdrill::remove and says what it answered, which element
 // moved into slot 1 and which children its downward sift exchanged it with. On an empty heap it
-// says so and removes nothing. Time proportional to log n.
+// says so and removes nothing. Copies all 1000 slots twice; the sift itself takes time
+// proportional to log n.
 inline void showRemoval(std::ostream& out) {
   if (heapdrill::heapSize == 0) {
     say(out, "Remove: the heap is empty, so nothing is taken out (remove would answer the "

@@ -205,15 +205,13 @@ inline void walkOrchard(std::ostream& out, std::uint32_t seed,
                std::to_string(seed) + ")");
   out << std::endl;
 
-  // 1. The twenty insertions, keys drawn as orchard draws them.
+  // 1. orchard's own tree of twenty insertions. The keys are listed in the order plantTree
+  //    inserts them, drawn again from a generator seeded alike (the tree does not keep it).
+  orchard::FruitPtr root = orchard::plantTree(seed);
   std::mt19937 engine(seed);
-  orchard::FruitPtr root = nullptr;
   std::vector<std::int32_t> keys;
   for (int i = 1; i <= orchard::keyCount; ++i) {
-    orchard::FruitPtr current = new orchard::fruit{};
-    current->mellowness = static_cast<std::int32_t>(engine() % orchard::keyBound);
-    orchard::Tree_Insertion(&root, current);
-    keys.push_back(current->mellowness);
+    keys.push_back(static_cast<std::int32_t>(engine() % orchard::keyBound));
   }
   say(out, "Step 1. Twenty keys below 200, inserted in this order (a key equal to a node's "
            "goes to its right):");
@@ -242,18 +240,14 @@ inline void walkOrchard(std::ostream& out, std::uint32_t seed,
   showDeletion(out, &root, victim);
 
   // 4. The keys that remain, then every node handed back.
-  std::vector<std::int32_t> remaining;
+  std::ostringstream listing;
   if (root != nullptr) {
-    std::ostringstream listing;
     orchard::Tree_Inorder(root, listing);
-    std::istringstream in(listing.str());
-    for (std::int32_t key = 0; in >> key;) {
-      remaining.push_back(key);
-    }
   }
+  const std::vector<std::string> remaining = wordsOf(listing.str());
   say(out, "Step 4. Tree_Inorder lists the " + std::to_string(remaining.size()) +
                " keys left in order:");
-  writeWrapped(out, "  ", "  ", decimalWords(remaining));
+  writeWrapped(out, "  ", "  ", remaining);
   orchard::Tree_Release(&root);
   say(out, "Tree_Release hands every node back.");
 }
