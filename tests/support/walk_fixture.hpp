@@ -1,0 +1,79 @@
+// What the tests of each walk share: the checks that a text fits an 80-column console in plain
+// ASCII, and a run of walkthrough that must succeed.
+#pragma once
+
+#include "command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace walkfixture {
+
+// Fails the test for each line of `text` wider than 80 columns, holding a byte that is not
+// printable ASCII, or ending in a space.
+inline void expectFitsConsole(const std::string& text, const std::string& what) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    EXPECT_LE(line.size(), 80U) << what << ", line " << number << ": " << line;
+    for (const char c : line) {
+      EXPECT_TRUE(c >= ' ' && c <= '~') << what << ", line " << number << " holds byte "
+                                        << static_cast<int>(static_cast<unsigned char>(c));
+    }
+    EXPECT_TRUE(line.empty() || line.back() != ' ') << what << ", line " << number << " ends in a "
+                                                    << "space: '" << line << "'";
+  }
+}
+
+// The length of the longest line of `text`.
+inline std::size_t widestLine(const std::string& text) {
+  std::istringstream lines(text);
+  std::size_t widest = 0;
+  for (std::string line; std::getline(lines, line);) {
+    widest = std::max(widest, line.size());
+  }
+  return widest;
+}
+
+// Returns `text` with each sentence wrapped by say() joined back into one line.
+inline std::string oneLine(std::string text) {
+  for (std::size_t at = text.find("\n  "); at != std::string::npos; at = text.find("\n  ", at)) {
+    text.replace(at, 3, " ");
+  }
+  return text;
+}
+
+// Runs walkthrough on `args` and returns what it wrote on standard output, expecting status 0
+// and nothing on standard error.
+inline std::string walk(const std::vector<std::string>& args, std::uint32_t clockSeed = 1) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(walkthrough::run(args, out, err, clockSeed), 0);
+  EXPECT_EQ(err.str(), "");
+  return out.str();
+}
+
+// Returns the whole numbers of `text` between the first `from` and the `to` after it.
+inline std::vector<std::int32_t> numbersBetween(const std::string& text, const std::string& from,
+                                                const std::string& to) {
+  const std::size_t start = text.find(from);
+  const std::size_t end = text.find(to, start);
+  EXPECT_NE(start, std::string::npos) << from;
+  EXPECT_NE(end, std::string::npos) << to;
+  std::istringstream words(text.substr(start + from.size(), end - start - from.size()));
+  std::vector<std::int32_t> numbers;
+  for (std::int32_t number = 0; words >> number;) {
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+} // namespace walkfixture

@@ -1,0 +1,184 @@
+// Tests of walkthrough's command line and its shared pieces: the wrapped text, whole numbers,
+// the refusals, the help, and every program's walk within the console.
+#include "command_line.hpp"
+#include "support/walk_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace walkthrough;
+using namespace walkfixture;
+
+TEST(Text, WrappedLinesBreakBetweenWordsAndKeepUnbrokenSpaces) {
+  std::ostringstream out;
+  std::vector<std::string> words(30, "abcd");
+  words[3] = std::string("7") + unbrokenSpace + "(slot" + unbrokenSpace + "3)";
+  writeWrapped(out, "> ", "    ", words);
+  EXPECT_EQ(out.str(),
+            "> abcd abcd abcd 7 (slot 3) abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd\n"
+            "    abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd\n"
+            "    abcd\n");
+  std::ostringstream eighty;
+  writeWrapped(eighty, "+", "", std::vector<std::string>(16, "abcd"));
+  EXPECT_EQ(eighty.str(), "+abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd "
+                          "abcd abcd\n"); // exactly 80 columns: still one line
+}
+
+struct NumberCase {
+  const char* name;
+  const char* argument;
+  std::optional<std::int32_t> number;
+};
+
+class WholeNumber : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(WholeNumber, TakesOnlyAWholeArgumentThatIsA32BitDecimalInteger) {
+  EXPECT_EQ(wholeNumber(GetParam().argument), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, WholeNumber,
+                         testing::Values(NumberCase{"digits", "87", 87},
+                                         NumberCase{"plus", "+7", 7},
+                                         NumberCase{"least", "-2147483648", -2147483647 - 1},
+                                         NumberCase{"greatest", "2147483647", 2147483647},
+                                         NumberCase{"too_large", "2147483648", std::nullopt},
+                                         NumberCase{"too_small", "-2147483649", std::nullopt},
+                                         NumberCase{"trailing_junk", "7x", std::nullopt},
+                                         NumberCase{"trailing_space", "7 ", std::nullopt},
+                                         NumberCase{"leading_space", " 7", std::nullopt},
+                                         NumberCase{"two_numbers", "7 8", std::nullopt},
+                                         NumberCase{"empty", "", std::nullopt},
+                                         NumberCase{"hexadecimal", "0x10", std::nullopt},
+                                         NumberCase{"fraction", "3.5", std::nullopt},
+                                         NumberCase{"sign_alone", "-", std::nullopt}),
+                         [](const testing::TestParamInfo<NumberCase>& param) {
+                           return param.param.name;
+                         });
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* line;
+};
+
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(GetParam().args, out, err, 1), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), std::string(GetParam().line) + "\n" +
+                           "usage: walkthrough PROGRAM [ARGUMENT...]\n"
+                           "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
+                           "chainwalk,\n"
+                           "ringsort, sapling or addrshow; walkthrough --help says what each one "
+                           "takes.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadUse, Refusal,
+    testing::Values(
+        RefusalCase{"no_argument", {}, "walkthrough: no program named"},
+        RefusalCase{"unknown_program", {"Orchard"}, "walkthrough: unknown program \"Orchard\""},
+        RefusalCase{"long_unknown_program",
+                    {std::string(30, 'x') + "\t"},
+                    "walkthrough: unknown program \"xxxxxxxxxxxxxxxxxxxx\"..."},
+        RefusalCase{"unprintable_program",
+                    {"a\x01\xc3\xa9"},
+                    "walkthrough: unknown program \"a\\x01\\xc3\\xa9\""},
+        RefusalCase{"value_not_a_number",
+                    {"heapdrill", "4", "four"},
+                    "walkthrough: heapdrill: \"four\" is not a 32-bit decimal integer"},
+        RefusalCase{"value_beyond_32_bits",
+                    {"heapdrill", "-2147483649"},
+                    "walkthrough: heapdrill: \"-2147483649\" is not a 32-bit decimal integer"},
+        RefusalCase{"orchard_number_with_junk",
+                    {"orchard", "12;"},
+                    "walkthrough: orchard: \"12;\" is not a 32-bit decimal integer"},
+        RefusalCase{"orchard_three_numbers",
+                    {"orchard", "1", "2", "3"},
+                    "walkthrough: orchard takes at most 2 numbers, and \"3\" is one more"},
+        RefusalCase{"orchard_unknown_option",
+                    {"orchard", "--sed", "4"},
+                    "walkthrough: orchard: unexpected argument \"--sed\""},
+        RefusalCase{"seed_not_a_number",
+                    {"sapling", "--seed", "12abc"},
+                    "walkthrough: sapling: the seed \"12abc\" is not a 32-bit decimal integer"},
+        RefusalCase{"seed_negative",
+                    {"sapling", "--seed", "-1"},
+                    "walkthrough: sapling: the seed -1 is negative; a seed is 0 to 2147483647"},
+        RefusalCase{"seed_missing",
+                    {"orchard", "5", "--seed"},
+                    "walkthrough: orchard: --seed needs a number after it"},
+        RefusalCase{"seed_twice",
+                    {"orchard", "--seed", "1", "--seed", "1"},
+                    "walkthrough: orchard: --seed is given twice"},
+        RefusalCase{
+            "sapling_number", {"sapling", "5"}, "walkthrough: sapling: unexpected argument \"5\""},
+        RefusalCase{"heapdrill_seed",
+                    {"heapdrill", "--seed", "5"},
+                    "walkthrough: heapdrill: unexpected argument \"--seed\""},
+        RefusalCase{
+            "word_of_51_letters",
+            {"mirrorword", std::string(26, 'a') + "-" + std::string(25, 'B')},
+            "walkthrough: mirrorword: the word has 51 letters; the stack and the queue hold 50"},
+        RefusalCase{
+            "two_words", {"mirrorword", "a", "b"}, "walkthrough: mirrorword takes one word"},
+        RefusalCase{
+            "pileclone_argument", {"pileclone", "5"}, "walkthrough: pileclone takes no arguments"},
+        RefusalCase{
+            "ringsort_argument", {"ringsort", ""}, "walkthrough: ringsort takes no arguments"},
+        RefusalCase{"help_argument", {"-h", "x"}, "walkthrough: -h takes no arguments"}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
+
+TEST(CommandLine, AtMost999HeapValuesAreTaken) {
+  std::vector<std::string> args(1000, "3");
+  args[0] = "heapdrill";
+  EXPECT_NE(walk(args).find("remove answers 3,"), std::string::npos);
+  args.push_back("3");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(args, out, err, 1), 2);
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+            "walkthrough: heapdrill: 1000 values; the heap holds at most 999");
+}
+
+TEST(CommandLine, AWordOfFiftyLettersIsTakenWhateverElseItHolds) {
+  const std::string text = walk({"mirrorword", std::string(50, 'x') + std::string(200, '7')});
+  EXPECT_NE(oneLine(text).find("(50 letters; 200 other bytes skipped)"), std::string::npos);
+  expectFitsConsole(text, "fifty letters among digits");
+}
+
+TEST(CommandLine, HelpListsTheNinePrograms) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run({"--help"}, out, err, 1), 0);
+  EXPECT_EQ(err.str(), "");
+  const std::string text = out.str();
+  expectFitsConsole(text, "help");
+  for (const char* program : {"orchard", "heapdrill", "mirrorword", "pilecap", "pileclone",
+                              "chainwalk", "ringsort", "sapling", "addrshow"}) {
+    EXPECT_NE(text.find(std::string("\n  ") + program + " "), std::string::npos) << program;
+  }
+}
+
+TEST(CommandLine, EveryProgramsWalkthroughFitsTheConsole) {
+  for (const char* program : {"orchard", "heapdrill", "mirrorword", "pilecap", "pileclone",
+                              "chainwalk", "ringsort", "sapling", "addrshow"}) {
+    const std::string text = walk({program});
+    EXPECT_GT(text.size(), 200U) << program;
+    expectFitsConsole(text, program);
+  }
+}
+
+} // namespace
