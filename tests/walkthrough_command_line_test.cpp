@@ -39,6 +39,11 @@ struct NumberCase {
   std::optional<std::int32_t> number;
 };
 
+// Names a case by its name, so that the test's name and its failures read.
+void PrintTo(const NumberCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class WholeNumber : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(WholeNumber, TakesOnlyAWholeArgumentThatIsA32BitDecimalInteger) {
@@ -70,6 +75,10 @@ struct RefusalCase {
   const char* line;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
@@ -78,7 +87,7 @@ TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
   EXPECT_EQ(run(GetParam().args, out, err, 1), 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), std::string(GetParam().line) + "\n" +
-                           "usage: walkthrough PROGRAM [ARGUMENT...]\n"
+                           "usage: walkthrough [--every-step] PROGRAM [ARGUMENT...]\n"
                            "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
                            "chainwalk,\n"
                            "ringsort, sapling or addrshow; walkthrough --help says what each one "

@@ -7,12 +7,16 @@
 #pragma once
 
 #include "../addrshow/addrshow.hpp"
+#include "arguments.hpp"
 #include "lines.hpp"
 #include "pointer_form.hpp"
+#include "program.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace walkthrough {
 
@@ -61,5 +65,26 @@ inline void walkAddrshow(std::ostream& out) {
   drawPointerPicture(out, aPtr, &a, &aPtr);
   say(out, "*aPtr reads " + std::to_string(*aPtr) + ", the value of a, through the arrow.", "  ");
 }
+
+// Writes the walk of addrshow for the arguments `args` directly, or returns their refusal.
+inline std::string directAddrshow(const std::vector<std::string>& args, std::ostream& out,
+                                  std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (const std::optional<std::string> refusal = refuseArguments("addrshow", args)) {
+    return *refusal;
+  }
+  walkAddrshow(out);
+  return "";
+}
+
+// The entry of addrshow in the table of programs.
+inline const Program addrshowProgram{"addrshow",
+                                     "addrshow",
+                                     "an integer, a pointer to it and their addresses",
+                                     "addrshow/addrshow.hpp",
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     directAddrshow};
 
 } // namespace walkthrough

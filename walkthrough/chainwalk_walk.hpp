@@ -6,13 +6,16 @@
 #pragma once
 
 #include "../chainwalk/chainwalk.hpp"
+#include "arguments.hpp"
 #include "draw_stack.hpp"
 #include "lines.hpp"
 #include "pointer_form.hpp"
+#include "program.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -186,5 +189,26 @@ inline void walkChainwalk(std::ostream& out) {
   std::ostream trace(&tap);
   chainwalk::delete_recursive(head, trace);
 }
+
+// Writes the walk of chainwalk for the arguments `args` directly, or returns their refusal.
+inline std::string directChainwalk(const std::vector<std::string>& args, std::ostream& out,
+                                   std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (const std::optional<std::string> refusal = refuseArguments("chainwalk", args)) {
+    return *refusal;
+  }
+  walkChainwalk(out);
+  return "";
+}
+
+// The entry of chainwalk in the table of programs.
+inline const Program chainwalkProgram{"chainwalk",
+                                      "chainwalk",
+                                      "list counted, printed and released by recursion",
+                                      "chainwalk/chainwalk.hpp",
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      directChainwalk};
 
 } // namespace walkthrough

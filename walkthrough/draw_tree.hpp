@@ -14,13 +14,18 @@
 // back up the tree shows as a runaway branch instead of a walk that never ends.
 #pragma once
 
+#include "step.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 
 namespace walkthrough {
 
-// The deepest level drawn.
-inline constexpr int deepestDrawnLevel = 63;
+// The deepest level drawn: as deep as a snapshot takes.
+inline constexpr int deepestDrawnLevel = deepestLevelTaken;
 
 // Which child of its parent a node is, which decides its connector and where the vertical bar
 // leading back to its parent runs.
@@ -64,6 +69,80 @@ void drawSideways(std::ostream& out, const View& view, const std::string& emptyT
     return;
   }
   drawBranch(out, view, root, view.none(), "", Side::root, 0);
+}
+
+// Returns the part `name` of the tree at `root`, its cells numbered in preorder (the root 0).
+// `left`, `right` and `valueOf` read a record's links and key; `parentOf`, when given, its
+// parent link, kept as the number of the cell it names (elsewhere for one outside the tree).
+// A subtree deeper than deepestLevelTaken is cut off. Linear in the size of the tree.
+template <typename Record, typename Left, typename Right, typename ValueOf>
+Part takeTree(const std::string& name, const Record* root, Left left, Right right, ValueOf valueOf,
+              std::function<const Record*(const Record&)> parentOf = nullptr) {
+  Part part;
+  part.name = name;
+  part.shape = Shape::tree;
+  part.parentLinks = static_cast<bool>(parentOf);
+  std::map<const Record*, int> numberOf;
+  std::vector<const Record*> records;
+  // Numbers the subtree at `record` in preorder and returns its number, or cutOff.
+  std::function<int(const Record*, int)> take = [&](const Record* record, int depth) -> int {
+    if (depth > deepestLevelTaken) {
+      return cutOff;
+    }
+    const int number = static_cast<int>(part.cells.size());
+    numberOf[record] = number;
+    records.push_back(record);
+    part.cells.push_back(Cell{});
+    part.cells[static_cast<std::size_t>(number)].value =
+        static_cast<std::int32_t>(valueOf(*record));
+    const Record* l = left(*record);
+    const Record* r = right(*record);
+    const int leftNumber = l == nullptr ? nullLink : take(l, depth + 1);
+    const int rightNumber = r == nullptr ? nullLink : take(r, depth + 1);
+    part.cells[static_cast<std::size_t>(number)].left = leftNumber;
+    part.cells[static_cast<std::size_t>(number)].right = rightNumber;
+    return number;
+  };
+  part.entry = root == nullptr ? nullLink : take(root, 0);
+  if (parentOf) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const Record* parent = parentOf(*records[i]);
+      const auto found = numberOf.find(parent);
+      part.cells[i].parent = parent == nullptr         ? nullLink
+                             : found == numberOf.end() ? elsewhere
+                                                       : found->second;
+    }
+  }
+  return part;
+}
+
+// A tree part as drawSideways sees it: the handle is a cell's number. A cell whose parent link
+// does not name the cell it was reached from is labelled so, in a tree that keeps parent links
+// (a label only a broken tree shows).
+struct TreePartView {
+  using Handle = int;
+  const Part* part;
+
+  Handle root() const { return part->entry; }
+  static Handle none() { return nullLink; }
+  // A cut-off subtree is present: drawBranch shows it as "..." without reading it.
+  static bool present(Handle cell) { return cell >= 0 || cell == cutOff; }
+  Handle left(Handle cell) const { return at(cell).left; }
+  Handle right(Handle cell) const { return at(cell).right; }
+  std::string label(Handle cell, Handle parent) const {
+    std::string text = std::to_string(at(cell).value);
+    if (part->parentLinks && at(cell).parent != parent) {
+      text += " (parent link wrong)";
+    }
+    return text;
+  }
+  const Cell& at(Handle cell) const { return part->cells[static_cast<std::size_t>(cell)]; }
+};
+
+// Draws the tree part sideways (right subtree above), or `emptyText`. A subtree cut off by the
+// snapshot shows as "... (deeper than 63 levels)". Linear in its size.
+inline void drawTreePart(std::ostream& out, const Part& part, const std::string& emptyText) {
+  drawSideways(out, TreePartView{&part}, emptyText);
 }
 
 } // namespace walkthrough

@@ -6,13 +6,16 @@
 #pragma once
 
 #include "../heapdrill/heapdrill.hpp"
+#include "arguments.hpp"
 #include "draw_tree.hpp"
 #include "lines.hpp"
+#include "program.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -238,5 +241,30 @@ inline void walkHeapdrill(std::ostream& out, const std::vector<std::int32_t>& va
   out << std::endl;
   drawHeap(out);
 }
+
+// Writes the walk of heapdrill for the arguments `args` directly, or returns their refusal.
+inline std::string directHeapdrill(const std::vector<std::string>& args, std::ostream& out,
+                                   std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (args.size() > static_cast<std::size_t>(heapdrill::capacity)) {
+    return "heapdrill: " + std::to_string(args.size()) + " values; the heap holds at most 999";
+  }
+  const Arguments read = readArguments("heapdrill", args, false, heapdrill::capacity);
+  if (!read.refusal.empty()) {
+    return read.refusal;
+  }
+  walkHeapdrill(out, read.numbers.empty() ? workedExample() : read.numbers);
+  return "";
+}
+
+// The entry of heapdrill in the table of programs.
+inline const Program heapdrillProgram{"heapdrill",
+                                      "heapdrill [VALUE...]",
+                                      "array min-heap: insert the values, remove the top",
+                                      "heapdrill/heapdrill.hpp",
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      directHeapdrill};
 
 } // namespace walkthrough

@@ -8,11 +8,15 @@
 #pragma once
 
 #include "../mirrorword/mirrorword.hpp"
+#include "arguments.hpp"
 #include "lines.hpp"
+#include "program.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace walkthrough {
 
@@ -111,5 +115,32 @@ inline void walkMirrorword(std::ostream& out, const std::string& word) {
                  ": the string is not palindrome.");
   }
 }
+
+// Writes the walk of mirrorword for the arguments `args` directly, or returns their refusal.
+inline std::string directMirrorword(const std::vector<std::string>& args, std::ostream& out,
+                                    std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (args.size() > 1) {
+    return "mirrorword takes one word";
+  }
+  const std::string word = args.empty() ? defaultWord : args[0];
+  const std::size_t letters = mirrorword::countLetters(word);
+  if (letters > static_cast<std::size_t>(mirrorword::capacity)) {
+    return "mirrorword: the word has " + std::to_string(letters) +
+           " letters; the stack and the queue hold 50";
+  }
+  walkMirrorword(out, word);
+  return "";
+}
+
+// The entry of mirrorword in the table of programs.
+inline const Program mirrorwordProgram{"mirrorword",
+                                       "mirrorword [WORD]",
+                                       "linked stack and queue of a word's letters",
+                                       "mirrorword/mirrorword.hpp",
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       directMirrorword};
 
 } // namespace walkthrough

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "../orchard/orchard.hpp"
+#include "arguments.hpp"
 #include "draw_tree.hpp"
 #include "lines.hpp"
+#include "program.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -251,5 +253,35 @@ inline void walkOrchard(std::ostream& out, std::uint32_t seed,
   orchard::Tree_Release(&root);
   say(out, "Tree_Release hands every node back.");
 }
+
+// Writes the walk of orchard for the arguments `args` directly, or returns their refusal.
+inline std::string directOrchard(const std::vector<std::string>& args, std::ostream& out,
+                                 std::uint32_t clockSeed) {
+  const Arguments read = readArguments("orchard", args, true, 2);
+  if (!read.refusal.empty()) {
+    return read.refusal;
+  }
+  const std::uint32_t seed = read.seed ? *read.seed : clockSeed;
+  std::optional<std::int32_t> successor;
+  std::optional<std::int32_t> deletion;
+  if (!read.numbers.empty()) {
+    successor = read.numbers[0];
+  }
+  if (read.numbers.size() > 1) {
+    deletion = read.numbers[1];
+  }
+  walkOrchard(out, seed, successor, deletion);
+  return "";
+}
+
+// The entry of orchard in the table of programs.
+inline const Program orchardProgram{"orchard",
+                                    "orchard [--seed N] [S [D]]",
+                                    "search tree with parent links: successor, deletion",
+                                    "orchard/orchard.hpp",
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    directOrchard};
 
 } // namespace walkthrough

@@ -4,12 +4,16 @@
 #pragma once
 
 #include "../pilecap/pilecap.hpp"
+#include "arguments.hpp"
 #include "draw_stack.hpp"
 #include "lines.hpp"
+#include "program.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace walkthrough {
 
@@ -41,5 +45,26 @@ inline void walkPilecap(std::ostream& out) {
   drawStack(out, S, "  ");
   delete S;
 }
+
+// Writes the walk of pilecap for the arguments `args` directly, or returns their refusal.
+inline std::string directPilecap(const std::vector<std::string>& args, std::ostream& out,
+                                 std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (const std::optional<std::string> refusal = refuseArguments("pilecap", args)) {
+    return *refusal;
+  }
+  walkPilecap(out);
+  return "";
+}
+
+// The entry of pilecap in the table of programs.
+inline const Program pilecapProgram{"pilecap",
+                                    "pilecap",
+                                    "capped linked stack: push 2, 6, 1 and 9, then pop",
+                                    "pilecap/pilecap.hpp",
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    directPilecap};
 
 } // namespace walkthrough

@@ -7,13 +7,17 @@
 #pragma once
 
 #include "../pileclone/pileclone.hpp"
+#include "arguments.hpp"
 #include "draw_stack.hpp"
 #include "lines.hpp"
+#include "program.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace walkthrough {
 
@@ -70,5 +74,26 @@ inline void walkPileclone(std::ostream& out) {
   pileclone::releaseAll(&source);
   say(out, "releaseAll hands back the cells of both copies and of the source.");
 }
+
+// Writes the walk of pileclone for the arguments `args` directly, or returns their refusal.
+inline std::string directPileclone(const std::vector<std::string>& args, std::ostream& out,
+                                   std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (const std::optional<std::string> refusal = refuseArguments("pileclone", args)) {
+    return *refusal;
+  }
+  walkPileclone(out);
+  return "";
+}
+
+// The entry of pileclone in the table of programs.
+inline const Program pilecloneProgram{"pileclone",
+                                      "pileclone",
+                                      "linked stack copied in order through a third one",
+                                      "pileclone/pileclone.hpp",
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      directPileclone};
 
 } // namespace walkthrough

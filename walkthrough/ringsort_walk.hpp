@@ -8,11 +8,14 @@
 #pragma once
 
 #include "../ringsort/ringsort.hpp"
+#include "arguments.hpp"
 #include "draw_stack.hpp"
 #include "lines.hpp"
+#include "program.hpp"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -105,5 +108,26 @@ inline void walkRingsort(std::ostream& out) {
   ringsort::release(&again);
   say(out, "release hands back the cells of the sorted rings; the first rings are empty.");
 }
+
+// Writes the walk of ringsort for the arguments `args` directly, or returns their refusal.
+inline std::string directRingsort(const std::vector<std::string>& args, std::ostream& out,
+                                  std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (const std::optional<std::string> refusal = refuseArguments("ringsort", args)) {
+    return *refusal;
+  }
+  walkRingsort(out);
+  return "";
+}
+
+// The entry of ringsort in the table of programs.
+inline const Program ringsortProgram{"ringsort",
+                                     "ringsort",
+                                     "ring sorted by selection into a second ring",
+                                     "ringsort/ringsort.hpp",
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     directRingsort};
 
 } // namespace walkthrough

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "../sapling/sapling.hpp"
+#include "arguments.hpp"
 #include "draw_tree.hpp"
 #include "lines.hpp"
+#include "program.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -93,5 +96,26 @@ inline void walkSapling(std::ostream& out, std::uint32_t seed) {
   sapling::release(&root);
   say(out, "release hands every element back.");
 }
+
+// Writes the walk of sapling for the arguments `args` directly, or returns their refusal.
+inline std::string directSapling(const std::vector<std::string>& args, std::ostream& out,
+                                 std::uint32_t clockSeed) {
+  const Arguments read = readArguments("sapling", args, true, 0);
+  if (!read.refusal.empty()) {
+    return read.refusal;
+  }
+  walkSapling(out, read.seed ? *read.seed : clockSeed);
+  return "";
+}
+
+// The entry of sapling in the table of programs.
+inline const Program saplingProgram{"sapling",
+                                    "sapling [--seed N]",
+                                    "search tree that keeps each of ten keys once",
+                                    "sapling/sapling.hpp",
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    directSapling};
 
 } // namespace walkthrough

@@ -1,0 +1,97 @@
+// Reading a walk's arguments: whole numbers only, a seed, and the refusals of anything else.
+// A refusal is returned as the line that says what is wrong; the command line writes it, with
+// the usage, to standard error.
+#pragma once
+
+#include "read_number.hpp"
+#include "refusal.hpp"
+#include "step.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace walkthrough {
+
+// Returns `argument` as a number when the whole of it is a 32-bit decimal integer (an optional
+// sign, then digits), else nothing. White space anywhere is refused too. Linear in its length.
+inline std::optional<std::int32_t> wholeNumber(const std::string& argument) {
+  for (const char c : argument) {
+    if (c == ' ' || (c >= '\t' && c <= '\r')) {
+      return std::nullopt;
+    }
+  }
+  std::istringstream in(argument);
+  const std::optional<std::int32_t> number = common::readInt32(in);
+  if (!number || in.peek() != std::istringstream::traits_type::eof()) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// What a program's arguments asked for: a seed and numbers, or the line refusing them.
+struct Arguments {
+  std::optional<std::uint32_t> seed;
+  std::vector<std::int32_t> numbers;
+  std::string refusal; // empty when the arguments are taken
+};
+
+// Reads the arguments of `program` after its name: "--seed N" when `takesSeed`, and up to
+// `mostNumbers` numbers. Linear in the number of arguments.
+inline Arguments readArguments(const std::string& program, const std::vector<std::string>& args,
+                               bool takesSeed, std::size_t mostNumbers) {
+  Arguments read;
+  const auto refuse = [&read](const std::string& why) {
+    read.refusal = why;
+    return read;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& argument = args[i];
+    if (takesSeed && argument == "--seed") {
+      if (read.seed) {
+        return refuse(program + ": --seed is given twice");
+      }
+      if (i + 1 == args.size()) {
+        return refuse(program + ": --seed needs a number after it");
+      }
+      const std::optional<std::int32_t> seed = wholeNumber(args[++i]);
+      if (!seed) {
+        return refuse(program + ": the seed " + common::quoted(args[i]) +
+                      " is not a 32-bit decimal integer");
+      }
+      if (*seed < 0) {
+        return refuse(program + ": the seed " + std::to_string(*seed) +
+                      " is negative; a seed is 0 to 2147483647");
+      }
+      read.seed = static_cast<std::uint32_t>(*seed);
+      continue;
+    }
+    if (mostNumbers == 0 || argument.compare(0, 2, "--") == 0) {
+      return refuse(program + ": unexpected argument " + common::quoted(argument));
+    }
+    const std::optional<std::int32_t> number = wholeNumber(argument);
+    if (!number) {
+      return refuse(program + ": " + common::quoted(argument) + " is not a 32-bit decimal integer");
+    }
+    if (read.numbers.size() == mostNumbers) {
+      return refuse(program + " takes at most " + std::to_string(mostNumbers) + " numbers, and " +
+                    common::quoted(argument) + " is one more");
+    }
+    read.numbers.push_back(*number);
+  }
+  return read;
+}
+
+// Returns the refusal of any argument to a walk that takes none, or nothing.
+inline std::optional<std::string> refuseArguments(const std::string& program,
+                                                  const std::vector<std::string>& args) {
+  if (!args.empty()) {
+    return program + " takes no arguments";
+  }
+  return std::nullopt;
+}
+
+} // namespace walkthrough

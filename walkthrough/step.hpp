@@ -1,0 +1,199 @@
+// A walk as data: the steps an operation of a program took, each recorded as it happened.
+//
+// A Step holds a snapshot of the real cells just after the step (values, links, slot numbers and,
+// where the program shows them, addresses), the marks of the cells the step touched, its words,
+// whether it is a landmark (the state after a whole operation) or an inner step (one comparison,
+// one exchange, one link set), and its citation: the header, the operation and the numbered step
+// of that operation's comments that made it. Recording is the only part of a walk that runs a
+// program's operations; the renderers draw recorded steps and nothing else.
+//
+// A snapshot is made of Parts, one per structure the program holds (a tree, a stack and a
+// queue, two rings, ...). A part's cells are numbered in the order they were reached from its
+// entry (root, top, front or head), and each link is the number of the cell it leads to, so a
+// snapshot holds no pointer into the program's memory and stays valid after the cells are gone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace walkthrough {
+
+// What a link leads to, besides a cell of the same part.
+inline constexpr int nullLink = -1;  // the null pointer
+inline constexpr int cutOff = -2;    // a cell past the most a snapshot takes: not followed
+inline constexpr int elsewhere = -3; // a cell that is not in this part (a stray link)
+
+// The most cells a snapshot takes of one chain, and the deepest level it takes of a tree: a link
+// that loops is shown cut off rather than followed forever.
+inline constexpr int mostCellsTaken = 1000;
+inline constexpr int deepestLevelTaken = 63;
+
+// One cell as it was at a step. Each shape uses the links it has: a tree left, right and
+// (orchard) parent, a chain or a ring next.
+struct Cell {
+  std::int32_t value = 0;     // the key, the value or the letter's code
+  std::uintptr_t address = 0; // where the cell lives, for parts that show addresses
+  int left = nullLink;
+  int right = nullLink;
+  int parent = nullLink;
+  int next = nullLink;
+};
+
+// How a part is drawn.
+enum class Shape {
+  tree,   // a binary tree: cells with left and right (and parent) links, entry the root
+  heap,   // an array heap: slots[i] is slot i, slot 0 the sentinel
+  chain,  // a null-terminated chain from entry (a stack's top, a list's head)
+  queue,  // a chain from entry (front) to rear
+  ring,   // a chain from entry (head) whose last cell links back to it
+  memory, // objects at addresses: cells[i] is one object, next names the one it points at
+};
+
+// One structure of a snapshot.
+struct Part {
+  std::string name; // what the walk calls it: "tree", "ring 1", "source", "stack", ...
+  Shape shape = Shape::chain;
+  bool letters = false;              // values are characters (mirrorword)
+  std::vector<Cell> cells;           // every shape but heap
+  std::vector<std::int32_t> slots;   // heap: slots 0 to size
+  int entry = nullLink;              // root, top, front or head
+  int rear = nullLink;               // a queue's rear
+  std::optional<std::int32_t> count; // the count the header keeps (cnt, heapSize), if any
+  bool parentLinks = false;          // a tree whose cells link to their parent (orchard)
+};
+
+// The state of every structure of a walk just after one step.
+struct Snapshot {
+  std::vector<Part> parts;
+};
+
+// What a step did to a cell (or a heap slot).
+enum class Touch { compared, exchanged, linked, unlinked, released, dropped };
+
+// The name of a touch, as the renderers write it.
+inline const char* nameOf(Touch touch) {
+  switch (touch) {
+  case Touch::compared:
+    return "compared";
+  case Touch::exchanged:
+    return "exchanged";
+  case Touch::linked:
+    return "linked";
+  case Touch::unlinked:
+    return "unlinked";
+  case Touch::released:
+    return "released";
+  case Touch::dropped:
+    return "dropped";
+  }
+  return "touched";
+}
+
+// A touched cell: which part, which cell of it (a slot number for a heap) and how.
+struct Mark {
+  Touch touch;
+  int part;
+  int cell;
+};
+
+// The code that made a step: a header's path from the project root, an operation defined in
+// it and the number of the step in that operation's comments (0 where none is named).
+struct Citation {
+  std::string header;
+  std::string operation;
+  int step = 0;
+};
+
+// Returns the citation as one line: "heapdrill/heapdrill.hpp sink step 2", or without the step.
+inline std::string citationText(const Citation& citation) {
+  std::string text = citation.header + " " + citation.operation;
+  if (citation.step > 0) {
+    text += " step " + std::to_string(citation.step);
+  }
+  return text;
+}
+
+// One recorded step.
+struct Step {
+  Snapshot snapshot;
+  std::vector<Mark> marks;
+  std::string words;
+  bool landmark = false;
+  Citation citation;
+};
+
+// A recorded walk: the words that open it (one sentence each), then its steps in order. The
+// values a walk's console form needs besides its steps (a seed, the numbers chosen) are kept
+// in `facts` by name.
+struct Walk {
+  std::string program;
+  std::vector<std::string> opening;
+  std::vector<Step> steps;
+  std::map<std::string, std::int64_t> facts;
+};
+
+// A walk recorded, or the reason its arguments were refused (one line, without the program's
+// prefix "walkthrough: ").
+struct Recorded {
+  std::optional<Walk> walk;
+  std::string refusal;
+};
+
+// Returns a Recorded that refuses with `why`.
+inline Recorded refused(const std::string& why) {
+  return Recorded{std::nullopt, why};
+}
+
+// Returns the part of `cells` reached from `first` through next: cell i's next is i + 1, the
+// last one's nullLink at a null pointer, the number of an earlier cell where the chain comes
+// back to it (a ring's last cell links to 0), cutOff after mostCellsTaken cells. `valueOf`
+// reads a cell's value; `withAddresses` keeps each cell's address. Linear in the length, with a
+// map of the addresses seen.
+template <typename Record, typename ValueOf>
+std::vector<Cell> takeChain(const Record* first, ValueOf valueOf, bool withAddresses) {
+  std::vector<Cell> cells;
+  std::map<const Record*, int> seen;
+  for (const Record* record = first; record != nullptr; record = record->next) {
+    Cell cell;
+    cell.value = static_cast<std::int32_t>(valueOf(*record));
+    if (withAddresses) {
+      cell.address = reinterpret_cast<std::uintptr_t>(record);
+    }
+    seen[record] = static_cast<int>(cells.size());
+    cells.push_back(cell);
+    const Record* following = record->next;
+    if (following == nullptr) {
+      break;
+    }
+    if (const auto found = seen.find(following); found != seen.end()) {
+      cells.back().next = found->second;
+      break;
+    }
+    if (static_cast<int>(cells.size()) == mostCellsTaken) {
+      cells.back().next = cutOff;
+      break;
+    }
+    cells.back().next = static_cast<int>(cells.size());
+  }
+  return cells;
+}
+
+// Returns a chain part of integer cells (common::node, or any record with data and next).
+template <typename Record>
+Part chainPart(const std::string& name, Shape shape, const Record* first,
+               std::optional<std::int32_t> count, bool withAddresses = false) {
+  Part part;
+  part.name = name;
+  part.shape = shape;
+  part.cells = takeChain(
+      first, [](const Record& record) { return record.data; }, withAddresses);
+  part.entry = part.cells.empty() ? nullLink : 0;
+  part.count = count;
+  return part;
+}
+
+} // namespace walkthrough
