@@ -2,6 +2,7 @@
 // top, 9, with no line end.
 #include "pilecap.hpp"
 
+#include <cstdint>
 #include <iostream>
 
 int main() {
@@ -10,17 +11,14 @@ int main() {
   stack* S = new stack{};
   initialize(S);
 
-  push(2, S);
-  push(6, S);
-  push(1, S);
-  push(9, S);
+  for (const std::int32_t x : scenario) {
+    push(x, S);
+  }
 
   std::cout << pop(S) << std::flush;
 
   // Hand back the cells still stacked, then the header itself.
-  while (!isEmpty(S)) {
-    pop(S);
-  }
+  releaseAll(S);
   delete S;
   return 0;
 }

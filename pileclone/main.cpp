@@ -2,15 +2,16 @@
 // stack, and lists the copy from top to bottom: 8, 7, 12 and 5, one to a line.
 #include "pileclone.hpp"
 
+#include <cstdint>
+
 int main() {
   using namespace pileclone;
 
   // 1. Start the source empty and stack 5, 12, 7 and 8 (8 ends on top).
   stack myStack1{};
-  push(5, &myStack1);
-  push(12, &myStack1);
-  push(7, &myStack1);
-  push(8, &myStack1);
+  for (const std::int32_t x : scenario) {
+    push(x, &myStack1);
+  }
 
   // 2. Copy it; the copy belongs to copyStack.
   stack* myStk2 = copyStack(&myStack1);

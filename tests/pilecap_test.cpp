@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +110,124 @@ TEST(StackHeader, InitializeEmptiesAHeaderHoldingLeftovers) {
   EXPECT_EQ(stk.cnt, 0);
   EXPECT_EQ(stk.top, nullptr);
   EXPECT_TRUE(isCappedStack(&stk));
+}
+
+// What a watcher saw at one call: the step, the cell it was handed (null when none) and that
+// cell's value and link, and the stack's top and count just then.
+struct Seen {
+  std::string operation;
+  int number;
+  const node* cell;
+  std::int32_t value;
+  const node* cellNext;
+  const node* top;
+  std::int32_t cnt;
+};
+
+// A watcher that keeps what it saw of the stack `stk` at each call.
+struct Recorder {
+  const stack* stk;
+  std::vector<Seen> seen;
+
+  void operator()(const common::StepOf& step) {
+    seen.push_back(Seen{step.operation, step.number, nullptr, 0, nullptr, stk->top, stk->cnt});
+  }
+  void operator()(const common::StepOf& step, const node* cell) {
+    seen.push_back(
+        Seen{step.operation, step.number, cell, cell->data, cell->next, stk->top, stk->cnt});
+  }
+
+  // The steps seen, in order, as (operation, number).
+  std::vector<std::pair<std::string, int>> steps() const {
+    std::vector<std::pair<std::string, int>> named;
+    for (const Seen& one : seen) {
+      named.emplace_back(one.operation, one.number);
+    }
+    return named;
+  }
+};
+
+using Steps = std::vector<std::pair<std::string, int>>;
+
+TEST_F(CappedStack, WatchedPushLinksTheNewCellToTheOldTopBeforeMakingItTheTop) {
+  pushAll({2});
+  const node* oldTop = stk.top;
+  Recorder watch{&stk, {}};
+
+  push(6, &stk, watch);
+
+  ASSERT_EQ(watch.steps(), (Steps{{"push", 2}, {"push", 3}}));
+  const Seen& linked = watch.seen[0];
+  EXPECT_EQ(linked.value, 6);
+  EXPECT_EQ(linked.cellNext, oldTop) << "step 2 links the new cell to the old top";
+  EXPECT_EQ(linked.top, oldTop) << "step 2 leaves the top as it was";
+  EXPECT_EQ(linked.cnt, 1);
+  const Seen& topped = watch.seen[1];
+  EXPECT_EQ(topped.cell, linked.cell) << "both steps touch the one new cell";
+  EXPECT_EQ(topped.top, topped.cell) << "step 3 makes the new cell the top";
+  EXPECT_EQ(topped.cnt, 2);
+  EXPECT_EQ(stk.top, linked.cell);
+  EXPECT_TRUE(isCappedStack(&stk));
+}
+
+TEST_F(CappedStack, WatchedPushOntoAFullStackReportsOnlyTheDrop) {
+  pushAll({1, 2, 3, 4, 5, 6, 7, 8});
+  const node* topBefore = stk.top;
+  Recorder watch{&stk, {}};
+
+  push(9, &stk, watch);
+
+  EXPECT_EQ(watch.steps(), (Steps{{"push", 1}}));
+  EXPECT_EQ(watch.seen[0].cell, nullptr);
+  EXPECT_EQ(stk.top, topBefore);
+  EXPECT_EQ(stk.cnt, 8);
+}
+
+TEST_F(CappedStack, WatchedPopUnlinksTheTopCellThenReleasesIt) {
+  pushAll({2, 6});
+  const node* oldTop = stk.top;
+  const node* below = oldTop->next;
+  Recorder watch{&stk, {}};
+
+  EXPECT_EQ(pop(&stk, watch), 6);
+
+  ASSERT_EQ(watch.steps(), (Steps{{"pop", 2}, {"pop", 3}}));
+  const Seen& unlinked = watch.seen[0];
+  EXPECT_EQ(unlinked.cell, oldTop) << "step 2 hands over the cell it unlinked";
+  EXPECT_EQ(unlinked.value, 6);
+  EXPECT_EQ(unlinked.top, below) << "step 2 moves the top down to the cell below";
+  EXPECT_EQ(unlinked.cnt, 1);
+  EXPECT_EQ(watch.seen[1].cell, nullptr) << "step 3 hands over no cell: it was released";
+  EXPECT_TRUE(isCappedStack(&stk));
+}
+
+TEST_F(CappedStack, WatchedPopOfAnEmptyStackReportsOnlyTheSentinel) {
+  Recorder watch{&stk, {}};
+  EXPECT_EQ(pop(&stk, watch), emptySentinel);
+  EXPECT_EQ(watch.steps(), (Steps{{"pop", 1}}));
+}
+
+TEST_F(CappedStack, ReleaseAllPopsEveryCellFromTheTopDown) {
+  pushAll(std::vector<std::int32_t>(std::begin(scenario), std::end(scenario)));
+  Recorder watch{&stk, {}};
+
+  releaseAll(&stk, watch);
+
+  EXPECT_TRUE(isEmpty(&stk));
+  EXPECT_EQ(stk.top, nullptr);
+  Steps expected;
+  std::vector<std::int32_t> unlinked;
+  for (std::size_t i = 0; i < std::size(scenario); ++i) {
+    expected.emplace_back("pop", 2);
+    expected.emplace_back("pop", 3);
+  }
+  for (const Seen& one : watch.seen) {
+    if (one.number == 2) {
+      unlinked.push_back(one.value);
+    }
+  }
+  EXPECT_EQ(watch.steps(), expected);
+  EXPECT_EQ(unlinked, (std::vector<std::int32_t>(std::rbegin(scenario), std::rend(scenario))));
 }
 
 // Nine cells chained one after another, which a test hands to the check in part or in whole.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -171,6 +172,78 @@ TEST_F(StackCopy, TheCopyIsAStackOfItsOwn) {
 
   EXPECT_EQ(valuesOf(&source), (std::vector<std::int32_t>{2, 1}));
   EXPECT_EQ(source.cnt, 2);
+}
+
+// What copyStack's watcher saw at one call: the step number, the stacks it was handed, and the
+// values of s1 and s2 just then.
+struct CopySeen {
+  int number;
+  const stack* source;
+  const stack* s1;
+  const stack* s2;
+  std::vector<std::int32_t> turning;
+  std::vector<std::int32_t> copied;
+};
+
+// A watcher of copyStack that keeps what it saw.
+struct CopyRecorder {
+  std::vector<CopySeen> seen;
+
+  void operator()(const common::StepOf& step, const stack* source, const stack* s1,
+                  const stack* s2) {
+    EXPECT_EQ(std::string(step.operation), "copyStack");
+    seen.push_back(CopySeen{step.number, source, s1, s2, valuesOf(s1), valuesOf(s2)});
+  }
+};
+
+TEST_F(StackCopy, WatchedCopyTurnsEachValueOntoS1ThenBackOntoS2) {
+  pushAll({5, 12, 7, 8});
+  CopyRecorder watch;
+
+  copy = copyStack(&source, watch);
+
+  ASSERT_EQ(watch.seen.size(), 8u);
+  const std::vector<std::vector<std::int32_t>> turning = {
+      {8}, {7, 8}, {12, 7, 8}, {5, 12, 7, 8}, {12, 7, 8}, {7, 8}, {8}, {}};
+  const std::vector<std::vector<std::int32_t>> copied = {{},  {},      {},         {},
+                                                         {5}, {12, 5}, {7, 12, 5}, {8, 7, 12, 5}};
+  for (std::size_t i = 0; i < watch.seen.size(); ++i) {
+    SCOPED_TRACE("call " + std::to_string(i + 1));
+    const CopySeen& one = watch.seen[i];
+    EXPECT_EQ(one.number, i < 4 ? 1 : 2) << "every push onto s1 comes before any onto s2";
+    EXPECT_EQ(one.source, &source);
+    EXPECT_EQ(one.s1, &copyStacks().s1);
+    EXPECT_EQ(one.s2, copy) << "s2 is the copy handed out";
+    EXPECT_EQ(one.turning, turning[i]);
+    EXPECT_EQ(one.copied, copied[i]);
+  }
+  EXPECT_TRUE(isEmpty(&copyStacks().s1));
+}
+
+TEST_F(StackCopy, WatchedAndUnwatchedCopiesShareOneCopy) {
+  pushAll({1, 2});
+  copyAndCheck();
+  stack* unwatched = copy;
+
+  CopyRecorder watch;
+  copy = copyStack(&source, watch);
+
+  EXPECT_EQ(copy, unwatched) << "a watched copy uses other stacks than an unwatched one";
+  EXPECT_EQ(valuesOf(copy), (std::vector<std::int32_t>{2, 1}));
+  EXPECT_EQ(copy->cnt, 2) << "the first copy was not released before the second";
+  EXPECT_EQ(watch.seen.size(), 4u);
+}
+
+TEST_F(StackCopy, NothingToCopyIsNoStepToWatch) {
+  CopyRecorder watch;
+  copy = copyStack(&source, watch);
+  EXPECT_TRUE(watch.seen.empty());
+  EXPECT_TRUE(isEmpty(copy));
+
+  pushAll({4});
+  copy = copyStack(&source);
+  EXPECT_EQ(copyStack(copy, watch), copy);
+  EXPECT_TRUE(watch.seen.empty()) << "copying the copy takes no step";
 }
 
 // The stack operations themselves: no capacity, last-in first-out, a defined empty pop.

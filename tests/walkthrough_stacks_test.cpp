@@ -1,15 +1,18 @@
-// Tests of the walks of pilecap and pileclone: a linked stack drawn as its chain from the top.
+// Tests of the walks of pilecap and pileclone: a chain drawn from its entry on recorded Parts,
+// the steps recorded through the programs' own push, pop, releaseAll and copyStack, and the
+// console forms drawn from those steps alone.
 #include "command_line.hpp"
 #include "support/walk_fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <random>
-#include <set>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,37 +20,370 @@ namespace {
 using namespace walkthrough;
 using namespace walkfixture;
 
-TEST(StackDrawing, ShowsTheChainFromTheTopAndTheCount) {
-  common::stack stk{};
-  std::ostringstream empty;
-  drawStack(empty, &stk, "  ");
-  EXPECT_EQ(empty.str(), "  top -> null (cnt 0)\n");
-  for (const std::int32_t x : {2, 6, 1, 9}) {
-    pilecap::push(x, &stk);
+// Returns a chain part named `name` of cells holding `values`, each linked to the next; the
+// last one's link is `end` (nullLink, cutOff, elsewhere or the number of an earlier cell).
+Part chainOf(const std::vector<std::int32_t>& values, int end,
+             std::optional<std::int32_t> count = std::nullopt) {
+  Part part;
+  part.name = "chain";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    Cell cell;
+    cell.value = values[i];
+    cell.next = i + 1 == values.size() ? end : static_cast<int>(i + 1);
+    part.cells.push_back(cell);
   }
-  std::ostringstream out;
-  drawStack(out, &stk, "  ");
-  EXPECT_EQ(out.str(), "  top -> 9 -> 1 -> 6 -> 2 -> null (cnt 4)\n");
-  ++stk.cnt; // a count that disagrees with the chain shows beside it
-  std::ostringstream wrong;
-  drawStack(wrong, &stk, "  ");
-  EXPECT_EQ(wrong.str(), "  top -> 9 -> 1 -> 6 -> 2 -> null (cnt 5)\n");
-  --stk.cnt;
-  pileclone::releaseAll(&stk);
+  part.entry = values.empty() ? nullLink : 0;
+  part.count = count;
+  return part;
+}
+
+// Returns `words` joined by single spaces.
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) {
+    text += (text.empty() ? "" : " ") + word;
+  }
+  return text;
+}
+
+struct ChainCase {
+  std::string name;
+  Part part;
+  std::string entryName;
+  std::map<int, std::string> notes;
+  std::string words;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ChainWords : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainWords, NameEachCellFromTheEntryAndHowTheChainEnds) {
+  const ChainCase& c = GetParam();
+  EXPECT_EQ(joined(chainWords(c.part, c.entryName, c.notes)), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ChainWords,
+    testing::Values(
+        ChainCase{"empty", chainOf({}, nullLink), "top", {}, "top -> null"},
+        ChainCase{
+            "null_end", chainOf({9, 1, 6}, nullLink), "top", {}, "top -> 9 -> 1 -> 6 -> null"},
+        ChainCase{
+            "ring", chainOf({4, 8, 2}, 0), "head", {}, "head -> 4 -> 8 -> 2 -> (back to head)"},
+        ChainCase{"back_to_an_inner_cell",
+                  chainOf({4, 8, 2}, 1),
+                  "head",
+                  {},
+                  "head -> 4 -> 8 -> 2 -> (back to 8)"},
+        ChainCase{"cut_off", chainOf({4, 8}, cutOff), "top", {}, "top -> 4 -> 8 -> ..."},
+        ChainCase{"stray_link", chainOf({4}, elsewhere), "top", {}, "top -> 4 -> (elsewhere)"},
+        ChainCase{"noted",
+                  chainOf({9, 1}, nullLink),
+                  "top",
+                  {{1, "(linked)"}},
+                  "top -> 9 -> 1 (linked) -> null"},
+        ChainCase{"released_ends_the_chain",
+                  chainOf({9, 1}, nullLink),
+                  "cell",
+                  {{0, "(released)"}},
+                  "cell -> 9 (released)"}),
+    [](const testing::TestParamInfo<ChainCase>& param) { return param.param.name; });
+
+TEST(ChainWordsOfRealCells, ALoopIsShownAsALinkBackAndAVeryLongChainIsCutOff) {
+  common::node ring[3] = {{4, nullptr}, {8, nullptr}, {2, nullptr}};
+  ring[0].next = &ring[1];
+  ring[1].next = &ring[2];
+  ring[2].next = &ring[0];
+  EXPECT_EQ(joined(chainWords(chainPart("ring", Shape::ring, &ring[0], std::nullopt), "head")),
+            "head -> 4 -> 8 -> 2 -> (back to head)");
+
+  std::vector<common::node> cells(static_cast<std::size_t>(mostCellsTaken) + 1);
+  for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+    cells[i] = common::node{static_cast<std::int32_t>(i), &cells[i + 1]};
+  }
+  const std::vector<std::string> words =
+      chainWords(chainPart("long", Shape::chain, &cells[0], std::nullopt), "top");
+  ASSERT_EQ(words.size(), static_cast<std::size_t>(mostCellsTaken) + 2);
+  EXPECT_EQ(words[words.size() - 2], "-> " + std::to_string(mostCellsTaken - 1));
+  EXPECT_EQ(words.back(), "-> ...");
+}
+
+TEST(StepNotes, GatherEveryMarkOfOnePartByCell) {
+  Step step;
+  step.marks = {Mark{Touch::unlinked, 1, 0}, Mark{Touch::linked, 0, 2},
+                Mark{Touch::released, 1, 0}};
+  EXPECT_EQ(notesOf(step, 1), (std::map<int, std::string>{{0, "(unlinked, released)"}}));
+  EXPECT_EQ(notesOf(step, 0), (std::map<int, std::string>{{2, "(linked)"}}));
+  EXPECT_TRUE(notesOf(step, 2).empty());
+}
+
+TEST(StackDrawing, ShowsTheChainFromTheTopAndTheCountTheHeaderKeeps) {
+  std::ostringstream empty;
+  drawStackPart(empty, chainOf({}, nullLink, 0), "  ");
+  EXPECT_EQ(empty.str(), "  top -> null (cnt 0)\n");
+  std::ostringstream wrong; // a count that disagrees with the chain shows beside it
+  drawStackPart(wrong, chainOf({9, 1, 6, 2}, nullLink, 5), "  ", {{0, "(linked)"}});
+  EXPECT_EQ(wrong.str(), "  top -> 9 (linked) -> 1 -> 6 -> 2 -> null (cnt 5)\n");
 }
 
 TEST(StackDrawing, ALongStackWrapsUnderItsFirstCell) {
-  common::stack stk{};
-  for (std::int32_t x = 0; x < 30; ++x) {
-    pileclone::push(1000 + x, &stk);
+  std::vector<std::int32_t> values;
+  for (std::int32_t x = 29; x >= 0; --x) {
+    values.push_back(1000 + x);
   }
   std::ostringstream out;
-  drawStack(out, &stk, "  copy       ");
-  pileclone::releaseAll(&stk);
+  drawStackPart(out, chainOf(values, nullLink, 30), "  copy       ");
   expectFitsConsole(out.str(), "thirty cells");
   EXPECT_EQ(out.str().substr(0, 80),
             "  copy       top -> 1029 -> 1028 -> 1027 -> 1026 -> 1025 -> 1024 -> 1023 -> 1022");
   EXPECT_EQ(out.str().substr(81, 25), "                 -> 1021 ");
 }
+
+struct ListCase {
+  std::string name;
+  std::vector<std::int32_t> values;
+  std::string text;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ListInWords : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ListInWords, JoinsTheLastTwoWithAnd) {
+  EXPECT_EQ(listInWords(GetParam().values), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListInWords,
+                         testing::Values(ListCase{"none", {}, ""}, ListCase{"one", {9}, "9"},
+                                         ListCase{"two", {2, -6}, "2 and -6"},
+                                         ListCase{"four", {5, 12, 7, 8}, "5, 12, 7 and 8"}),
+                         [](const testing::TestParamInfo<ListCase>& param) {
+                           return param.param.name;
+                         });
+
+// Returns the walk that `record` records without arguments.
+Walk recorded(Recorded (*record)(const std::vector<std::string>&, std::uint32_t)) {
+  const Recorded made = record({}, 1);
+  EXPECT_TRUE(made.walk) << made.refusal;
+  return made.walk ? *made.walk : Walk{};
+}
+
+// The values of the part `part` of `step` from its entry.
+std::vector<std::int32_t> valuesOf(const Step& step, std::size_t part) {
+  std::vector<std::int32_t> values;
+  for (const Cell& cell : step.snapshot.parts.at(part).cells) {
+    values.push_back(cell.value);
+  }
+  return values;
+}
+
+// The values of `stk` from the top down.
+std::vector<std::int32_t> valuesOf(const common::stack* stk) {
+  std::vector<std::int32_t> values;
+  for (const common::node* cell = stk->top; cell != nullptr; cell = cell->next) {
+    values.push_back(cell->data);
+  }
+  return values;
+}
+
+// The citations of `walk`'s steps, in order, as (operation, step).
+std::vector<std::pair<std::string, int>> citationsOf(const Walk& walk) {
+  std::vector<std::pair<std::string, int>> cited;
+  for (const Step& step : walk.steps) {
+    cited.emplace_back(step.citation.operation, step.citation.step);
+  }
+  return cited;
+}
+
+TEST(PilecapRecording, TakesEachStepOfPushPopAndReleaseAllInTheirOrder) {
+  const Walk walk = recorded(recordPilecap);
+  std::vector<std::pair<std::string, int>> expected{{"initialize", 0}};
+  for (std::size_t i = 0; i < std::size(pilecap::scenario); ++i) {
+    expected.emplace_back("push", 2);
+    expected.emplace_back("push", 3);
+  }
+  for (std::size_t i = 0; i < std::size(pilecap::scenario); ++i) {
+    expected.emplace_back("pop", 2);
+    expected.emplace_back("pop", 3);
+  }
+  EXPECT_EQ(citationsOf(walk), expected);
+  for (const Step& step : walk.steps) {
+    EXPECT_EQ(step.citation.header, "pilecap/pilecap.hpp");
+  }
+}
+
+TEST(PilecapRecording, EachLandmarkHoldsTheStackPilecapsOperationsLeft) {
+  const Walk walk = recorded(recordPilecap);
+  pilecap::stack stk{};
+  pilecap::initialize(&stk);
+  std::vector<std::vector<std::int32_t>> expected{valuesOf(&stk)};
+  for (const std::int32_t x : pilecap::scenario) {
+    pilecap::push(x, &stk);
+    expected.push_back(valuesOf(&stk));
+  }
+  const std::int32_t popped = pilecap::pop(&stk);
+  expected.push_back(valuesOf(&stk));
+  pilecap::releaseAll(&stk);
+  expected.push_back(valuesOf(&stk));
+
+  std::vector<std::vector<std::int32_t>> landmarks;
+  for (const Step& step : walk.steps) {
+    if (step.landmark) {
+      landmarks.push_back(valuesOf(step, 0));
+      EXPECT_EQ(step.snapshot.parts[0].count, static_cast<std::int32_t>(landmarks.back().size()));
+    }
+  }
+  EXPECT_EQ(landmarks, expected);
+  EXPECT_EQ(walk.facts.at("popped"), popped);
+}
+
+TEST(PilecapRecording, EveryCellLinkedIsUnlinkedAndReleasedOnce) {
+  const Walk walk = recorded(recordPilecap);
+  std::map<Touch, std::vector<std::int32_t>> touched;
+  for (const Step& step : walk.steps) {
+    for (const Mark& mark : step.marks) {
+      if (mark.part == 1) { // the cell held off the stack
+        touched[mark.touch].push_back(step.snapshot.parts.at(1).cells.at(0).value);
+      }
+    }
+  }
+  const std::vector<std::int32_t> pushed(std::begin(pilecap::scenario),
+                                         std::end(pilecap::scenario));
+  const std::vector<std::int32_t> popped(std::rbegin(pilecap::scenario),
+                                         std::rend(pilecap::scenario));
+  EXPECT_EQ(touched[Touch::linked], pushed);
+  EXPECT_EQ(touched[Touch::unlinked], popped);
+  EXPECT_EQ(touched[Touch::released], popped);
+}
+
+TEST(PilecapRecording, ANewCellIsDrawnLinkedToTheOldTopBeforeTopNamesIt) {
+  const Walk walk = recorded(recordPilecap);
+  ASSERT_GE(walk.steps.size(), 10U);
+  std::ostringstream linked;
+  drawPilecapStep(linked, walk.steps[7]); // push 9, step 2
+  EXPECT_EQ(linked.str(), "  top -> 1 -> 6 -> 2 -> null (cnt 3)\n"
+                          "  cell -> 9 (linked) -> 1 -> 6 -> 2 -> null\n");
+  std::ostringstream unlinked;
+  drawPilecapStep(unlinked, walk.steps[9]); // pop, step 2
+  EXPECT_EQ(unlinked.str(), "  top -> 1 -> 6 -> 2 -> null (cnt 3)\n"
+                            "  cell -> 9 (unlinked) -> 1 -> 6 -> 2 -> null\n");
+}
+
+TEST(PilecapLandmarks, AreDrawnFromTheRecordedStepsAlone) {
+  Walk walk;
+  walk.opening = {"An opening."};
+  Step inner;
+  inner.words = "not a landmark";
+  inner.snapshot.parts.push_back(chainOf({3}, nullLink, 1));
+  Step landmark;
+  landmark.landmark = true;
+  landmark.words = "A landmark.";
+  landmark.snapshot.parts.push_back(chainOf({7, 3}, nullLink, 9));
+  walk.steps = {inner, landmark};
+  std::ostringstream out;
+  writePilecapLandmarks(out, walk);
+  EXPECT_EQ(out.str(), "An opening.\n\nA landmark.\n  top -> 7 -> 3 -> null (cnt 9)\n");
+}
+
+TEST(PilecloneRecording, TakesCopyStacksOwnStepsAndStacks) {
+  common::stack source{};
+  for (const std::int32_t x : pileclone::scenario) {
+    pileclone::push(x, &source);
+  }
+  std::vector<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>> expected;
+  std::vector<std::pair<std::string, int>> cited;
+  const auto watch = [&](const common::StepOf& step, const common::stack*, const common::stack* s1,
+                         const common::stack* s2) {
+    expected.emplace_back(valuesOf(s1), valuesOf(s2));
+    cited.emplace_back(step.operation, step.number);
+  };
+  pileclone::releaseAll(pileclone::copyStack(&source, watch));
+  pileclone::releaseAll(&source);
+
+  const Walk walk = recorded(recordPileclone);
+  std::vector<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>> taken;
+  std::vector<std::pair<std::string, int>> copySteps;
+  for (const Step& step : walk.steps) {
+    if (step.citation.operation == "copyStack" && step.citation.step > 0) {
+      taken.emplace_back(valuesOf(step, turningPart), valuesOf(step, copyPart));
+      copySteps.emplace_back(step.citation.operation, step.citation.step);
+      EXPECT_TRUE(step.landmark);
+    }
+  }
+  ASSERT_EQ(expected.size(), 2 * std::size(pileclone::scenario));
+  EXPECT_EQ(copySteps, cited);
+  EXPECT_EQ(taken, expected);
+}
+
+TEST(PilecloneRecording, TheCopyReturnedIsCopyStacksOwnAndIsHandedBack) {
+  const Walk walk = recorded(recordPileclone);
+  const Step* returned = nullptr;
+  for (const Step& step : walk.steps) {
+    if (step.citation.operation == "copyStack" && step.citation.step == 0) {
+      returned = &step;
+    }
+  }
+  ASSERT_NE(returned, nullptr);
+  EXPECT_EQ(valuesOf(*returned, copyPart), valuesOf(*returned, sourcePart));
+  EXPECT_TRUE(valuesOf(*returned, turningPart).empty()) << "s1 is empty between calls";
+  const Step& last = walk.steps.back();
+  EXPECT_TRUE(last.landmark);
+  EXPECT_TRUE(valuesOf(last, copyPart).empty());
+  EXPECT_TRUE(valuesOf(last, sourcePart).empty());
+  EXPECT_EQ(pileclone::copyStacks().s2.cnt, 0) << "the walk left cells in copyStack's copy";
+  EXPECT_EQ(pileclone::copyStacks().s2.top, nullptr);
+}
+
+TEST(PilecloneLandmarks, EndWithTheCopyCopyStackReturnedAndOneCopyReleased) {
+  const std::string text = walk({"pileclone"});
+  EXPECT_NE(text.find("\ncopyStack returns the copy, its own stack s2, in the same order as the "
+                      "source:\n  copy       top -> 8 -> 7 -> 12 -> 5 -> null (cnt 4)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("both copies"), std::string::npos) << "there is one copy, copyStack's";
+  EXPECT_EQ(text.find("stacks of its own"), std::string::npos);
+  EXPECT_NE(text.find("\nreleaseAll hands back the cells of the copy and of the source.\n"),
+            std::string::npos);
+}
+
+struct StacksCase {
+  std::string name;
+};
+
+void PrintTo(const StacksCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StacksWalk : public testing::TestWithParam<StacksCase> {};
+
+TEST_P(StacksWalk, EveryStepFitsTheConsoleAndCitesItsStep) {
+  const std::string text = walk({"--every-step", GetParam().name});
+  expectFitsConsole(text, GetParam().name);
+  const Program* program = findProgram(GetParam().name);
+  ASSERT_NE(program, nullptr);
+  const Walk recordedWalk = recorded(program->record);
+  EXPECT_NE(text.find("Step " + std::to_string(recordedWalk.steps.size()) + " of " +
+                      std::to_string(recordedWalk.steps.size())),
+            std::string::npos);
+}
+
+TEST_P(StacksWalk, RefusesAnyArgument) {
+  const Program* program = findProgram(GetParam().name);
+  ASSERT_NE(program, nullptr);
+  const Recorded made = program->record({"8"}, 1);
+  EXPECT_FALSE(made.walk);
+  EXPECT_EQ(made.refusal, GetParam().name + " takes no arguments");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StacksWalk,
+                         testing::Values(StacksCase{"pilecap"}, StacksCase{"pileclone"}),
+                         [](const testing::TestParamInfo<StacksCase>& param) {
+                           return param.param.name;
+                         });
 
 } // namespace

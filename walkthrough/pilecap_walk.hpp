@@ -1,6 +1,8 @@
 // The walkthrough of pilecap: its capped linked stack after each push of 2, 6, 1 and 9, after
-// the pop that answers 9, and after the cells left are handed back. The stack and its
-// operations are pilecap's own.
+// the pop that answers 9, and after the cells left are handed back. The stack, the scenario and
+// the operations are pilecap's own: the walk passes a watcher to push, pop and releaseAll and
+// records each step they report, a new cell linked to the old top and then made the top, a top
+// cell unlinked and then released. The last step of each operation is its landmark.
 #pragma once
 
 #include "../pilecap/pilecap.hpp"
@@ -8,8 +10,11 @@
 #include "draw_stack.hpp"
 #include "lines.hpp"
 #include "program.hpp"
+#include "step.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,54 +22,180 @@
 
 namespace walkthrough {
 
-// Replays pilecap's scenario, drawing the stack after every step that changes it, and hands
-// every cell and the header back. Constant work per step.
-inline void walkPilecap(std::ostream& out) {
-  say(out, "pilecap: a linked stack that holds at most 8 values; a push onto a full stack is "
-           "dropped and a pop from an empty one answers -1.");
-  out << std::endl;
+// The header whose operations the walk of pilecap cites.
+inline const char* const pilecapHeader = "pilecap/pilecap.hpp";
+
+// Returns "the cell holding V" for `cell`, or "null". Constant time.
+inline std::string cellOrNull(const common::node* cell) {
+  return cell == nullptr ? std::string("null") : "the cell holding " + std::to_string(cell->data);
+}
+
+// Returns what the old top was, as the words of push's step 2 name it: ", the cell holding V",
+// or " (null: the stack is empty)". Constant time.
+inline std::string oldTopWords(const common::node* oldTop) {
+  return oldTop == nullptr ? std::string(" (null: the stack is empty)") : ", " + cellOrNull(oldTop);
+}
+
+// The watcher the walk passes to pilecap's operations: after each step it records the stack
+// `stk` as part 0 ("stack") and, while push or pop holds a cell off the stack, that cell as part
+// 1 ("cell"), with the marks, the words and the citation of the step. It only reads the cells,
+// and never one already released. Each call is linear in the size of the stack.
+struct PilecapWatcher {
+  const pilecap::stack* stk;
+  std::vector<Step>* steps;
+  std::int32_t unlinkedValue = 0; // what the cell pop unlinked last held, for its release
+
+  // Returns a step of `step` holding the stack as it is now, without marks or words.
+  Step taken(const common::StepOf& step) const {
+    Step made;
+    made.snapshot.parts.push_back(stackPart("stack", stk));
+    made.citation = Citation{pilecapHeader, step.operation, step.number};
+    return made;
+  }
+
+  // Records a step that touched `cell`: push's new cell, linked to the old top (step 2) and
+  // then made the top (step 3), or the top cell that pop unlinked (step 2).
+  void operator()(const common::StepOf& step, const common::node* cell) {
+    Step made = taken(step);
+    const std::string value = std::to_string(cell->data);
+    const std::string count = std::to_string(stk->cnt);
+    if (made.citation.operation == "push" && step.number == 2) {
+      made.snapshot.parts.push_back(chainPart("cell", Shape::chain, cell, std::nullopt));
+      made.marks.push_back(Mark{Touch::linked, 1, 0});
+      made.words = "push " + value + ": a new cell holds " + value + " and links to the old top" +
+                   oldTopWords(cell->next) + "; top does not name it yet.";
+    } else if (made.citation.operation == "push") {
+      made.marks.push_back(Mark{Touch::linked, 0, 0});
+      made.words =
+          "push " + value + ": top now names the new cell, and the count grows to " + count + ".";
+    } else {
+      unlinkedValue = cell->data;
+      made.snapshot.parts.push_back(chainPart("cell", Shape::chain, cell, std::nullopt));
+      made.marks.push_back(Mark{Touch::unlinked, 1, 0});
+      made.words = "pop: top moves down to " + cellOrNull(stk->top) + ", which unlinks the cell " +
+                   "holding " + value + "; the count drops to " + count + ".";
+    }
+    steps->push_back(made);
+  }
+
+  // Records a step that left no cell to read: a push dropped by a full stack (step 1), a pop
+  // of an empty stack (step 1), or the release of the cell pop unlinked (step 3), drawn from
+  // the value it held.
+  void operator()(const common::StepOf& step) {
+    Step made = taken(step);
+    if (made.citation.operation == "push") {
+      made.words = "push: the stack is full, so the value is dropped and nothing changes.";
+    } else if (step.number == 1) {
+      made.words = "pop: the stack is empty, so it answers " +
+                   std::to_string(pilecap::emptySentinel) + " and nothing changes.";
+    } else {
+      Part released;
+      released.name = "cell";
+      released.cells.push_back(Cell{});
+      released.cells.back().value = unlinkedValue;
+      released.entry = 0;
+      made.snapshot.parts.push_back(released);
+      made.marks.push_back(Mark{Touch::released, 1, 0});
+      const std::string value = std::to_string(unlinkedValue);
+      made.words = "pop: the unlinked cell holding " + value +
+                   " is handed back to the free store; pop answers " + value + ".";
+    }
+    steps->push_back(made);
+  }
+};
+
+// Makes the last step recorded since the first `before` steps the landmark of the operation
+// `operation` that made them, with the words `words`; when the operation reported no step, a
+// landmark citing it is recorded from the stack as it is. Constant time, linear in the size of
+// the stack when a step is added.
+inline void endPilecapOperation(Walk& walk, const PilecapWatcher& watcher, std::size_t before,
+                                const char* operation, const std::string& words) {
+  if (walk.steps.size() == before) {
+    walk.steps.push_back(watcher.taken(common::StepOf{operation, 0}));
+  }
+  walk.steps.back().landmark = true;
+  walk.steps.back().words = words;
+}
+
+// Records pilecap's scenario through the program's own operations, or refuses any argument:
+// initialize, a push of each scenario value, one pop, and the release of the cells left; every
+// cell and the header are handed back. Constant work per step.
+inline Recorded recordPilecap(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (const std::optional<std::string> refusal = refuseArguments("pilecap", args)) {
+    return refused(*refusal);
+  }
+  Walk walk;
+  walk.program = "pilecap";
+  walk.opening.push_back("pilecap: a linked stack that holds at most " +
+                         std::to_string(pilecap::capacity) +
+                         " values; a push onto a full stack is dropped and a pop from an empty "
+                         "one answers " +
+                         std::to_string(pilecap::emptySentinel) + ".");
 
   pilecap::stack* S = new pilecap::stack{};
   pilecap::initialize(S);
-  say(out, "initialize: an empty stack.");
-  drawStack(out, S, "  ");
-  for (const std::int32_t x : {2, 6, 1, 9}) {
-    pilecap::push(x, S);
-    say(out, "push " + std::to_string(x) + ": a new cell on top.");
-    drawStack(out, S, "  ");
+  PilecapWatcher watcher{S, &walk.steps};
+  endPilecapOperation(walk, watcher, walk.steps.size(), "initialize",
+                      "initialize: an empty stack.");
+  for (const std::int32_t x : pilecap::scenario) {
+    const std::size_t before = walk.steps.size();
+    pilecap::push(x, S, watcher);
+    endPilecapOperation(walk, watcher, before, "push",
+                        "push " + std::to_string(x) + ": a new cell on top.");
   }
-  const std::int32_t popped = pilecap::pop(S);
-  say(out, "pop answers " + std::to_string(popped) +
-               ", the value on top, and releases its cell; the program writes " +
-               std::to_string(popped) + ".");
-  drawStack(out, S, "  ");
-  while (!pilecap::isEmpty(S)) {
-    pilecap::pop(S);
-  }
-  say(out, "Before exit the cells left are popped, one by one, and released.");
-  drawStack(out, S, "  ");
+  std::size_t before = walk.steps.size();
+  const std::int32_t popped = pilecap::pop(S, watcher);
+  const std::string answer = std::to_string(popped);
+  endPilecapOperation(walk, watcher, before, "pop",
+                      "pop answers " + answer +
+                          ", the value on top, and releases its cell; the program writes " +
+                          answer + ".");
+  before = walk.steps.size();
+  pilecap::releaseAll(S, watcher);
+  endPilecapOperation(walk, watcher, before, "releaseAll",
+                      "Before exit the cells left are popped, one by one, and released.");
   delete S;
+  walk.facts["popped"] = popped;
+  return Recorded{walk, ""};
 }
 
-// Writes the walk of pilecap for the arguments `args` directly, or returns their refusal.
-inline std::string directPilecap(const std::vector<std::string>& args, std::ostream& out,
-                                 std::uint32_t clockSeed) {
-  (void)clockSeed;
-  if (const std::optional<std::string> refusal = refuseArguments("pilecap", args)) {
-    return *refusal;
+// Writes the landmarks of a recorded walk of pilecap: the opening, then each landmark's words
+// and the stack after it. Linear in the size of the walk.
+inline void writePilecapLandmarks(std::ostream& out, const Walk& walk) {
+  for (const std::string& sentence : walk.opening) {
+    say(out, sentence);
   }
-  walkPilecap(out);
-  return "";
+  out << std::endl;
+  for (const Step& step : walk.steps) {
+    if (step.landmark) {
+      say(out, step.words);
+      drawStackPart(out, step.snapshot.parts.at(0), "  ");
+    }
+  }
 }
+
+// Draws one recorded step of pilecap: the stack, then any cell held off it ("cell -> 9
+// (unlinked) -> 1 -> null"), each touched cell noted after its value. Linear in its size.
+inline void drawPilecapStep(std::ostream& out, const Step& step) {
+  for (std::size_t i = 0; i < step.snapshot.parts.size(); ++i) {
+    const Part& part = step.snapshot.parts[i];
+    const std::map<int, std::string> notes = notesOf(step, static_cast<int>(i));
+    if (part.count) {
+      drawStackPart(out, part, "  ", notes);
+    } else {
+      writeWrapped(out, "  ", "      ", chainWords(part, part.name, notes));
+    }
+  }
+}
+
+// What the help says of the walk of pilecap, its values read from the program's scenario.
+inline const std::string pilecapSummary =
+    "capped linked stack: push " + listInWords(pilecap::scenario) + ", then pop";
 
 // The entry of pilecap in the table of programs.
-inline const Program pilecapProgram{"pilecap",
-                                    "pilecap",
-                                    "capped linked stack: push 2, 6, 1 and 9, then pop",
-                                    "pilecap/pilecap.hpp",
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    directPilecap};
+inline const Program pilecapProgram{"pilecap",       "pilecap",     pilecapSummary.c_str(),
+                                    pilecapHeader,   recordPilecap, writePilecapLandmarks,
+                                    drawPilecapStep, nullptr};
 
 } // namespace walkthrough

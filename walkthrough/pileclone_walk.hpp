@@ -1,9 +1,9 @@
 // The walkthrough of pileclone: the source stack, the turning stack and the copy at each step
 // of the order-keeping copy: every value pushed from the source onto the turning stack (which
-// reverses them), then popped from it onto the copy (which reverses them back). The stacks and
-// push and pop are pileclone's own. copyStack keeps its two stacks to itself, so the steps are
-// replayed here on stacks of the walkthrough's own with the same two loops; then copyStack
-// itself is called and its copy drawn, to be seen equal.
+// reverses them), then popped from it onto the copy (which reverses them back). The stacks, the
+// scenario and the operations are pileclone's own: the walk passes a watcher to copyStack,
+// which reports each of its steps with the source and its own two stacks, s1 (the turning
+// stack) and s2 (the copy it returns).
 #pragma once
 
 #include "../pileclone/pileclone.hpp"
@@ -11,8 +11,12 @@
 #include "draw_stack.hpp"
 #include "lines.hpp"
 #include "program.hpp"
+#include "step.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -21,79 +25,192 @@
 
 namespace walkthrough {
 
-// Draws the three stacks of the copy, one line each. Linear in their lengths.
-inline void drawThreeStacks(std::ostream& out, const common::stack* source,
-                            const common::stack* turning, const common::stack* copy) {
-  drawStack(out, source, "  source     ");
-  drawStack(out, turning, "  turning    ");
-  drawStack(out, copy, "  copy       ");
+// The header whose operations the walk of pileclone cites.
+inline const char* const pilecloneHeader = "pileclone/pileclone.hpp";
+
+// The numbers of the three parts of each snapshot of pileclone's walk.
+inline constexpr int sourcePart = 0;
+inline constexpr int turningPart = 1;
+inline constexpr int copyPart = 2;
+
+// Returns the snapshot of the source, the turning stack and the copy. A stack not yet reached
+// (null: copyStack has not reported its stacks yet) is taken as empty, which copyStack's two
+// stacks are when it starts to push: s1 is empty between calls, and s2 is emptied first.
+// Linear in the sizes of the stacks.
+inline Snapshot threeStacks(const common::stack* source, const common::stack* turning,
+                            const common::stack* copy) {
+  const common::stack none{};
+  Snapshot snapshot;
+  snapshot.parts.push_back(stackPart("source", source));
+  snapshot.parts.push_back(stackPart("turning", turning != nullptr ? turning : &none));
+  snapshot.parts.push_back(stackPart("copy", copy != nullptr ? copy : &none));
+  return snapshot;
 }
 
-// Replays pileclone's scenario, drawing the three stacks after every push and pop of the copy,
-// and hands every cell back. Linear in the size of the source per step.
-inline void walkPileclone(std::ostream& out) {
-  say(out, "pileclone: a linked stack is copied in the same order through a turning stack.");
-  out << std::endl;
-
-  common::stack source{};
-  common::stack turning{};
-  common::stack copy{};
-  for (const std::int32_t x : {5, 12, 7, 8}) {
-    pileclone::push(x, &source);
-  }
-  say(out, "The source after pushing 5, 12, 7 and 8; the other two start empty.");
-  drawThreeStacks(out, &source, &turning, &copy);
-  out << std::endl;
-
-  int step = 0;
-  for (const common::node* cell = source.top; cell != nullptr; cell = cell->next) {
-    pileclone::push(cell->data, &turning);
-    say(out, "Step " + std::to_string(++step) + ": push " + std::to_string(cell->data) +
-                 ", read from the source top down, onto the turning stack.");
-    drawThreeStacks(out, &source, &turning, &copy);
-  }
-  out << std::endl;
-  while (!pileclone::isEmpty(&turning)) {
-    const std::int32_t x = pileclone::pop(&turning);
-    pileclone::push(x, &copy);
-    say(out, "Step " + std::to_string(++step) + ": pop " + std::to_string(x) +
-                 " off the turning stack and push it onto the copy.");
-    drawThreeStacks(out, &source, &turning, &copy);
-  }
-  out << std::endl;
-
-  common::stack* clone = pileclone::copyStack(&source);
-  say(out, "copyStack does the same with stacks of its own; its copy:");
-  drawStack(out, clone, "  copyStack  ");
-  std::ostringstream listing;
-  pileclone::printStack(clone, listing);
-  say(out, "printStack lists it top to bottom, as the program does: " + listing.str());
-
-  pileclone::releaseAll(clone);
-  pileclone::releaseAll(&copy);
-  pileclone::releaseAll(&source);
-  say(out, "releaseAll hands back the cells of both copies and of the source.");
+// Returns a step of the operation `operation` (step `number`) with the three stacks as they are
+// now, its words `words`, and no mark. Linear in the sizes of the stacks.
+inline Step pilecloneStep(const char* operation, int number, const std::string& words,
+                          const common::stack* source, const common::stack* turning,
+                          const common::stack* copy) {
+  Step step;
+  step.snapshot = threeStacks(source, turning, copy);
+  step.words = words;
+  step.citation = Citation{pilecloneHeader, operation, number};
+  return step;
 }
 
-// Writes the walk of pileclone for the arguments `args` directly, or returns their refusal.
-inline std::string directPileclone(const std::vector<std::string>& args, std::ostream& out,
-                                   std::uint32_t clockSeed) {
+// The watcher the walk passes to copyStack: after each of its steps it records the source and
+// copyStack's two stacks, marks the cell just pushed (the top of s1 at step 1, of s2 at step
+// 2) as linked, and keeps the address of s1 for the snapshots after the copy. Every copyStack
+// step is a landmark: the walk shows each one. It only reads. Linear in the sizes per call.
+struct PilecloneWatcher {
+  std::vector<Step>* steps;
+  const common::stack* turning = nullptr; // copyStack's s1, once reported
+
+  void operator()(const common::StepOf& step, const common::stack* source, const common::stack* s1,
+                  const common::stack* s2) {
+    turning = s1;
+    const bool ontoTurning = step.number == 1;
+    const common::stack* pushedOnto = ontoTurning ? s1 : s2;
+    const std::string value = std::to_string(pushedOnto->top->data);
+    Step made = pilecloneStep(step.operation, step.number,
+                              ontoTurning ? "push " + value +
+                                                ", read from the source top down, onto the "
+                                                "turning stack."
+                                          : "pop " + value +
+                                                " off the turning stack and push it onto the copy.",
+                              source, s1, s2);
+    made.marks.push_back(Mark{Touch::linked, ontoTurning ? turningPart : copyPart, 0});
+    made.landmark = true;
+    steps->push_back(made);
+  }
+};
+
+// Records pileclone's scenario through the program's own operations, or refuses any argument:
+// the source pushed, copyStack's steps, the copy it returns, its listing, and the release of
+// the cells of the copy and of the source. Linear in the size of the source per step.
+inline Recorded recordPileclone(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (const std::optional<std::string> refusal = refuseArguments("pileclone", args)) {
-    return *refusal;
+    return refused(*refusal);
   }
-  walkPileclone(out);
-  return "";
+  Walk walk;
+  walk.program = "pileclone";
+  walk.opening.push_back(
+      "pileclone: a linked stack is copied in the same order through a turning stack.");
+
+  common::stack source{};
+  for (const std::int32_t x : pileclone::scenario) {
+    pileclone::push(x, &source);
+    walk.steps.push_back(pilecloneStep("push", 0, "push " + std::to_string(x) + " onto the source.",
+                                       &source, nullptr, nullptr));
+  }
+  walk.steps.back().landmark = true;
+  walk.steps.back().words = "The source after pushing " + listInWords(pileclone::scenario) +
+                            "; the other two start empty.";
+
+  PilecloneWatcher watcher{&walk.steps};
+  common::stack* clone = pileclone::copyStack(&source, watcher);
+  walk.steps.push_back(pilecloneStep("copyStack", 0,
+                                     "copyStack returns the copy, its own stack s2, in the same "
+                                     "order as the source:",
+                                     &source, watcher.turning, clone));
+  walk.steps.back().landmark = true;
+
+  std::ostringstream listing;
+  pileclone::printStack(clone, listing);
+  std::string listed; // the lines printStack wrote, joined by spaces
+  for (const std::string& line : wordsOf(listing.str())) {
+    listed += (listed.empty() ? "" : " ") + line;
+  }
+  walk.steps.push_back(pilecloneStep(
+      "printStack", 0, "printStack lists it top to bottom, as the program does: " + listing.str(),
+      &source, watcher.turning, clone));
+  walk.steps.back().landmark = true;
+
+  pileclone::releaseAll(clone);
+  walk.steps.push_back(pilecloneStep("releaseAll", 0,
+                                     "releaseAll pops every value off the copy, handing back its "
+                                     "cells; the empty record stays copyStack's.",
+                                     &source, watcher.turning, clone));
+  pileclone::releaseAll(&source);
+  walk.steps.push_back(pilecloneStep("releaseAll", 0,
+                                     "releaseAll hands back the cells of the copy and of the "
+                                     "source.",
+                                     &source, watcher.turning, clone));
+  walk.steps.back().landmark = true;
+  return Recorded{walk, ""};
+}
+
+// Draws the stack parts of `step` named by `parts`, one line each, its name in a column of its
+// own ("  turning    top -> 5 -> null (cnt 1)"), touched cells noted after their values.
+// Linear in their lengths.
+inline void drawPilecloneParts(std::ostream& out, const Step& step, const std::vector<int>& parts,
+                               bool withNotes) {
+  for (const int i : parts) {
+    const Part& part = step.snapshot.parts.at(static_cast<std::size_t>(i));
+    std::string lead = "  " + part.name;
+    lead.resize(std::max<std::size_t>(lead.size() + 1, 13), ' ');
+    drawStackPart(out, part, lead, withNotes ? notesOf(step, i) : std::map<int, std::string>{});
+  }
+}
+
+// Tells whether the landmarks of the group of `step` are drawn as the three stacks, and so
+// set apart from what follows by an empty line: the source pushed, and each loop of copyStack.
+inline bool drawsThreeStacks(const Step& step) {
+  return step.citation.operation == "push" ||
+         (step.citation.operation == "copyStack" && step.citation.step > 0);
+}
+
+// Writes the landmarks of a recorded walk of pileclone: the opening; the source with the other
+// two stacks; copyStack's steps numbered from 1, each with the three stacks, its first loop
+// and its second set apart; the copy it returns; its listing and its release. Linear in the
+// size of the walk.
+inline void writePilecloneLandmarks(std::ostream& out, const Walk& walk) {
+  for (const std::string& sentence : walk.opening) {
+    say(out, sentence);
+  }
+  out << std::endl;
+  const Step* previous = nullptr;
+  int copySteps = 0;
+  for (const Step& step : walk.steps) {
+    if (!step.landmark) {
+      continue;
+    }
+    const Citation& cited = step.citation;
+    if (previous != nullptr && drawsThreeStacks(*previous) &&
+        (previous->citation.operation != cited.operation ||
+         previous->citation.step != cited.step)) {
+      out << std::endl;
+    }
+    previous = &step;
+    if (cited.operation == "copyStack" && cited.step > 0) {
+      say(out, "Step " + std::to_string(++copySteps) + ": " + step.words);
+    } else {
+      say(out, step.words);
+    }
+    if (drawsThreeStacks(step)) {
+      drawPilecloneParts(out, step, {sourcePart, turningPart, copyPart}, false);
+    } else if (cited.operation == "copyStack") {
+      drawPilecloneParts(out, step, {copyPart}, false);
+    }
+  }
+}
+
+// Draws one recorded step of pileclone: the source, the turning stack and the copy, one line
+// each, the cell just pushed noted "(linked)". Linear in their lengths.
+inline void drawPilecloneStep(std::ostream& out, const Step& step) {
+  std::vector<int> parts;
+  for (std::size_t i = 0; i < step.snapshot.parts.size(); ++i) {
+    parts.push_back(static_cast<int>(i));
+  }
+  drawPilecloneParts(out, step, parts, true);
 }
 
 // The entry of pileclone in the table of programs.
-inline const Program pilecloneProgram{"pileclone",
-                                      "pileclone",
-                                      "linked stack copied in order through a third one",
-                                      "pileclone/pileclone.hpp",
-                                      nullptr,
-                                      nullptr,
-                                      nullptr,
-                                      directPileclone};
+inline const Program pilecloneProgram{
+    "pileclone",       "pileclone",     "linked stack copied in order through a third one",
+    pilecloneHeader,   recordPileclone, writePilecloneLandmarks,
+    drawPilecloneStep, nullptr};
 
 } // namespace walkthrough
