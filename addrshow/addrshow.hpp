@@ -6,7 +6,7 @@
 //
 // Watching: writeAddresses takes an optional observer (common/trace.hpp), a last template
 // argument whose default does nothing, called after each of its numbered steps with the address
-// the step wrote.
+// the step wrote; each step is one call of the named helper writePointer.
 #pragma once
 
 #include "pointer_form.hpp"

@@ -13,7 +13,9 @@
 // Watching: linkBeforeHead, insertAtFirst, insertAtEnd, remove and selectionSort take an
 // optional observer (common/trace.hpp), a last template argument whose default does nothing,
 // called after each numbered step with the cells the step touched; a caller hands its watcher
-// down to the operations it calls. lastCell, release and the checks are not watched.
+// down to the operations it calls. The splice both insertions share is the named helper
+// linkBeforeHead, and finding the cell before the head the named helper lastCell, which is not
+// watched; nor are release and the checks.
 #pragma once
 
 #include "cells.hpp"
