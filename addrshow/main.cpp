@@ -8,12 +8,11 @@
 int main() {
   using namespace addrshow;
 
-  std::int32_t a = 5;      // never written out: only its address is shown
-  std::int32_t* aPtr = &a; // aPtr holds the address of a
+  std::int32_t a = valueOfA; // never written out: only its address is shown
+  std::int32_t* aPtr = &a;   // aPtr holds the address of a
 
-  writePointer(aPtr);  // 1. the value of aPtr
-  writePointer(&a);    // 2. the address of a: the same number
-  writePointer(&aPtr); // 3. the address of aPtr: where the pointer itself lives
-  writePointer(aPtr);  // 4. the value of aPtr again
+  // The value of aPtr, the address of a (the same number), the address of aPtr (where the
+  // pointer itself lives) and the value of aPtr again.
+  writeAddresses(aPtr, &a, &aPtr);
   return 0;
 }

@@ -3,19 +3,14 @@
 #include "chainwalk.hpp"
 
 #include <iostream>
+#include <iterator>
 
 int main() {
   using namespace chainwalk;
 
   // 1. Make the cells and link them in order: head is the cell 8, each new cell is attached to
   //    the next of the cell before it.
-  node* head = makeCell(8);
-  node* last = head;
-  for (std::int32_t x : {11, 32, 76, 52}) {
-    node* temp = makeCell(x);
-    last->next = temp;
-    last = temp;
-  }
+  node* head = linkInOrder(scenario, std::size(scenario));
 
   // 2. Count the cells.
   std::cout << "The list has " << count_list_recursive(head) << " nodes." << std::endl << std::endl;

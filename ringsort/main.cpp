@@ -3,6 +3,8 @@
 // until it is handed back just before the program ends.
 #include "ringsort.hpp"
 
+#include <cstdint>
+
 int main() {
   using namespace ringsort;
 
@@ -11,12 +13,9 @@ int main() {
   node* head2 = nullptr;
 
   // 2. Each value becomes the new head, so the ring reads 1, 12, 7, 3, 8, 5.
-  insertAtFirst(&head1, 5);
-  insertAtFirst(&head1, 8);
-  insertAtFirst(&head1, 3);
-  insertAtFirst(&head1, 7);
-  insertAtFirst(&head1, 12);
-  insertAtFirst(&head1, 1);
+  for (const std::int32_t x : scenario) {
+    insertAtFirst(&head1, x);
+  }
 
   // 3. Move the smallest remaining value to the end of the second ring until the first ring is
   //    empty: the second ring reads 1, 3, 5, 7, 8, 12.

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +99,39 @@ TEST(WritePointer, KeepsAHexBaseTheCallerSet) {
 
   EXPECT_EQ(out.flags(), before);
   EXPECT_EQ(out.str(), common::pointerForm(&a) + "\n0XFF");
+}
+
+TEST(WriteAddresses, WritesTheValueOfAPtrTheAddressOfAAndOfAPtrThenTheValueAgain) {
+  std::int32_t a = addrshow::valueOfA;
+  std::int32_t* aPtr = &a;
+  std::ostringstream out;
+  addrshow::writeAddresses(aPtr, &a, &aPtr, out);
+  const std::string ofA = common::pointerForm(&a);
+  EXPECT_EQ(out.str(), ofA + "\n" + ofA + "\n" + common::pointerForm(&aPtr) + "\n" + ofA + "\n");
+  EXPECT_EQ(*aPtr, 5) << "nothing is written through the pointer";
+}
+
+TEST(WriteAddresses, TheWatcherSeesEachStepAfterItsLineWithTheAddressItWrote) {
+  std::int32_t a = 5;
+  std::int32_t other = 6;
+  std::int32_t* aPtr = &other; // a pointer that does not hold &a: lines 1 and 4 differ from 2
+  std::ostringstream out;
+  std::vector<std::string> seen;
+  addrshow::writeAddresses(
+      aPtr, &a, &aPtr, out, [&seen, &out](const common::StepOf& step, const void* address) {
+        seen.push_back(std::to_string(step.number) + " " + common::pointerForm(address) +
+                       " after " + std::to_string(out.str().size()));
+      });
+  const std::size_t line = common::pointerForm(&other).size() + 1;
+  const std::size_t third = common::pointerForm(&aPtr).size() + 1;
+  const std::size_t second = common::pointerForm(&a).size() + 1;
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "1 " + common::pointerForm(&other) + " after " + std::to_string(line),
+                      "2 " + common::pointerForm(&a) + " after " + std::to_string(line + second),
+                      "3 " + common::pointerForm(&aPtr) + " after " +
+                          std::to_string(line + second + third),
+                      "4 " + common::pointerForm(&other) + " after " +
+                          std::to_string(2 * line + second + third)}));
 }
 
 } // namespace

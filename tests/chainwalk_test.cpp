@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +145,110 @@ TEST(ListWalkOfPartOfAList, StartsFromTheCellItIsGiven) {
 
   delete_recursive(head, trace);
 }
+
+// A watcher that notes every call: the step, and the cells or addresses it was shown.
+struct Noted {
+  std::string step; // "linkInOrder 2", ...
+  std::uintptr_t first = 0;
+  std::uintptr_t second = 0;
+  std::int32_t value = 0; // the value of a cell it was shown while held
+};
+
+struct NoteSteps {
+  std::vector<Noted>* notes;
+
+  void operator()(const common::StepOf& step, const node* head, const node* cell) const {
+    notes->push_back(Noted{std::string(step.operation) + " " + std::to_string(step.number),
+                           reinterpret_cast<std::uintptr_t>(head),
+                           reinterpret_cast<std::uintptr_t>(cell), cell->data});
+  }
+  void operator()(const common::StepOf& step, const node* given) const {
+    notes->push_back(Noted{std::string(step.operation) + " " + std::to_string(step.number),
+                           reinterpret_cast<std::uintptr_t>(given), 0,
+                           given == nullptr ? 0 : given->data});
+  }
+  void operator()(const common::StepOf& step, std::uintptr_t address) const {
+    notes->push_back(
+        Noted{std::string(step.operation) + " " + std::to_string(step.number), address, 0, 0});
+  }
+};
+
+TEST(LinkInOrder, LinksTheScenarioValuesInTheirOrder) {
+  node* head = linkInOrder(scenario, std::size(scenario));
+  std::ostringstream printed;
+  print_list_recursive(head, printed);
+  EXPECT_EQ(printed.str(), "8 11 32 76 52 ");
+  std::ostringstream trace;
+  delete_recursive(head, trace);
+}
+
+TEST(LinkInOrder, OfNoValuesIsTheEmptyListAndWatchesNothing) {
+  std::vector<Noted> notes;
+  EXPECT_EQ(linkInOrder(scenario, 0, NoteSteps{&notes}), nullptr);
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST(LinkInOrder, TheWatcherSeesEachCellMadeThenLinkedAfterTheLastOne) {
+  const std::int32_t values[] = {4, -1, 9};
+  std::vector<Noted> notes;
+  node* head = linkInOrder(values, std::size(values), NoteSteps{&notes});
+  const std::vector<std::uintptr_t> cells = addressesOf(head);
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_EQ(notes.size(), 6u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Noted& made = notes[2 * i];
+    const Noted& linked = notes[2 * i + 1];
+    EXPECT_EQ(made.step, "linkInOrder 1");
+    EXPECT_EQ(made.second, cells[i]);
+    EXPECT_EQ(made.value, values[i]);
+    EXPECT_EQ(made.first, i == 0 ? 0 : cells[0]) << "the head so far";
+    EXPECT_EQ(linked.step, "linkInOrder 2");
+    EXPECT_EQ(linked.first, cells[0]);
+    EXPECT_EQ(linked.second, cells[i]);
+  }
+  std::ostringstream trace;
+  delete_recursive(head, trace);
+}
+
+// Every level of the release, as the watcher sees it: each level given its cell on the way
+// down, the end met, then on the way back up each cell released (last first) and traced.
+class ReleaseSteps : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ReleaseSteps, AreTheDescentTheEndThenEachReleaseLastFirst) {
+  const std::size_t n = GetParam();
+  std::vector<std::int32_t> values;
+  for (std::size_t i = 0; i < n; ++i) {
+    values.push_back(static_cast<std::int32_t>(10 * i + 1));
+  }
+  node* head = makeList(values);
+  const std::vector<std::uintptr_t> addresses = addressesOf(head);
+  std::vector<Noted> notes;
+  std::ostringstream trace;
+  delete_recursive(head, trace, NoteSteps{&notes});
+
+  std::vector<Noted> expected;
+  for (std::size_t i = 0; i < n; ++i) {
+    expected.push_back(Noted{"delete_recursive 1", addresses[i], 0, values[i]});
+  }
+  expected.push_back(Noted{"delete_recursive 1", 0, 0, 0});
+  expected.push_back(Noted{"delete_recursive 2", 0, 0, 0});
+  expected.push_back(Noted{"delete_recursive 4", 0, 0, 0});
+  for (std::size_t i = n; i-- > 0;) {
+    expected.push_back(Noted{"delete_recursive 3", addresses[i], 0, 0});
+    expected.push_back(Noted{"delete_recursive 4", addresses[i], 0, 0});
+  }
+  ASSERT_EQ(notes.size(), expected.size());
+  for (std::size_t k = 0; k < notes.size(); ++k) {
+    SCOPED_TRACE("call " + std::to_string(k));
+    EXPECT_EQ(notes[k].step, expected[k].step);
+    EXPECT_EQ(notes[k].first, expected[k].first);
+    EXPECT_EQ(notes[k].value, expected[k].value);
+  }
+  EXPECT_EQ(trace.str(), expectedTrace(addresses)) << "watching leaves the trace as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ReleaseSteps, ::testing::Values(0u, 1u, 3u, 5u));
 
 TEST(MakeCell, HoldsTheValueAndLinksToNothing) {
   node* cell = makeCell(-9);

@@ -95,7 +95,9 @@ TEST(RingInsertion, EitherInsertionIntoAnEmptyRingGivesOneCellLinkedToItself) {
     const char* name;
     void (*insert)(node**, std::int32_t);
   };
-  const std::vector<Case> cases = {{"insertAtFirst", insertAtFirst}, {"insertAtEnd", insertAtEnd}};
+  const std::vector<Case> cases = {
+      {"insertAtFirst", [](node** ring, std::int32_t key) { insertAtFirst(ring, key); }},
+      {"insertAtEnd", [](node** ring, std::int32_t key) { insertAtEnd(ring, key); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     node* ring = nullptr;
@@ -238,6 +240,94 @@ const std::vector<SortCase> sortCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sort, ::testing::ValuesIn(sortCases), caseName<SortCase>);
+
+// --- Watching ---
+
+// A watcher that notes each call as "operation N" and the values of the cells (or the value)
+// it was shown, all still held then; remove's step 5 is shown nothing.
+struct NoteSteps {
+  std::vector<std::string>* notes;
+
+  void note(const common::StepOf& step, const std::string& touched) const {
+    notes->push_back(std::string(step.operation) + " " + std::to_string(step.number) + touched);
+  }
+  static std::string valueOf(const node* cell) {
+    return cell == nullptr ? " null" : " " + std::to_string(cell->data);
+  }
+  void operator()(const common::StepOf& step) const { note(step, ""); }
+  void operator()(const common::StepOf& step, const node* cell) const { note(step, valueOf(cell)); }
+  void operator()(const common::StepOf& step, const node* first, const node* second) const {
+    note(step, valueOf(first) + valueOf(second));
+  }
+  void operator()(const common::StepOf& step, const node* cell, std::int32_t min) const {
+    note(step, valueOf(cell) + " min " + std::to_string(min));
+  }
+  void operator()(const common::StepOf& step, std::int32_t moved) const {
+    note(step, " moved " + std::to_string(moved));
+  }
+};
+
+TEST_F(Ring, TheWatcherSeesEachLinkOfAnInsertion) {
+  std::vector<std::string> notes;
+  insertAtFirst(&head, 5, NoteSteps{&notes});
+  insertAtFirst(&head, 8, NoteSteps{&notes});
+  insertAtEnd(&head, 3, NoteSteps{&notes});
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "linkBeforeHead 2 5", "insertAtFirst 2 5",                         // 5
+                       "linkBeforeHead 3 5 8", "linkBeforeHead 4 8", "insertAtFirst 2 8", // 8 5
+                       "linkBeforeHead 3 5 3", "linkBeforeHead 4 3"}));                   // 8 5 3
+  EXPECT_EQ(values(head), (Values{8, 5, 3}));
+}
+
+struct WatchedRemovalCase {
+  std::string name;
+  Values ring;
+  std::int32_t value;
+  std::vector<std::string> notes;
+};
+
+void PrintTo(const WatchedRemovalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WatchedRemoval : public Ring, public ::testing::WithParamInterface<WatchedRemovalCase> {};
+
+TEST_P(WatchedRemoval, ShowsTheCellTakenOutAndTheCellLinkedPastItThenTheRelease) {
+  const WatchedRemovalCase& c = GetParam();
+  build(c.ring);
+  std::vector<std::string> notes;
+  remove(&head, c.value, NoteSteps{&notes});
+  EXPECT_EQ(notes, c.notes);
+}
+
+const std::vector<WatchedRemovalCase> watchedRemovalCases = {
+    {"Head", {1, 12, 7, 3}, 1, {"remove 2 1 3", "remove 5"}},
+    {"OnlyCell", {6}, 6, {"remove 2 6 null", "remove 5"}},
+    {"Middle", {1, 12, 7, 3}, 7, {"remove 4 7 12", "remove 5"}},
+    {"Last", {1, 12, 7, 3}, 3, {"remove 4 3 7", "remove 5"}},
+    {"Absent", {1, 2}, 9, {}},
+    {"EmptyRing", {}, 9, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WatchedRemoval, ::testing::ValuesIn(watchedRemovalCases),
+                         caseName<WatchedRemovalCase>);
+
+TEST_F(Ring, TheWatcherSeesEveryComparisonOfEachRoundAndTheValueItMoves) {
+  build({4, 9, 2});
+  std::vector<std::string> notes;
+  selectionSort(&head, &sorted, NoteSteps{&notes});
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       // Round 1 scans 9 and 2 after the head 4, then moves 2.
+                       "selectionSort 1 9 min 4", "selectionSort 1 2 min 2", "linkBeforeHead 2 2",
+                       "remove 4 2 9", "remove 5", "selectionSort 3 moved 2",
+                       // Round 2: the ring is 4 9.
+                       "selectionSort 1 9 min 4", "linkBeforeHead 3 2 4", "linkBeforeHead 4 4",
+                       "remove 2 4 9", "remove 5", "selectionSort 3 moved 4",
+                       // Round 3: the ring is 9 alone, so nothing is compared.
+                       "linkBeforeHead 3 4 9", "linkBeforeHead 4 9", "remove 2 9 null", "remove 5",
+                       "selectionSort 3 moved 9"}));
+  EXPECT_EQ(values(sorted), (Values{2, 4, 9}));
+}
 
 // --- Release ---
 

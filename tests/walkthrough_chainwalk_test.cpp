@@ -1,13 +1,14 @@
-// Tests of the walk of chainwalk: each cell at its address, every level of the release.
+// Tests of the walk of chainwalk: the list drawn at its addresses from Parts, the steps recorded
+// through linkInOrder and delete_recursive, and the landmarks and every step written from them.
 #include "command_line.hpp"
 #include "support/walk_fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <random>
-#include <set>
+#include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,24 +17,228 @@ namespace {
 
 using namespace walkthrough;
 using namespace walkfixture;
+using chainwalk_walk::drawList;
+using chainwalk_walk::listWords;
 
-TEST(ChainDrawing, EachCellAtItsAddressLinksToTheNext) {
-  common::node third{32, nullptr};
-  common::node second{11, &third};
-  common::node first{8, &second};
-  std::ostringstream out;
-  drawChain(out, &first);
-  const std::string at1 = common::pointerForm(&first);
-  const std::string at2 = common::pointerForm(&second);
-  const std::string at3 = common::pointerForm(&third);
-  EXPECT_EQ(out.str(), "  head = " + at1 + "\n  " + at1 + ": data 8, next " + at2 + "\n  " + at2 +
-                           ": data 11, next " + at3 + "\n  " + at3 + ": data 32, next 0\n");
-  std::ostringstream empty;
-  drawChain(empty, nullptr);
-  EXPECT_EQ(empty.str(), "  head = 0\n");
+// A list part of cells at the addresses 0x10, 0x20, ... holding `values`, linked in order;
+// the last link is `end`.
+Part listOf(const std::vector<std::int32_t>& values, int end) {
+  Part part;
+  part.name = chainwalk_walk::listName;
+  part.shape = Shape::chain;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    Cell cell;
+    cell.value = values[i];
+    cell.address = 0x10 * (i + 1);
+    cell.next = i + 1 < values.size() ? static_cast<int>(i + 1) : end;
+    part.cells.push_back(cell);
+  }
+  part.entry = values.empty() ? end : 0;
+  return part;
 }
 
-TEST(ChainwalkWalk, TheReleaseTraceIsReadLevelByLevelFromTheDeepest) {
+// A part of released cells at `addresses`, in list order.
+Part releasedAt(const std::vector<std::uintptr_t>& addresses) {
+  Part part;
+  part.name = chainwalk_walk::releasedName;
+  part.shape = Shape::memory;
+  for (const std::uintptr_t address : addresses) {
+    Cell cell;
+    cell.address = address;
+    part.cells.push_back(cell);
+  }
+  return part;
+}
+
+std::string drawn(const Part& list, const Part* gone, const std::vector<Mark>& marks = {}) {
+  std::ostringstream out;
+  drawList(out, list, gone, marks);
+  return out.str();
+}
+
+TEST(ListDrawing, EachCellAtItsAddressLinksToTheNext) {
+  EXPECT_EQ(drawn(listOf({8, 11, 32}, nullLink), nullptr),
+            "  head = 0x10\n  0x10: data 8, next 0x20\n  0x20: data 11, next 0x30\n"
+            "  0x30: data 32, next 0\n");
+  EXPECT_EQ(drawn(listOf({}, nullLink), nullptr), "  head = 0\n");
+}
+
+TEST(ListDrawing, ALinkToAReleasedCellNamesItsAddressAsReleased) {
+  const Part gone = releasedAt({0x30, 0x40});
+  EXPECT_EQ(drawn(listOf({8, 11}, elsewhere), &gone),
+            "  head = 0x10\n  0x10: data 8, next 0x20\n  0x20: data 11, next 0x30 (released)\n");
+  const Part all = releasedAt({0x10, 0x20});
+  EXPECT_EQ(drawn(listOf({}, elsewhere), &all), "  head = 0x10 (released)\n");
+}
+
+TEST(ListDrawing, AMarkIsShownBesideItsCellOrBelowWhenTheLineIsFull) {
+  EXPECT_EQ(drawn(listOf({8, 11}, nullLink), nullptr, {Mark{Touch::linked, 0, 1}}),
+            "  head = 0x10\n  0x10: data 8, next 0x20\n  0x20: data 11, next 0  <- linked\n");
+  EXPECT_EQ(drawn(listOf({8}, nullLink), nullptr, {Mark{Touch::linked, 1, 0}}),
+            "  head = 0x10\n  0x10: data 8, next 0\n")
+      << "a mark of another part";
+  std::ostringstream out;
+  chainwalk_walk::writeWithMark(out, std::string(70, 'x'), "released");
+  EXPECT_EQ(out.str(), std::string(70, 'x') + "\n    <- released\n");
+}
+
+struct WordsCase {
+  const char* name;
+  Part list;
+  std::vector<std::string> words;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ListWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(ListWords, FollowTheLinksToTheirEnd) {
+  EXPECT_EQ(listWords(GetParam().list), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ListWords,
+    ::testing::Values(
+        WordsCase{"null", listOf({8, 11}, nullLink), {"head", "-> 8", "-> 11", "-> null"}},
+        WordsCase{"released", listOf({8}, elsewhere), {"head", "-> 8", "-> (released)"}},
+        WordsCase{"all_released", listOf({}, elsewhere), {"head", "-> (released)"}},
+        WordsCase{"cut_off", listOf({1, 2}, cutOff), {"head", "-> 1", "-> 2", "-> ..."}},
+        WordsCase{"empty", listOf({}, nullLink), {"head", "-> null"}}),
+    [](const ::testing::TestParamInfo<WordsCase>& p) { return std::string(p.param.name); });
+
+// The recorded walk of the scenario.
+Walk recorded() {
+  const Recorded record = recordChainwalk({}, 1);
+  EXPECT_TRUE(record.walk.has_value()) << record.refusal;
+  return record.walk.value_or(Walk{});
+}
+
+// The steps of `walk` that cite `operation` step `number`.
+std::vector<Step> stepsOf(const Walk& walk, const std::string& operation, int number) {
+  std::vector<Step> found;
+  for (const Step& step : walk.steps) {
+    if (step.citation.operation == operation && step.citation.step == number) {
+      found.push_back(step);
+    }
+  }
+  return found;
+}
+
+TEST(ChainwalkRecord, LinksTheScenarioCellByCellWithLinkInOrder) {
+  const Walk walk = recorded();
+  const std::vector<Step> linked = stepsOf(walk, "linkInOrder", 2);
+  ASSERT_EQ(linked.size(), std::size(chainwalk::scenario));
+  for (std::size_t k = 0; k < linked.size(); ++k) {
+    SCOPED_TRACE(k);
+    const Part& list = linked[k].snapshot.parts.at(0);
+    ASSERT_EQ(list.cells.size(), k + 1);
+    for (std::size_t i = 0; i <= k; ++i) {
+      EXPECT_EQ(list.cells[i].value, chainwalk::scenario[i]);
+    }
+    EXPECT_EQ(list.cells.back().next, nullLink);
+    EXPECT_TRUE(linked[k].landmark);
+    ASSERT_EQ(linked[k].marks.size(), 1u);
+    EXPECT_EQ(linked[k].marks[0].touch, Touch::linked);
+    EXPECT_EQ(linked[k].marks[0].cell, static_cast<int>(k));
+    EXPECT_EQ(linked[k].citation.header, "chainwalk/chainwalk.hpp");
+  }
+  EXPECT_EQ(stepsOf(walk, "linkInOrder", 1).size(), std::size(chainwalk::scenario));
+}
+
+TEST(ChainwalkRecord, ReleasesEveryCellLastFirstAtTheAddressItWasLinkedAt) {
+  const Walk walk = recorded();
+  const std::vector<Cell> cells = stepsOf(walk, "linkInOrder", 2).back().snapshot.parts[0].cells;
+  const std::vector<Step> released = stepsOf(walk, "delete_recursive", 3);
+  ASSERT_EQ(released.size(), cells.size());
+  for (std::size_t k = 0; k < released.size(); ++k) {
+    SCOPED_TRACE(k);
+    const std::size_t position = cells.size() - 1 - k; // the last cell goes first
+    const Step& step = released[k];
+    const Part& list = step.snapshot.parts.at(0);
+    const Part& gone = step.snapshot.parts.at(1);
+    EXPECT_EQ(list.cells.size(), position) << "the cells before it are still held";
+    EXPECT_EQ(list.cells.empty() ? list.entry : list.cells.back().next, elsewhere);
+    ASSERT_EQ(gone.cells.size(), k + 1);
+    EXPECT_EQ(gone.cells[0].address, cells[position].address);
+    EXPECT_EQ(gone.cells[0].value, cells[position].value);
+    ASSERT_EQ(step.marks.size(), 1u);
+    EXPECT_EQ(step.marks[0].touch, Touch::released);
+    EXPECT_EQ(step.marks[0].part, 1);
+    EXPECT_EQ(step.marks[0].cell, 0);
+  }
+}
+
+TEST(ChainwalkRecord, TheLevelsGoDownToTheEndThenComeBackUp) {
+  const Walk walk = recorded();
+  std::vector<std::string> levels;
+  for (const Step& step : walk.steps) {
+    if (step.citation.operation == "delete_recursive") {
+      const Part& level = step.snapshot.parts.at(2);
+      levels.push_back(std::to_string(step.citation.step) + "@" +
+                       std::to_string(level.cells.at(0).value));
+    }
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{"1@1", "1@2", "1@3", "1@4", "1@5", "1@6", "2@6",
+                                              "4@6", "3@5", "4@5", "3@4", "4@4", "3@3", "4@3",
+                                              "3@2", "4@2", "3@1", "4@1"}));
+}
+
+TEST(ChainwalkRecord, RefusesAnyArgument) {
+  const Recorded record = recordChainwalk({"5"}, 1);
+  EXPECT_FALSE(record.walk.has_value());
+  EXPECT_EQ(record.refusal, "chainwalk takes no arguments");
+}
+
+// The "| " lines the landmarks show, without that lead.
+std::vector<std::string> shownTrace(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "  |") {
+      lines.push_back("");
+    } else if (line.rfind("  | ", 0) == 0) {
+      lines.push_back(line.substr(4));
+    }
+  }
+  return lines;
+}
+
+TEST(ChainwalkLandmarks, ShowTheTraceDeleteRecursiveWroteLineByLine) {
+  chainwalk_walk::Recorder recorder;
+  const std::int32_t values[] = {3, 1, 4};
+  common::node* head = chainwalk::linkInOrder(values, std::size(values), recorder);
+  recorder.head = head;
+  std::ostringstream trace;
+  chainwalk::delete_recursive(head, trace, recorder);
+  std::ostringstream out;
+  writeChainwalkLandmarks(out, recorder.walk);
+
+  std::vector<std::string> written;
+  std::istringstream in(trace.str());
+  for (std::string line; std::getline(in, line);) {
+    written.push_back(line);
+  }
+  EXPECT_EQ(shownTrace(out.str()), written);
+  EXPECT_NE(out.str().find("depth 2 has released the cell of 1; the list now:\n"
+                           "        head -> 3 -> (released)\n"),
+            std::string::npos);
+}
+
+TEST(ChainwalkLandmarks, SayEachNewCellBecomesTheNextOfTheLastCell) {
+  const std::string text = walk({"chainwalk"});
+  EXPECT_NE(text.find("makeCell(8) is the first cell:\n"), std::string::npos);
+  for (const std::int32_t x : {11, 32, 76, 52}) {
+    EXPECT_NE(text.find("makeCell(" + std::to_string(x) + ") becomes the next of the last cell:\n"),
+              std::string::npos)
+        << x;
+  }
+  EXPECT_EQ(text.find("is linked to the next"), std::string::npos)
+      << "the new cell is what the last cell's next leads to, not a cell that links to it";
+}
+
+TEST(ChainwalkLandmarks, ReadTheReleaseLevelByLevelFromTheDeepest) {
   const std::string text = walk({"chainwalk"});
   const std::vector<std::string> inOrder{
       "  | Empty list\n      depth 6 was given 0, the end of the list.\n",
@@ -51,12 +256,16 @@ TEST(ChainwalkWalk, TheReleaseTraceIsReadLevelByLevelFromTheDeepest) {
   expectFitsConsole(text, "chainwalk");
 }
 
-TEST(LineTap, HandsOverEveryLineEmptyOnesIncluded) {
-  std::vector<std::string> lines;
-  LineTap tap([&lines](const std::string& line) { lines.push_back(line); });
-  std::ostream out(&tap);
-  out << "Head = 0" << std::endl << std::endl << "ab" << 'c' << '\n' << "unfinished";
-  EXPECT_EQ(lines, (std::vector<std::string>{"Head = 0", "", "abc"}));
+TEST(ChainwalkEveryStep, WritesEveryStepWithItsCitationAndFitsTheConsole) {
+  const std::string text = walk({"--every-step", "chainwalk"});
+  expectFitsConsole(text, "chainwalk --every-step");
+  const Walk walk = recorded();
+  EXPECT_NE(text.find("Step " + std::to_string(walk.steps.size()) + " of " +
+                      std::to_string(walk.steps.size()) + " (landmark)."),
+            std::string::npos);
+  EXPECT_NE(text.find("  code: chainwalk/chainwalk.hpp delete_recursive step 3\n"),
+            std::string::npos);
+  EXPECT_NE(text.find(", which held 52  <- released\n"), std::string::npos);
 }
 
 } // namespace

@@ -1,204 +1,441 @@
-// The walkthrough of chainwalk: the list of five cells as it is linked, each cell shown at its
-// address with its value and its next link; the recursive count and print; then every level of
-// the recursive release: the cell each level is given on the way down, and on the way back up
-// the program's own trace, line by line, with what each line means and the list as it is after
-// that level released its cell. The list and the three walks are chainwalk's own.
+// The walkthrough of chainwalk: the list of five cells as linkInOrder links it, each cell shown
+// at its address with its value and its next link; the recursive count and print; then every
+// level of delete_recursive: the cell each level is given on the way down, and on the way back
+// up the cell it releases, the program's own trace line by line, and what is left of the list.
+//
+// The walk is recorded through chainwalk's own operations, watched step by step: linkInOrder
+// links the cells (chainwalk::scenario), count_list_recursive and print_list_recursive give their
+// results, and delete_recursive reports every level. A released cell is never read: the
+// watcher is told its address as a number only, and what the walk shows of it (the value it
+// held) was read while it was still held.
+//
+// A snapshot holds the list as a chain part of the cells still held, with their addresses; a
+// link to a released cell is `elsewhere`. Beside it, the cells released so far (a memory part,
+// in list order: they are always the tail of the list, since the last cell goes first), and
+// where it matters the new cell not yet linked, or the level of delete_recursive at work.
 #pragma once
 
 #include "../chainwalk/chainwalk.hpp"
 #include "arguments.hpp"
-#include "draw_stack.hpp"
 #include "lines.hpp"
 #include "pointer_form.hpp"
 #include "program.hpp"
+#include "step.hpp"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace walkthrough {
 
-// Draws the list at `head` one cell to a line, "ADDRESS: data V, next ADDRESS", after a line
-// "head = ADDRESS" (addresses in pointer form, null as 0); at most longestChainDrawn cells.
-// Linear in its length.
-inline void drawChain(std::ostream& out, const common::node* head) {
-  out << "  head = " << common::pointerForm(head) << std::endl;
-  int cells = 0;
-  for (const common::node* cell = head; cell != nullptr; cell = cell->next) {
-    if (++cells > longestChainDrawn) {
-      out << "  ..." << std::endl;
-      return;
+namespace chainwalk_walk {
+
+// The names of the parts of a snapshot.
+inline const char* const listName = "list";
+inline const char* const releasedName = "released";
+inline const char* const newCellName = "new cell";
+inline const char* const levelName = "level";
+
+// The header whose operations the walk cites.
+inline const char* const header = "chainwalk/chainwalk.hpp";
+
+// Returns the part of `step` named `name`, or null. Linear in the number of parts.
+inline const Part* partNamed(const Step& step, const std::string& name) {
+  for (const Part& part : step.snapshot.parts) {
+    if (part.name == name) {
+      return &part;
     }
-    out << "  " << common::pointerForm(cell) << ": data " << cell->data << ", next "
-        << common::pointerForm(cell->next) << std::endl;
   }
+  return nullptr;
 }
 
-// A stream buffer that hands each complete line written to it (without its line break) to a
-// function, so that the walkthrough can comment on a trace while it is being written.
-class LineTap : public std::streambuf {
-public:
-  explicit LineTap(std::function<void(const std::string&)> onLine) : onLine_(std::move(onLine)) {}
-
-protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-      return traits_type::not_eof(c);
+// Returns the cell of `part` at `address`, or null. Linear in the size of the part.
+inline const Cell* cellAt(const Part& part, std::uintptr_t address) {
+  for (const Cell& cell : part.cells) {
+    if (cell.address == address) {
+      return &cell;
     }
-    const char ch = traits_type::to_char_type(c);
-    if (ch == '\n') {
-      onLine_(line_);
-      line_.clear();
-    } else {
-      line_ += ch;
-    }
-    return c;
   }
+  return nullptr;
+}
 
-private:
-  std::function<void(const std::string&)> onLine_;
-  std::string line_;
-};
+// Returns the name of `n` from zero to ten ("five"), its decimal form beyond.
+inline std::string numberName(std::size_t n) {
+  static const char* const names[] = {"zero", "one",   "two",   "three", "four", "five",
+                                      "six",  "seven", "eight", "nine",  "ten"};
+  return n < std::size(names) ? names[n] : std::to_string(n);
+}
 
-// What the walkthrough knows of the list while delete_recursive releases it: each cell's
-// address and value, taken before the release, and which of them are released already.
-struct ReleaseWatch {
-  std::vector<std::uintptr_t> addresses;
-  std::vector<std::int32_t> values;
-  std::vector<bool> released;
+// Returns "1 cell" or "N cells".
+inline std::string cellsWord(std::int64_t n) {
+  return std::to_string(n) + (n == 1 ? " cell" : " cells");
+}
+
+// What the walk knows while it records: the list's head, the cells given to the levels of
+// delete_recursive (read while they were held), the cells released so far, and the steps.
+// It is the watcher of linkInOrder and of delete_recursive; it only reads the list.
+struct Recorder {
+  struct Known {
+    std::uintptr_t address;
+    std::int32_t value;
+  };
+
+  Walk walk;
   const common::node* head = nullptr;
+  std::vector<Known> released; // in list order: the last cell of the list comes last
+  std::vector<Known> given;    // the cell each level was given, deepest last
+  int depth = 0;               // the level of delete_recursive at work (0: none)
 
-  // Returns the position of the cell at `address` in the list, or -1 when it is none of them.
-  int positionOf(std::uintptr_t address) const {
-    const auto found = std::find(addresses.begin(), addresses.end(), address);
-    return found == addresses.end() ? -1 : static_cast<int>(found - addresses.begin());
+  // Returns true when the cell at `address` is released. Linear in the number released.
+  bool isReleased(std::uintptr_t address) const {
+    for (const Known& cell : released) {
+      if (cell.address == address) {
+        return true;
+      }
+    }
+    return false;
   }
 
-  // Returns the words of the list from head as far as cells are not released: "head", then
-  // "-> V" for each live cell, then "-> null" or "-> (released)". Reads no released cell.
-  std::vector<std::string> liveWords() const {
-    std::vector<std::string> words{"head"};
+  // Returns the list from head as a chain part with addresses: the cells still held, each read
+  // once; a link to a released cell is `elsewhere` (it is not followed), one past
+  // mostCellsTaken cells is cutOff. Linear in the length of the list.
+  Part listPart() const {
+    Part part;
+    part.name = listName;
+    part.shape = Shape::chain;
     const common::node* cell = head;
+    int* link = &part.entry;
     while (cell != nullptr) {
-      const int position = positionOf(reinterpret_cast<std::uintptr_t>(cell));
-      if (position < 0) {
-        words.push_back("-> (not a cell of the list)");
-        return words;
+      const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(cell);
+      if (isReleased(address)) {
+        *link = elsewhere;
+        return part;
       }
-      if (released[static_cast<std::size_t>(position)]) {
-        words.push_back("-> (released)");
-        return words;
+      if (static_cast<int>(part.cells.size()) == mostCellsTaken) {
+        *link = cutOff;
+        return part;
       }
-      words.push_back("-> " + std::to_string(cell->data));
+      *link = static_cast<int>(part.cells.size());
+      part.cells.push_back(Cell{cell->data, address, nullLink, nullLink, nullLink, nullLink});
+      link = &part.cells.back().next;
       cell = cell->next;
     }
-    words.push_back("-> null");
-    return words;
+    *link = nullLink;
+    return part;
+  }
+
+  // Returns the snapshot of the list and the released cells, and `more` parts after them.
+  Snapshot snapshot(const std::vector<Part>& more = {}) const {
+    Snapshot taken;
+    taken.parts.push_back(listPart());
+    Part gone;
+    gone.name = releasedName;
+    gone.shape = Shape::memory;
+    for (const Known& cell : released) {
+      gone.cells.push_back(Cell{cell.value, cell.address, nullLink, nullLink, nullLink, nullLink});
+    }
+    taken.parts.push_back(gone);
+    taken.parts.insert(taken.parts.end(), more.begin(), more.end());
+    return taken;
+  }
+
+  // Returns the memory part of the level at work: one cell, its value the depth, its address
+  // the one the level was given.
+  Part levelPart(std::uintptr_t address) const {
+    Part part;
+    part.name = levelName;
+    part.shape = Shape::memory;
+    part.cells.push_back(Cell{depth, address, nullLink, nullLink, nullLink, nullLink});
+    return part;
+  }
+
+  // Records one step.
+  void record(const common::StepOf& step, std::vector<Part> more, std::vector<Mark> marks,
+              const std::string& words, bool landmark) {
+    walk.steps.push_back(Step{
+        snapshot(more), std::move(marks), words, landmark, {header, step.operation, step.number}});
+  }
+
+  // linkInOrder: after step 1 the new cell is made, after step 2 it is linked. Linear in the
+  // length of the list.
+  void operator()(const common::StepOf& step, const common::node* first, const common::node* cell) {
+    head = first;
+    const std::string value = std::to_string(cell->data);
+    if (step.number == 1) {
+      Part made;
+      made.name = newCellName;
+      made.shape = Shape::memory;
+      made.cells.push_back(Cell{cell->data, reinterpret_cast<std::uintptr_t>(cell), nullLink,
+                                nullLink, nullLink, nullLink});
+      record(step, {made}, {},
+             "makeCell(" + value + ") makes a new cell holding " + value +
+                 ", its next null: it is in no list yet.",
+             false);
+      return;
+    }
+    const Part list = listPart();
+    const int at = static_cast<int>(list.cells.size()) - 1;
+    const std::string words =
+        at == 0 ? "The cell of " + value + " is the first cell: head leads to it."
+                : "The next of the cell of " +
+                      std::to_string(list.cells[static_cast<std::size_t>(at - 1)].value) +
+                      " now leads to the new cell of " + value + ", which is the last cell.";
+    record(step, {}, {Mark{Touch::linked, 0, at}}, words, true);
+  }
+
+  // delete_recursive, step 1: the level is given `cell`, still held. Constant time, besides
+  // the snapshot.
+  void operator()(const common::StepOf& step, const common::node* cell) {
+    ++depth;
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(cell);
+    const std::string level = "depth " + std::to_string(depth);
+    if (cell == nullptr) {
+      record(step, {levelPart(address)}, {}, level + " is given 0, the end of the list.", false);
+      return;
+    }
+    given.push_back(Known{address, cell->data});
+    record(step, {levelPart(address)}, {},
+           level + " is given the cell of " + std::to_string(cell->data) +
+               ": before it releases that cell, it hands the rest of the list to a call on its "
+               "next.",
+           false);
+  }
+
+  // delete_recursive, steps 2, 3 and 4: the level given `address` has met the end, has
+  // released its cell, or has written its trace and returns. Reads no released cell.
+  void operator()(const common::StepOf& step, std::uintptr_t address) {
+    const std::string level = "depth " + std::to_string(depth);
+    if (step.number == 2) {
+      record(step, {levelPart(address)}, {},
+             level + " was given 0, the end of the list: it writes \"" + chainwalk::endOfListLine +
+                 "\" and has no cell to release.",
+             false);
+      return;
+    }
+    if (step.number == 3) {
+      const Known cell = given.back();
+      given.pop_back();
+      released.insert(released.begin(), cell);
+      const std::string before = depth == 1 ? "head" : "the cell before it";
+      record(step, {levelPart(address)}, {Mark{Touch::released, 1, 0}},
+             "Back at " + level + " the rest of the list is released, so " + level +
+                 " releases its cell, the cell of " + std::to_string(cell.value) + "; " + before +
+                 " still holds its address.",
+             false);
+      return;
+    }
+    record(step, {levelPart(address)}, {},
+           level + " writes \"" + chainwalk::headLead +
+               "\" and the address it was given, then an " + "empty line, and returns" +
+               (depth == 1 ? ": the list is released."
+                           : " to depth " + std::to_string(depth - 1) + "."),
+           true);
+    --depth;
   }
 };
 
-// Comments on one line of delete_recursive's trace: echoes it after "  | ", then says which
-// level wrote it and, for a released cell, what the list looks like now.
-inline void commentOnTrace(std::ostream& out, ReleaseWatch& watch, const std::string& line) {
-  out << "  |" << (line.empty() ? "" : " " + line) << std::endl;
-  const std::string end = std::to_string(watch.addresses.size() + 1);
-  if (line == "Empty list") {
-    say(out, "depth " + end + " was given 0, the end of the list.", "      ");
-    return;
+// Returns the words of a list part as the landmarks write it: "head", then "-> V" for each
+// cell, then "-> null", "-> (released)" where the link leads to a released cell, or "-> ..."
+// where the part is cut off. Linear in its length.
+inline std::vector<std::string> listWords(const Part& list) {
+  std::vector<std::string> words{"head"};
+  int link = list.entry;
+  while (link >= 0) {
+    const Cell& cell = list.cells[static_cast<std::size_t>(link)];
+    words.push_back("-> " + std::to_string(cell.value));
+    link = cell.next;
   }
-  const std::string prefix = "Head = ";
-  if (line.compare(0, prefix.size(), prefix) != 0) {
-    return;
+  words.push_back(link == nullLink ? "-> null" : link == elsewhere ? "-> (released)" : "-> ...");
+  return words;
+}
+
+// Returns the address a link of `list` leads to: a cell's address, 0 at null, the first released
+// cell's (in `gone`) for a link to a released one.
+inline std::string linkText(const Part& list, const Part* gone, int link) {
+  if (link >= 0) {
+    return common::pointerForm(list.cells[static_cast<std::size_t>(link)].address);
   }
-  const std::string address = line.substr(prefix.size());
-  if (address == "0") {
-    say(out, "depth " + end + " returns: it has no cell to release.", "      ");
-    return;
+  if (link == elsewhere && gone != nullptr && !gone->cells.empty()) {
+    return common::pointerForm(gone->cells.front().address) + " (released)";
   }
-  int position = -1;
-  for (std::size_t i = 0; i < watch.addresses.size(); ++i) {
-    if (common::pointerForm(watch.addresses[i]) == address) {
-      position = static_cast<int>(i);
+  return link == cutOff ? "..." : "0";
+}
+
+// Writes `line`, then `mark` after two spaces when it is not empty: on the line when the two
+// fit in lineWidth, else on a line of its own below, indented as far as the line.
+inline void writeWithMark(std::ostream& out, const std::string& line, const std::string& mark) {
+  if (mark.empty()) {
+    out << line << std::endl;
+  } else if (line.size() + 5 + mark.size() <= lineWidth) {
+    out << line << "  <- " << mark << std::endl;
+  } else {
+    out << line << std::endl << "    <- " << mark << std::endl;
+  }
+}
+
+// Returns the name of the touch that `marks` give cell `cell` of part `part`, or "".
+inline std::string markOf(const std::vector<Mark>& marks, int part, int cell) {
+  for (const Mark& mark : marks) {
+    if (mark.part == part && mark.cell == cell) {
+      return nameOf(mark.touch);
     }
   }
-  if (position < 0) {
-    say(out, "(not the address of a cell of the list)", "      ");
-    return;
-  }
-  watch.released[static_cast<std::size_t>(position)] = true;
-  say(out,
-      "depth " + std::to_string(position + 1) + " has released the cell of " +
-          std::to_string(watch.values[static_cast<std::size_t>(position)]) + "; the list now:",
-      "      ");
-  writeWrapped(out, "        ", "          ", watch.liveWords());
+  return "";
 }
 
-// Replays chainwalk's scenario: links the cells 8, 11, 32, 76 and 52, drawing the list after
-// each link, counts and prints it, then releases it with delete_recursive, commenting on every
-// line of its trace. delete_recursive hands back every cell. Quadratic in the length of the
-// list, for the drawings.
-inline void walkChainwalk(std::ostream& out) {
-  say(out, "chainwalk: a list of five cells, counted, printed and released by recursive "
-           "functions that each handle the first cell and hand the rest to a call on its next.");
-  out << std::endl;
-
-  common::node* head = chainwalk::makeCell(8);
-  say(out, "makeCell(8) is the first cell:");
-  drawChain(out, head);
-  common::node* last = head;
-  for (const std::int32_t x : {11, 32, 76, 52}) {
-    common::node* temp = chainwalk::makeCell(x);
-    last->next = temp;
-    last = temp;
-    say(out, "makeCell(" + std::to_string(x) + ") is linked to the next of the last cell:");
-    drawChain(out, head);
+// Draws the list part `list` one cell to a line, "ADDRESS: data V, next ADDRESS", after a line
+// "head = ADDRESS" (addresses in pointer form, null as 0); `gone` is the part of the released
+// cells, `marks` are shown beside the cells of part number `part`. Linear in its length.
+inline void drawList(std::ostream& out, const Part& list, const Part* gone,
+                     const std::vector<Mark>& marks = {}, int part = 0) {
+  out << "  head = " << linkText(list, gone, list.entry) << std::endl;
+  for (std::size_t i = 0; i < list.cells.size(); ++i) {
+    const Cell& cell = list.cells[i];
+    writeWithMark(out,
+                  "  " + common::pointerForm(cell.address) + ": data " +
+                      std::to_string(cell.value) + ", next " + linkText(list, gone, cell.next),
+                  markOf(marks, part, static_cast<int>(i)));
   }
-  out << std::endl;
-
-  say(out, "count_list_recursive counts " + std::to_string(chainwalk::count_list_recursive(head)) +
-               " cells.");
-  std::ostringstream printed;
-  chainwalk::print_list_recursive(head, printed);
-  say(out, "print_list_recursive writes: " + printed.str());
-  out << std::endl;
-
-  ReleaseWatch watch;
-  watch.head = head;
-  say(out, "delete_recursive(head) goes down one level per cell before it releases anything:");
-  int depth = 0;
-  for (const common::node* cell = head; cell != nullptr && depth < longestChainDrawn;
-       cell = cell->next) {
-    watch.addresses.push_back(reinterpret_cast<std::uintptr_t>(cell));
-    watch.values.push_back(cell->data);
-    say(out,
-        "depth " + std::to_string(++depth) + " is given " + common::pointerForm(cell) +
-            ", the cell of " + std::to_string(cell->data),
-        "  ");
-  }
-  watch.released.assign(watch.addresses.size(), false);
-  say(out, "depth " + std::to_string(depth + 1) + " is given 0, the end of the list", "  ");
-  say(out, "On the way back up each level releases its cell, then writes its trace:");
-  LineTap tap([&out, &watch](const std::string& line) { commentOnTrace(out, watch, line); });
-  std::ostream trace(&tap);
-  chainwalk::delete_recursive(head, trace);
 }
 
-// Writes the walk of chainwalk for the arguments `args` directly, or returns their refusal.
-inline std::string directChainwalk(const std::vector<std::string>& args, std::ostream& out,
-                                   std::uint32_t clockSeed) {
+} // namespace chainwalk_walk
+
+// Records the walk of chainwalk, or refuses any argument. Linear in the length of the list
+// (quadratic for the snapshots, one per step). Every cell is handed back by delete_recursive.
+inline Recorded recordChainwalk(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (const std::optional<std::string> refusal = refuseArguments("chainwalk", args)) {
-    return *refusal;
+    return refused(*refusal);
   }
-  walkChainwalk(out);
-  return "";
+  chainwalk_walk::Recorder recorder;
+  recorder.walk.program = "chainwalk";
+  recorder.walk.opening.push_back(
+      "chainwalk: a list of " + chainwalk_walk::numberName(std::size(chainwalk::scenario)) +
+      " cells, counted, printed and released by recursive functions that each handle the first "
+      "cell and hand the rest to a call on its next.");
+  common::node* head =
+      chainwalk::linkInOrder(chainwalk::scenario, std::size(chainwalk::scenario), recorder);
+  recorder.head = head;
+
+  const std::int32_t count = chainwalk::count_list_recursive(head);
+  recorder.record({"count_list_recursive", 0}, {}, {},
+                  "count_list_recursive counts " + chainwalk_walk::cellsWord(count) + ".", true);
+  std::ostringstream printed;
+  chainwalk::print_list_recursive(head, printed);
+  recorder.record({"print_list_recursive", 0}, {}, {},
+                  "print_list_recursive writes: " + printed.str(), true);
+
+  std::ostringstream trace;
+  chainwalk::delete_recursive(head, trace, recorder);
+  return Recorded{recorder.walk, ""};
+}
+
+// Writes the landmarks of a recorded walk of chainwalk: the list after each cell is linked, the
+// count and the print, the level each cell is given on the way down, then on the way back up
+// the trace of every level, line by line, with what it means and what is left of the list.
+// Linear in the size of the recorded steps.
+inline void writeChainwalkLandmarks(std::ostream& out, const Walk& walk) {
+  using namespace chainwalk_walk;
+  for (const std::string& sentence : walk.opening) {
+    say(out, sentence);
+  }
+  out << std::endl;
+  bool descending = false;
+  bool ascending = false;
+  for (const Step& step : walk.steps) {
+    const std::string& operation = step.citation.operation;
+    const int number = step.citation.step;
+    const Part& list = step.snapshot.parts.at(0);
+    const Part* gone = partNamed(step, releasedName);
+    const Part* level = partNamed(step, levelName);
+    if (operation == "linkInOrder" && number == 2) {
+      const Cell& cell = list.cells.back();
+      say(out, "makeCell(" + std::to_string(cell.value) + ")" +
+                   (list.cells.size() == 1 ? " is the first cell:"
+                                           : " becomes the next of the last cell:"));
+      drawList(out, list, gone);
+    } else if (operation == "count_list_recursive") {
+      out << std::endl;
+      say(out, step.words);
+    } else if (operation == "print_list_recursive") {
+      say(out, step.words);
+      out << std::endl;
+    } else if (operation == "delete_recursive" && level != nullptr) {
+      const Cell& at = level->cells.at(0);
+      const std::string depth = "depth " + std::to_string(at.value);
+      if (number == 1) {
+        if (!descending) {
+          say(out, "delete_recursive(head) goes down one level per cell before it releases "
+                   "anything:");
+          descending = true;
+        }
+        const Cell* cell = cellAt(list, at.address);
+        say(out,
+            depth + " is given " + common::pointerForm(at.address) +
+                (cell != nullptr ? ", the cell of " + std::to_string(cell->value)
+                                 : ", the end of the list"),
+            "  ");
+      } else if (number == 2 || number == 4) {
+        if (!ascending) {
+          say(out, "On the way back up each level releases its cell, then writes its trace:");
+          ascending = true;
+        }
+        if (number == 2) {
+          out << "  | " << chainwalk::endOfListLine << std::endl;
+          say(out, depth + " was given 0, the end of the list.", "      ");
+          continue;
+        }
+        out << "  | " << chainwalk::headLead << common::pointerForm(at.address) << std::endl;
+        const Cell* cell = gone == nullptr ? nullptr : cellAt(*gone, at.address);
+        if (cell == nullptr) {
+          say(out, depth + " returns: it has no cell to release.", "      ");
+        } else {
+          say(out,
+              depth + " has released the cell of " + std::to_string(cell->value) +
+                  "; the list now:",
+              "      ");
+          writeWrapped(out, "        ", "          ", listWords(list));
+        }
+        out << "  |" << std::endl;
+      }
+    }
+  }
+}
+
+// Draws one step of chainwalk: the list cell by cell at its addresses, the cells released so
+// far, the new cell not yet linked and the level of delete_recursive at work, with the marks of
+// the step. Linear in the size of the snapshot.
+inline void drawChainwalkStep(std::ostream& out, const Step& step) {
+  using namespace chainwalk_walk;
+  const Part* gone = partNamed(step, releasedName);
+  for (std::size_t p = 0; p < step.snapshot.parts.size(); ++p) {
+    const Part& part = step.snapshot.parts[p];
+    const int number = static_cast<int>(p);
+    if (part.shape == Shape::chain) {
+      drawList(out, part, gone, step.marks, number);
+      continue;
+    }
+    for (std::size_t i = 0; i < part.cells.size(); ++i) {
+      const Cell& cell = part.cells[i];
+      const std::string address = common::pointerForm(cell.address);
+      std::string line;
+      if (part.name == releasedName) {
+        line = "  released " + address + ", which held " + std::to_string(cell.value);
+      } else if (part.name == newCellName) {
+        line = "  new cell " + address + ": data " + std::to_string(cell.value) + ", next 0";
+      } else {
+        line = "  at work: depth " + std::to_string(cell.value) + ", given " + address;
+      }
+      writeWithMark(out, line, markOf(step.marks, number, static_cast<int>(i)));
+    }
+  }
 }
 
 // The entry of chainwalk in the table of programs.
@@ -206,9 +443,9 @@ inline const Program chainwalkProgram{"chainwalk",
                                       "chainwalk",
                                       "list counted, printed and released by recursion",
                                       "chainwalk/chainwalk.hpp",
-                                      nullptr,
-                                      nullptr,
-                                      nullptr,
-                                      directChainwalk};
+                                      recordChainwalk,
+                                      writeChainwalkLandmarks,
+                                      drawChainwalkStep,
+                                      nullptr};
 
 } // namespace walkthrough

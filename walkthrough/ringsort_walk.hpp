@@ -1,19 +1,21 @@
-// The walkthrough of ringsort: the first ring as it is built at the front, then both rings
-// after every round of the selection sort (the smallest value appended to the second ring and
+// The walkthrough of ringsort: the first ring as insertAtFirst builds it at the front, then both
+// rings after every round of selectionSort (the smallest value appended to the second ring and
 // removed from the first), so that the result, which the program keeps in memory, is seen.
-// The rings and insertAtFirst, insertAtEnd, remove, selectionSort and release are ringsort's
-// own. selectionSort does all its rounds in one call, so its rounds are replayed here with
-// insertAtEnd and remove; then selectionSort itself sorts a second copy of the ring, and its
-// result is drawn too, to be seen equal.
+//
+// The walk is recorded through ringsort's own operations, watched step by step: insertAtFirst
+// and the linkBeforeHead it calls put each value of ringsort::scenario into ring 1, and one call
+// of selectionSort does every round, its comparisons, the insertAtEnd and the remove of each
+// round included; release then hands the cells of ring 2 back. A cell that remove takes out is
+// shown beside the rings (read while it was still held) until it is released.
 #pragma once
 
 #include "../ringsort/ringsort.hpp"
 #include "arguments.hpp"
-#include "draw_stack.hpp"
 #include "lines.hpp"
 #include "program.hpp"
+#include "step.hpp"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -22,102 +24,337 @@
 
 namespace walkthrough {
 
-// Draws the ring at `head` on one line (wrapped when long) that starts with `name`: "head -> V"
-// for each cell from the head, then "-> (back to head)" where the last cell links to the head,
-// "-> null (the ring is broken)" where a link is null, "-> ..." after longestChainDrawn cells;
-// or "head -> null (empty ring)". Linear in its length.
-inline void drawRing(std::ostream& out, const common::node* head, const std::string& name) {
+namespace ringsort_walk {
+
+// The names of the parts of a snapshot: the two rings, then the cell remove has taken out
+// (only while there is one).
+inline const char* const ring1Name = "ring 1";
+inline const char* const ring2Name = "ring 2";
+inline const char* const takenOutName = "taken out";
+
+// The header whose operations the walk cites.
+inline const char* const header = "ringsort/ringsort.hpp";
+
+// Returns the words of the ring part `ring`: "head", then "-> V" for each cell from the head,
+// then "-> (back to head)" where the last cell links to the head, "-> null (the ring is not
+// closed)" where a link is null, "-> (back to V, not to the head)" where it links back to a
+// cell after the head, "-> ..." where the part is cut off; or "head -> null (empty ring)".
+// Linear in its length. Each value is put in brackets when `marked` holds its cell number.
+inline std::vector<std::string> ringWords(const Part& ring, const std::vector<int>& marked = {}) {
   std::vector<std::string> words{"head"};
-  if (head == nullptr) {
+  if (ring.entry < 0) {
     words.push_back("-> null (empty ring)");
-    writeWrapped(out, name, "          ", words);
-    return;
+    return words;
   }
-  words.push_back("-> " + std::to_string(head->data));
-  int cells = 1;
-  const common::node* cell = head->next;
-  for (; cell != head && cell != nullptr && cells < longestChainDrawn; cell = cell->next) {
-    words.push_back("-> " + std::to_string(cell->data));
-    ++cells;
-  }
-  if (cell == head) {
-    words.push_back("-> (back to head)");
-  } else if (cell == nullptr) {
-    words.push_back("-> null (the ring is broken)");
-  } else {
-    words.push_back("-> ...");
-  }
-  writeWrapped(out, name, "          ", words);
-}
-
-// Draws both rings of the sort, one line each.
-inline void drawTwoRings(std::ostream& out, const common::node* head1, const common::node* head2) {
-  drawRing(out, head1, "  ring 1  ");
-  drawRing(out, head2, "  ring 2  ");
-}
-
-// The values ringsort puts at the front of its first ring, in that order.
-inline const std::vector<std::int32_t>& ringValues() {
-  static const std::vector<std::int32_t> values{5, 8, 3, 7, 12, 1};
-  return values;
-}
-
-// Replays ringsort's scenario, drawing the first ring after each insertion and both rings
-// after each round of the sort, then checks the rounds against selectionSort itself, and hands
-// every cell back. Quadratic in the length of the ring.
-inline void walkRingsort(std::ostream& out) {
-  say(out, "ringsort: a ring is a linked list whose last cell links back to the first. Each "
-           "value is put at the front of ring 1, which is then sorted by selection into ring 2.");
-  out << std::endl;
-
-  common::node* head1 = nullptr;
-  common::node* head2 = nullptr;
-  for (const std::int32_t x : ringValues()) {
-    ringsort::insertAtFirst(&head1, x);
-    say(out, "insertAtFirst " + std::to_string(x) + ": the new cell becomes the head.");
-    drawRing(out, head1, "  ring 1  ");
-  }
-  out << std::endl;
-
-  for (int round = 1; head1 != nullptr; ++round) {
-    std::int32_t min = head1->data;
-    for (const common::node* cell = head1->next; cell != head1 && cell != nullptr;
-         cell = cell->next) {
-      min = std::min(min, cell->data);
+  const auto isMarked = [&marked](int cell) {
+    for (const int m : marked) {
+      if (m == cell) {
+        return true;
+      }
     }
-    ringsort::insertAtEnd(&head2, min);
-    ringsort::remove(&head1, min);
-    say(out, "Round " + std::to_string(round) + ": the smallest value in ring 1 is " +
-                 std::to_string(min) +
-                 "; insertAtEnd appends it to ring 2 and remove takes its cell out of ring 1.");
-    drawTwoRings(out, head1, head2);
+    return false;
+  };
+  int link = ring.entry;
+  int taken = 0;
+  while (link >= 0 && taken < static_cast<int>(ring.cells.size())) {
+    const Cell& cell = ring.cells[static_cast<std::size_t>(link)];
+    const std::string value = std::to_string(cell.value);
+    words.push_back("-> " + (isMarked(link) ? "[" + value + "]" : value));
+    ++taken;
+    link = cell.next;
+    if (link == ring.entry) {
+      words.push_back("-> (back to head)");
+      return words;
+    }
+    if (link >= 0 && link < taken) {
+      words.push_back("-> (back to " +
+                      std::to_string(ring.cells[static_cast<std::size_t>(link)].value) +
+                      ", not to the head)");
+      return words;
+    }
   }
-  out << std::endl;
-
-  common::node* again = nullptr;
-  common::node* sorted = nullptr;
-  for (const std::int32_t x : ringValues()) {
-    ringsort::insertAtFirst(&again, x);
-  }
-  ringsort::selectionSort(&again, &sorted);
-  say(out, "selectionSort itself, on a second ring built the same way, leaves:");
-  drawTwoRings(out, again, sorted);
-
-  ringsort::release(&head2);
-  ringsort::release(&sorted);
-  ringsort::release(&again);
-  say(out, "release hands back the cells of the sorted rings; the first rings are empty.");
+  words.push_back(link == nullLink ? "-> null (the ring is not closed)" : "-> ...");
+  return words;
 }
 
-// Writes the walk of ringsort for the arguments `args` directly, or returns their refusal.
-inline std::string directRingsort(const std::vector<std::string>& args, std::ostream& out,
-                                  std::uint32_t clockSeed) {
+// Draws the ring part `ring` on one line (wrapped when long) that starts with `lead`. Linear
+// in its length.
+inline void drawRing(std::ostream& out, const Part& ring, const std::string& lead,
+                     const std::vector<int>& marked = {}) {
+  writeWrapped(out, lead, std::string(lead.size(), ' '), ringWords(ring, marked));
+}
+
+// Returns "the cell of V" for the value `value`.
+inline std::string cellOf(std::int32_t value) {
+  return "the cell of " + std::to_string(value);
+}
+
+// What the walk knows while it records: where the program keeps the two heads, the cell remove
+// has taken out (read while it was held), the round of the sort and the smallest value so far
+// of its scan, and the steps. It watches every operation of ringsort the walk calls; it only
+// reads the rings.
+struct Recorder {
+  Walk walk;
+  common::node* const* head1 = nullptr;
+  common::node* const* head2 = nullptr;
+  bool sorting = false;             // selectionSort is at work (so linkBeforeHead is insertAtEnd's)
+  int round = 1;                    // the round of selectionSort at work
+  bool scanning = false;            // a comparison of this round's scan has been recorded
+  std::int32_t smallest = 0;        // the smallest value the scan has seen so far
+  std::optional<Cell> takenOut;     // the cell remove has taken out, until it is released
+  std::vector<std::int32_t> rounds; // the value each round moved, as selectionSort reported it
+
+  // Returns the snapshot of both rings, and of the cell taken out when there is one. Linear in
+  // the lengths of the rings.
+  Snapshot snapshot() const {
+    Snapshot taken;
+    taken.parts.push_back(chainPart(ring1Name, Shape::ring, *head1, std::nullopt));
+    taken.parts.push_back(chainPart(ring2Name, Shape::ring, *head2, std::nullopt));
+    if (takenOut) {
+      Part part;
+      part.name = takenOutName;
+      part.shape = Shape::memory;
+      part.cells.push_back(*takenOut);
+      taken.parts.push_back(part);
+    }
+    return taken;
+  }
+
+  // Returns the mark `touch` of `cell` in the ring that holds it (found by walking each ring
+  // from its head, as a snapshot takes it), or nothing. Linear in the lengths of the rings.
+  std::optional<Mark> markOf(Touch touch, const common::node* cell) const {
+    const common::node* const heads[] = {*head1, *head2};
+    for (int part = 0; part < 2; ++part) {
+      const common::node* at = heads[part];
+      for (int i = 0; at != nullptr && i < mostCellsTaken; ++i, at = at->next) {
+        if (at == cell) {
+          return Mark{touch, part, i};
+        }
+        if (at->next == heads[part]) {
+          break;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Returns the name of the ring that holds `cell`.
+  std::string ringOf(const common::node* cell) const {
+    const std::optional<Mark> mark = markOf(Touch::linked, cell);
+    return mark && mark->part == 1 ? ring2Name : ring1Name;
+  }
+
+  // Records one step with those of `marks` that were found.
+  void record(const common::StepOf& step, const std::vector<std::optional<Mark>>& marks,
+              const std::string& words, bool landmark = false) {
+    std::vector<Mark> found;
+    for (const std::optional<Mark>& mark : marks) {
+      if (mark) {
+        found.push_back(*mark);
+      }
+    }
+    walk.steps.push_back(
+        Step{snapshot(), found, words, landmark, Citation{header, step.operation, step.number}});
+  }
+
+  // Returns the operation that called linkBeforeHead.
+  std::string inserting() const { return sorting ? "insertAtEnd" : "insertAtFirst"; }
+
+  // linkBeforeHead steps 2 and 4, insertAtFirst step 2: the cell touched.
+  void operator()(const common::StepOf& step, const common::node* cell) {
+    const std::string operation = step.operation;
+    const std::string value = std::to_string(cell->data);
+    const std::string ring = ringOf(cell);
+    if (operation == "insertAtFirst") {
+      record(step, {markOf(Touch::linked, cell)},
+             "insertAtFirst " + value + ": the new cell becomes the head.", true);
+    } else if (step.number == 2) {
+      record(step, {markOf(Touch::linked, cell)},
+             inserting() + " puts " + value + " into the empty " + ring + ": the new cell links " +
+                 "to itself, and it is the head.");
+    } else {
+      record(step, {markOf(Touch::linked, cell)},
+             "The new cell of " + value + " leads to the head of " + ring + ", " +
+                 std::to_string(cell->next->data) + ": the ring is closed again, " + value +
+                 " its last cell.");
+    }
+  }
+
+  // linkBeforeHead step 3: the last cell and the new cell it now leads to; remove steps 2 and
+  // 4: the cell taken out and the cell linked past it (null when the ring is left empty).
+  void operator()(const common::StepOf& step, const common::node* first,
+                  const common::node* second) {
+    const std::string operation = step.operation;
+    if (operation == "linkBeforeHead") {
+      const std::string ring = ringOf(first);
+      record(step, {markOf(Touch::linked, first)},
+             inserting() + " links " + std::to_string(second->data) +
+                 " in between the last cell and the head of " + ring +
+                 ": lastCell walks round it to " + cellOf(first->data) +
+                 ", which now leads to the new cell; the new cell's next is still null, so the " +
+                 "ring is open for this one step.");
+      return;
+    }
+    Cell gone;
+    gone.value = first->data;
+    takenOut = gone;
+    const Mark out{Touch::unlinked, 2, 0};
+    const std::string value = std::to_string(first->data);
+    if (second == nullptr) {
+      record(step, {out},
+             "remove finds " + value +
+                 " in the head of ring 1, its only cell: " + "the ring is left empty.");
+    } else if (step.number == 2) {
+      record(step, {out, markOf(Touch::linked, second)},
+             "remove finds " + value + " in the head of ring 1: the last cell, " +
+                 std::to_string(second->data) + ", is linked past it to " +
+                 std::to_string(second->next->data) + ", which becomes the head.");
+    } else {
+      record(step, {out, markOf(Touch::linked, second)},
+             "remove walks ring 1 from the head to the first cell holding " + value +
+                 " and links the cell before it, " + std::to_string(second->data) +
+                 ", past it to " + std::to_string(second->next->data) + ".");
+    }
+  }
+
+  // remove step 5: the cell taken out is released; the walk shows what it read of it before.
+  void operator()(const common::StepOf& step) {
+    const std::int32_t value = takenOut ? takenOut->value : 0;
+    record(step, {Mark{Touch::released, 2, 0}},
+           "remove releases " + cellOf(value) + ", which is out of the ring.");
+    takenOut.reset();
+  }
+
+  // selectionSort step 1: the cell compared and the smallest value so far, after the
+  // comparison.
+  void operator()(const common::StepOf& step, const common::node* compared, std::int32_t min) {
+    sorting = true;
+    if (!scanning) {
+      smallest = (*head1)->data;
+      scanning = true;
+    }
+    const std::string value = std::to_string(compared->data);
+    const std::string words =
+        min != smallest
+            ? value + " is smaller: the smallest so far is now " + value + "."
+            : "it is not smaller: the smallest so far stays " + std::to_string(smallest) + ".";
+    record(step, {markOf(Touch::compared, compared)},
+           "Round " + std::to_string(round) + ": selectionSort compares " + value +
+               " with the smallest so far, " + std::to_string(smallest) + "; " + words);
+    smallest = min;
+  }
+
+  // selectionSort step 3: the round has moved `min` from ring 1 to ring 2.
+  void operator()(const common::StepOf& step, std::int32_t min) {
+    rounds.push_back(min);
+    record(step, {},
+           "Round " + std::to_string(round) + ": the smallest value in ring 1 is " +
+               std::to_string(min) +
+               "; insertAtEnd appends it to ring 2 and remove takes its cell out of ring 1.",
+           true);
+    ++round;
+    scanning = false;
+  }
+};
+
+// Returns the cell numbers of part `part` that `marks` name.
+inline std::vector<int> marksOn(const std::vector<Mark>& marks, int part) {
+  std::vector<int> cells;
+  for (const Mark& mark : marks) {
+    if (mark.part == part) {
+      cells.push_back(mark.cell);
+    }
+  }
+  return cells;
+}
+
+} // namespace ringsort_walk
+
+// Records the walk of ringsort, or refuses any argument. Quadratic in the length of the ring,
+// as the sort is, and as much again for the snapshots. Every cell is handed back.
+inline Recorded recordRingsort(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (const std::optional<std::string> refusal = refuseArguments("ringsort", args)) {
-    return *refusal;
+    return refused(*refusal);
   }
-  walkRingsort(out);
-  return "";
+  common::node* head1 = nullptr;
+  common::node* head2 = nullptr;
+  ringsort_walk::Recorder recorder;
+  recorder.head1 = &head1;
+  recorder.head2 = &head2;
+  recorder.walk.program = "ringsort";
+  recorder.walk.opening.push_back(
+      "ringsort: a ring is a linked list whose last cell links back to the first. Each value is "
+      "put at the front of ring 1, which is then sorted by selection into ring 2.");
+  for (const std::int32_t x : ringsort::scenario) {
+    ringsort::insertAtFirst(&head1, x, recorder);
+  }
+  recorder.sorting = true;
+  ringsort::selectionSort(&head1, &head2, recorder);
+  ringsort::release(&head2);
+  ringsort::release(&head1);
+  recorder.record({"release", 0}, {},
+                  "release hands back the cells of ring 2; ring 1 is already empty.", true);
+  return Recorded{recorder.walk, ""};
+}
+
+// Writes the landmarks of a recorded walk of ringsort: ring 1 after each insertion, both rings
+// after each round of the sort, then the release, each group after an empty line. Linear in the
+// size of the recorded steps.
+inline void writeRingsortLandmarks(std::ostream& out, const Walk& walk) {
+  using namespace ringsort_walk;
+  for (const std::string& sentence : walk.opening) {
+    say(out, sentence);
+  }
+  std::string group;
+  for (const Step& step : walk.steps) {
+    if (!step.landmark) {
+      continue;
+    }
+    if (step.citation.operation != group) {
+      out << std::endl;
+      group = step.citation.operation;
+    }
+    say(out, step.words);
+    if (group == "insertAtFirst") {
+      drawRing(out, step.snapshot.parts.at(0), "  ring 1  ");
+    } else if (group == "selectionSort") {
+      drawRing(out, step.snapshot.parts.at(0), "  ring 1  ");
+      drawRing(out, step.snapshot.parts.at(1), "  ring 2  ");
+    }
+  }
+}
+
+// Draws one step of ringsort: both rings, each marked value in brackets with a line naming
+// what the step did to it, and the cell remove has taken out. Linear in the size of the
+// snapshot.
+inline void drawRingsortStep(std::ostream& out, const Step& step) {
+  using namespace ringsort_walk;
+  for (std::size_t p = 0; p < step.snapshot.parts.size(); ++p) {
+    const Part& part = step.snapshot.parts[p];
+    const int number = static_cast<int>(p);
+    if (part.shape == Shape::ring) {
+      const std::vector<int> marked = marksOn(step.marks, number);
+      drawRing(out, part, "  " + part.name + "  ", marked);
+      for (const Mark& mark : step.marks) {
+        if (mark.part == number && mark.cell >= 0 &&
+            mark.cell < static_cast<int>(part.cells.size())) {
+          out << "          [" << part.cells[static_cast<std::size_t>(mark.cell)].value << "] "
+              << nameOf(mark.touch) << std::endl;
+        }
+      }
+      continue;
+    }
+    for (std::size_t i = 0; i < part.cells.size(); ++i) {
+      std::string line = "  " + part.name + "  " + cellOf(part.cells[i].value);
+      for (const Mark& mark : step.marks) {
+        if (mark.part == number && mark.cell == static_cast<int>(i)) {
+          line += std::string(", ") + nameOf(mark.touch);
+        }
+      }
+      out << line << std::endl;
+    }
+  }
 }
 
 // The entry of ringsort in the table of programs.
@@ -125,9 +362,9 @@ inline const Program ringsortProgram{"ringsort",
                                      "ringsort",
                                      "ring sorted by selection into a second ring",
                                      "ringsort/ringsort.hpp",
-                                     nullptr,
-                                     nullptr,
-                                     nullptr,
-                                     directRingsort};
+                                     recordRingsort,
+                                     writeRingsortLandmarks,
+                                     drawRingsortStep,
+                                     nullptr};
 
 } // namespace walkthrough
