@@ -17,6 +17,7 @@
 
 #include "../chainwalk/chainwalk.hpp"
 #include "arguments.hpp"
+#include "draw_stack.hpp"
 #include "lines.hpp"
 #include "pointer_form.hpp"
 #include "program.hpp"
@@ -241,19 +242,13 @@ struct Recorder {
   }
 };
 
-// Returns the words of a list part as the landmarks write it: "head", then "-> V" for each
-// cell, then "-> null", "-> (released)" where the link leads to a released cell, or "-> ..."
-// where the part is cut off. Linear in its length.
+// Returns the words of a list part as the landmarks write it (chainWords): "head", then "-> V"
+// for each cell, then "-> null", "-> (released)" where the link leads to a released cell, or
+// "-> ..." where the part is cut off. Linear in its length.
 inline std::vector<std::string> listWords(const Part& list) {
-  std::vector<std::string> words{"head"};
-  int link = list.entry;
-  while (link >= 0) {
-    const Cell& cell = list.cells[static_cast<std::size_t>(link)];
-    words.push_back("-> " + std::to_string(cell.value));
-    link = cell.next;
-  }
-  words.push_back(link == nullLink ? "-> null" : link == elsewhere ? "-> (released)" : "-> ...");
-  return words;
+  ChainStyle style;
+  style.atElsewhere = "-> (released)";
+  return chainWords(list, "head", {}, style);
 }
 
 // Returns the address a link of `list` leads to: a cell's address, 0 at null, the first released

@@ -39,43 +39,63 @@ inline std::map<int, std::string> notesOf(const Step& step, int part) {
   return notes;
 }
 
+// How the drawing of a chain writes what differs between structures: where it ends, and how a
+// cell touched by the step is shown. The defaults are those of a stack.
+struct ChainStyle {
+  std::string empty;                          // for a part without cells ("": atNull)
+  std::string atNull = "-> null";             // after a cell whose next is null
+  std::string atElsewhere = "-> (elsewhere)"; // a link out of the part
+  std::string backToOther = ")";              // closes "-> (back to V" (an earlier cell)
+  bool bracketNoted = false;                  // a noted cell is "[V]", its note left out
+};
+
 // Returns the words of the chain part `part` from its entry: `entryName` ("top", "head"), then
 // "-> V" for each cell, with its note from `notes` (by cell number) after the value, then how
 // the chain ends: "-> null" at a null link, "-> (back to ENTRY)" where the last cell links back
 // to the entry (a ring), "-> (back to V)" where it links back to another earlier cell V, "-> ..."
-// where the snapshot cut it off, and "-> (elsewhere)" for a link out of the part. A cell marked
-// released ends the words: its links are no longer there to follow. Linear in the length.
+// where the snapshot cut it off, and "-> (elsewhere)" for a link out of the part; `style`
+// changes those texts where a structure names them otherwise. A cell marked released ends the
+// words: its links are no longer there to follow. Linear in the length.
 inline std::vector<std::string> chainWords(const Part& part, const std::string& entryName,
-                                           const std::map<int, std::string>& notes = {}) {
+                                           const std::map<int, std::string>& notes = {},
+                                           const ChainStyle& style = ChainStyle{}) {
   std::vector<std::string> words{entryName};
+  if (part.entry == nullLink && !style.empty.empty()) {
+    words.push_back(style.empty);
+    return words;
+  }
   int at = part.entry;
   std::vector<bool> drawn(part.cells.size(), false);
   while (at >= 0 && static_cast<std::size_t>(at) < part.cells.size() &&
          !drawn[static_cast<std::size_t>(at)]) {
     drawn[static_cast<std::size_t>(at)] = true;
     const Cell& cell = part.cells[static_cast<std::size_t>(at)];
-    std::string word = "-> " + std::to_string(cell.value);
+    const std::string value = std::to_string(cell.value);
     const auto note = notes.find(at);
-    if (note != notes.end()) {
-      word += " " + note->second;
+    if (note == notes.end()) {
+      words.push_back("-> " + value);
+    } else if (style.bracketNoted) {
+      words.push_back("-> [" + value + "]");
+    } else {
+      words.push_back("-> " + value + " " + note->second);
     }
-    words.push_back(word);
     if (note != notes.end() && note->second.find("released") != std::string::npos) {
       return words;
     }
     at = cell.next;
   }
   if (at == nullLink) {
-    words.push_back("-> null");
+    words.push_back(style.atNull);
   } else if (at == cutOff) {
     words.push_back("-> ...");
-  } else if (at == part.entry) {
+  } else if (at >= 0 && at == part.entry) {
     words.push_back("-> (back to " + entryName + ")");
   } else if (at >= 0 && static_cast<std::size_t>(at) < part.cells.size()) {
     words.push_back("-> (back to " +
-                    std::to_string(part.cells[static_cast<std::size_t>(at)].value) + ")");
+                    std::to_string(part.cells[static_cast<std::size_t>(at)].value) +
+                    style.backToOther);
   } else {
-    words.push_back("-> (elsewhere)");
+    words.push_back(style.atElsewhere);
   }
   return words;
 }

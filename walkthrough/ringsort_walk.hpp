@@ -11,12 +11,14 @@
 
 #include "../ringsort/ringsort.hpp"
 #include "arguments.hpp"
+#include "draw_stack.hpp"
 #include "lines.hpp"
 #include "program.hpp"
 #include "step.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,46 +37,22 @@ inline const char* const takenOutName = "taken out";
 // The header whose operations the walk cites.
 inline const char* const header = "ringsort/ringsort.hpp";
 
-// Returns the words of the ring part `ring`: "head", then "-> V" for each cell from the head,
-// then "-> (back to head)" where the last cell links to the head, "-> null (the ring is not
-// closed)" where a link is null, "-> (back to V, not to the head)" where it links back to a
-// cell after the head, "-> ..." where the part is cut off; or "head -> null (empty ring)".
+// Returns the words of the ring part `ring` (chainWords): "head", then "-> V" for each cell from
+// the head, then "-> (back to head)" where the last cell links to the head, "-> null (the ring
+// is not closed)" where a link is null, "-> (back to V, not to the head)" where it links back to
+// a cell after the head, "-> ..." where the part is cut off; or "head -> null (empty ring)".
 // Linear in its length. Each value is put in brackets when `marked` holds its cell number.
 inline std::vector<std::string> ringWords(const Part& ring, const std::vector<int>& marked = {}) {
-  std::vector<std::string> words{"head"};
-  if (ring.entry < 0) {
-    words.push_back("-> null (empty ring)");
-    return words;
+  ChainStyle style;
+  style.empty = "-> null (empty ring)";
+  style.atNull = "-> null (the ring is not closed)";
+  style.backToOther = ", not to the head)";
+  style.bracketNoted = true;
+  std::map<int, std::string> notes;
+  for (const int cell : marked) {
+    notes[cell] = "marked";
   }
-  const auto isMarked = [&marked](int cell) {
-    for (const int m : marked) {
-      if (m == cell) {
-        return true;
-      }
-    }
-    return false;
-  };
-  int link = ring.entry;
-  int taken = 0;
-  while (link >= 0 && taken < static_cast<int>(ring.cells.size())) {
-    const Cell& cell = ring.cells[static_cast<std::size_t>(link)];
-    const std::string value = std::to_string(cell.value);
-    words.push_back("-> " + (isMarked(link) ? "[" + value + "]" : value));
-    ++taken;
-    link = cell.next;
-    if (link == ring.entry) {
-      words.push_back("-> (back to head)");
-      return words;
-    }
-    if (link >= 0 && link < taken) {
-      words.push_back("-> (back to " +
-                      std::to_string(ring.cells[static_cast<std::size_t>(link)].value) +
-                      ", not to the head)");
-      return words;
-    }
-  }
-  words.push_back(link == nullLink ? "-> null (the ring is not closed)" : "-> ...");
-  return words;
+  return chainWords(ring, "head", notes, style);
 }
 
 // Draws the ring part `ring` on one line (wrapped when long) that starts with `lead`. Linear
