@@ -30,6 +30,9 @@
 
 namespace walkthrough {
 
+// The pieces of mirrorword's walk, kept apart from the other walks' names.
+namespace mirrorwordWalk {
+
 // The word used when none is given: a palindrome.
 inline const char* const defaultWord = "level";
 
@@ -298,7 +301,8 @@ inline void drawStackAndQueue(std::ostream& out, const Snapshot& snapshot) {
 
 // Writes, under the letters of part number `index` of `step`, one line for each of its cells
 // that a mark or the queue's rear names, in the order of the cells: a caret under the letter,
-// then what names it ("^ rear, linked"). Linear in the marks.
+// then what names it ("^ rear, linked"), or that before it where it would not fit. Linear in
+// the marks.
 inline void drawCarets(std::ostream& out, const Step& step, std::size_t index) {
   const Part& part = step.snapshot.parts[index];
   std::map<int, std::vector<std::string>> named;
@@ -311,22 +315,30 @@ inline void drawCarets(std::ostream& out, const Step& step, std::size_t index) {
     }
   }
   for (const auto& [cell, names] : named) {
-    // A cell past the capacity stands at the last column drawn for one, so the line fits.
-    const auto column = static_cast<std::size_t>(std::min(cell, mirrorword::capacity));
-    std::string line(letterColumn + column, ' ');
-    line += "^ ";
+    std::string label;
     for (std::size_t i = 0; i < names.size(); ++i) {
-      line += (i == 0 ? "" : ", ") + names[i];
+      label += (i == 0 ? "" : ", ") + names[i];
     }
-    out << line << std::endl;
+    // A cell past the capacity stands at the last column drawn for one; a label that would run
+    // past the console's width goes before the caret instead of after it.
+    const std::size_t column =
+        letterColumn + static_cast<std::size_t>(std::min(cell, mirrorword::capacity));
+    if (column + 2 + label.size() <= lineWidth) {
+      out << std::string(column, ' ') << "^ " << label << std::endl;
+    } else {
+      out << std::string(column - label.size() - 1, ' ') << label << " ^" << std::endl;
+    }
   }
 }
+
+} // namespace mirrorwordWalk
 
 // Draws the snapshot of one step for --every-step: the stack and the queue as the landmarks
 // show them, a loose cell on a line of its own after the structure it belongs to
 // ("  new cell     [v] -> the top cell"), and under each the carets of the step's marks and of
 // the queue's rear. Linear in the letters held.
 inline void drawMirrorwordStep(std::ostream& out, const Step& step) {
+  using namespace mirrorwordWalk;
   std::string entryCell = "the top cell";
   for (std::size_t index = 0; index < step.snapshot.parts.size(); ++index) {
     const Part& part = step.snapshot.parts[index];
@@ -345,6 +357,7 @@ inline void drawMirrorwordStep(std::ostream& out, const Step& step) {
 // Writes the landmarks of a recorded walk of mirrorword: its opening, the stack and the queue
 // after filling, after each pair compared, and the verdict. Linear in the steps.
 inline void writeMirrorwordLandmarks(std::ostream& out, const Walk& walk) {
+  using namespace mirrorwordWalk;
   for (const std::string& sentence : walk.opening) {
     say(out, sentence);
   }
@@ -378,6 +391,7 @@ inline void writeMirrorwordLandmarks(std::ostream& out, const Walk& walk) {
 // and every cell is released before it returns. The seed is not used. Linear in the word for
 // the operations, quadratic in its letters for the snapshots.
 inline Recorded recordMirrorword(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  using namespace mirrorwordWalk;
   (void)clockSeed;
   if (args.size() > 1) {
     return refused("mirrorword takes one word");
