@@ -323,10 +323,11 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   initialize(&myQueue);
 
   // 2. Prompt (visible while the program waits), then read one word, skipping white space
-  // before it; the word stays empty when the input holds none. A word the test cannot judge
-  // is refused with the reason refusalOf gives.
+  // before it.
   out << "Enter a string : " << std::flush;
   in >> str;
+  // The word stays empty when the input holds none. One the test cannot judge, none or one of
+  // more letters than the stack and the queue hold, is refused with refusalOf's reason.
   if (const std::optional<std::string> why = refusalOf(str)) {
     common::refuse(err, "mirrorword", *why);
     return 1;

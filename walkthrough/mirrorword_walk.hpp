@@ -215,13 +215,15 @@ struct MirrorwordRecorder {
              operation + ": the " + (operation == "pop" ? "stack" : "queue") +
                  " is empty, so it answers '0' and nothing changes.",
              {});
-    } else if (mismatches == 0) {
+    } else if (operation == "comparePairs" && mismatches == 0) {
       record(of, "No pair differs: the string is palindrome.", {}, true);
-    } else {
+    } else if (operation == "comparePairs") {
       record(of,
              std::to_string(mismatches) + (mismatches == 1 ? " pair differs" : " pairs differ") +
                  ": the string is not palindrome.",
              {}, true);
+    } else {
+      record(of, operation + ": step " + std::to_string(of.number) + ".", {});
     }
   }
 
