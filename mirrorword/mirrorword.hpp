@@ -12,14 +12,25 @@
 // full structure is dropped without notice; a pop or a dequeue from an empty one answers the
 // character '0', which cannot be told apart from a stored '0'. Cells are taken from the free
 // store by push and enqueue and handed back by pop and dequeue.
+//
+// Watching the steps: push, enqueue, pop and dequeue, and the two loops of the test built on
+// them, fillStackAndQueue and comparePairs, each take an optional watcher (common/trace.hpp) as
+// their last argument. Its default, common::Unwatched, does nothing and compiles away, so run
+// costs what it cost before; a tool that shows the test at work passes its own. Each operation
+// calls it after every numbered step of its comments, with the cell the step touched while
+// that cell still lives, and passes it down to the operations it calls. The checks a word
+// must pass before it is judged are one function, refusalOf, so that whoever hands a word to
+// the test refuses exactly what run refuses, for the same reasons.
 #pragma once
 
 #include "cells.hpp"
 #include "refusal.hpp"
+#include "trace.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -73,29 +84,45 @@ inline bool isFull_stack(const stackSpace* stk) {
 }
 
 // Puts `x` on top of `stk` in a new cell, unless the stack is full: then nothing changes and
-// `x` is lost. Constant time.
-inline void push(char x, stackSpace* stk) {
+// `x` is lost. `watch` sees step 1 with no cell, steps 2 and 3 with the new cell. Constant time.
+template <typename Watch = common::Unwatched>
+inline void push(char x, stackSpace* stk, Watch&& watch = Watch{}) {
+  // 1. A full stack takes no more: `x` is dropped and nothing changes.
   if (isFull_stack(stk)) {
+    watch(common::StepOf{"push", 1});
     return;
   }
+  // 2. A new cell holds `x` and links to the old top (null on an empty stack).
   node* cell = new node{};
   cell->data = x;
   cell->next = stk->top;
+  watch(common::StepOf{"push", 2}, cell);
+  // 3. The new cell becomes the top, and the stack holds one more.
   stk->top = cell;
   ++stk->cnt;
+  watch(common::StepOf{"push", 3}, cell);
 }
 
 // Takes the top character off `stk`, releases its cell and returns the character; returns '0'
-// and changes nothing when the stack is empty. Constant time.
-inline char pop(stackSpace* stk) {
+// and changes nothing when the stack is empty. `watch` sees step 1 and step 3 with no cell, and
+// step 2 with the unlinked cell, before it is released. Constant time.
+template <typename Watch = common::Unwatched>
+inline char pop(stackSpace* stk, Watch&& watch = Watch{}) {
+  // 1. An empty stack has nothing to give: pop answers '0' and nothing changes.
   if (isEmpty_stack(stk)) {
+    watch(common::StepOf{"pop", 1});
     return emptyAnswer;
   }
+  // 2. The top cell is unlinked: top moves to the cell below it (null when it was the last),
+  // and the stack holds one fewer.
   node* cell = stk->top;
-  const char x = cell->data;
   stk->top = cell->next;
-  delete cell;
   --stk->cnt;
+  watch(common::StepOf{"pop", 2}, cell);
+  // 3. The unlinked cell's character is kept and the cell released; pop answers the character.
+  const char x = cell->data;
+  delete cell;
+  watch(common::StepOf{"pop", 3});
   return x;
 }
 
@@ -121,34 +148,53 @@ inline bool isFull_queue(const queueSpace* q) {
 }
 
 // Adds `x` at the rear of `q` in a new cell, unless the queue is full: then nothing changes and
-// `x` is lost. Constant time.
-inline void enqueue(char x, queueSpace* q) {
+// `x` is lost. `watch` sees step 1 with no cell, steps 2 to 4 with the new cell. Constant time.
+template <typename Watch = common::Unwatched>
+inline void enqueue(char x, queueSpace* q, Watch&& watch = Watch{}) {
+  // 1. A full queue takes no more: `x` is dropped and nothing changes.
   if (isFull_queue(q)) {
+    watch(common::StepOf{"enqueue", 1});
     return;
   }
+  // 2. A new cell holds `x`; it is to be the last cell, so it links to null.
   node* cell = new node{};
   cell->data = x;
   cell->next = nullptr;
+  watch(common::StepOf{"enqueue", 2}, cell);
+  // 3. The cell is linked in: it becomes the front of an empty queue, or the rear links to it.
   if (isEmpty_queue(q)) {
     q->front = cell;
   } else {
     q->rear->next = cell;
   }
+  watch(common::StepOf{"enqueue", 3}, cell);
+  // 4. The cell becomes the rear, and the queue holds one more.
   q->rear = cell;
   ++q->cnt;
+  watch(common::StepOf{"enqueue", 4}, cell);
 }
 
 // Takes the front character out of `q`, releases its cell and returns the character; returns
-// '0' and changes nothing when the queue is empty. Constant time.
-inline char dequeue(queueSpace* q) {
+// '0' and changes nothing when the queue is empty. `watch` sees step 1 and step 3 with no cell,
+// and step 2 with the unlinked cell, before it is released. Constant time.
+template <typename Watch = common::Unwatched>
+inline char dequeue(queueSpace* q, Watch&& watch = Watch{}) {
+  // 1. An empty queue has nothing to give: dequeue answers '0' and nothing changes.
   if (isEmpty_queue(q)) {
+    watch(common::StepOf{"dequeue", 1});
     return emptyAnswer;
   }
+  // 2. The front cell is unlinked: front moves to the cell after it (null once the last cell
+  // goes, and rear is then not read), and the queue holds one fewer.
   node* cell = q->front;
-  const char x = cell->data;
-  q->front = cell->next; // null once the last cell goes; rear is then not read
-  delete cell;
+  q->front = cell->next;
   --q->cnt;
+  watch(common::StepOf{"dequeue", 2}, cell);
+  // 3. The unlinked cell's character is kept and the cell released; dequeue answers the
+  // character.
+  const char x = cell->data;
+  delete cell;
+  watch(common::StepOf{"dequeue", 3});
   return x;
 }
 
@@ -184,22 +230,89 @@ inline bool isLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Counts the letters of `word`. Linear in its length.
-inline std::size_t countLetters(const std::string& word) {
+// Tells whether `c` is white space as reading a word with >> in the default ("C") locale sees
+// it: space, tab, line feed, vertical tab, form feed and carriage return. Such a byte ends a
+// word; every other byte, the null byte and those above 127 included, belongs to one. Constant
+// time.
+inline bool isWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Returns why the palindrome test refuses `word`, or nothing when it judges it: a word must hold
+// some byte that is not white space, must hold no white space (reading a word stops at the
+// first, so a longer text would be judged on its first word alone), and must have at most
+// `capacity` letters, since structures of `capacity` cells would drop the letters past that
+// count and judge only the first ones. run reads its word with >>, which yields no white
+// space, and an empty word only when the input holds none. Linear in the length of the word.
+inline std::optional<std::string> refusalOf(const std::string& word) {
   std::size_t letters = 0;
-  for (char c : word) {
+  std::size_t spaces = 0;
+  for (const char c : word) {
     if (isLetter(c)) {
       ++letters;
+    } else if (isWhiteSpace(c)) {
+      ++spaces;
     }
   }
-  return letters;
+  if (spaces == word.size()) {
+    return std::string("the input holds no word to check");
+  }
+  if (spaces > 0) {
+    return std::string("the word holds white space, which ends a word");
+  }
+  if (letters > static_cast<std::size_t>(capacity)) {
+    return "the word has more than " + std::to_string(capacity) +
+           " letters; the stack and the queue hold " + std::to_string(capacity);
+  }
+  return std::nullopt;
+}
+
+// Pushes each letter of `word` onto `stk` and enqueues it into `q`, skipping every other byte,
+// so that the stack holds the letters reversed from its top and the queue holds them in order
+// from its front. A word refusalOf passes fits in both. `watch` is passed to push and enqueue.
+// Linear in the length of the word.
+template <typename Watch = common::Unwatched>
+inline void fillStackAndQueue(const std::string& word, stackSpace* stk, queueSpace* q,
+                              Watch&& watch = Watch{}) {
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    // 1. A letter goes onto the stack and into the queue; every other byte is skipped.
+    if (isLetter(word[i])) {
+      push(word[i], stk, watch);
+      enqueue(word[i], q, watch);
+    }
+  }
+}
+
+// Takes the letters back one pair at a time, one popped from `stk` (the letters backwards) and
+// one dequeued from `q` (the letters forwards), and returns how many pairs differ: 0 exactly
+// when the letters read the same backwards. Both must hold the same letters, as
+// fillStackAndQueue leaves them: they then run empty together and every cell is released.
+// `watch` is passed to pop and dequeue, and sees step 2 with the two characters compared and
+// step 3 with none. Linear in the number of letters.
+template <typename Watch = common::Unwatched>
+inline std::int32_t comparePairs(stackSpace* stk, queueSpace* q, Watch&& watch = Watch{}) {
+  std::int32_t mismatches = 0;
+  while (!isEmpty_stack(stk) && !isEmpty_queue(q)) {
+    // 1. One pair: the last letter still stacked and the first still queued.
+    const char backwards = pop(stk, watch);
+    const char forwards = dequeue(q, watch);
+    // 2. The two are compared, and a pair that differs is counted.
+    if (backwards != forwards) {
+      ++mismatches;
+    }
+    watch(common::StepOf{"comparePairs", 2}, backwards, forwards);
+  }
+  // 3. Both are empty: the word is a palindrome exactly when no pair differed.
+  watch(common::StepOf{"comparePairs", 3});
+  return mismatches;
 }
 
 // Prompts on `out`, reads one whitespace-delimited word from `in` and writes on `out` whether
 // its letters read the same backwards, with no line break after the verdict. Returns the exit
 // status: 0 after a verdict. Returns 1, with no verdict and a line on `err` that says why, when
-// `in` holds no word or the word has more letters than the stack and the queue can hold. Only
-// that one word is taken from `in`; the rest stays unread. Linear in the length of the word.
+// `in` holds no word or the word has more letters than the stack and the queue can hold (the
+// reasons refusalOf gives). Only that one word is taken from `in`; the rest stays unread.
+// Linear in the length of the word.
 inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   // 1. An empty word, no mismatch yet, an empty stack and an empty queue.
   std::string str;
@@ -212,36 +325,20 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   // 2. Prompt (visible while the program waits), then read one word, skipping white space
   // before it.
   out << "Enter a string : " << std::flush;
-  if (!(in >> str)) {
-    common::refuse(err, "mirrorword", "the input holds no word to check");
-    return 1;
-  }
-  // Structures of `capacity` cells would drop the letters past that count and judge only the
-  // first ones, so a longer word is refused rather than given a wrong verdict.
-  if (countLetters(str) > static_cast<std::size_t>(capacity)) {
-    common::refuse(err, "mirrorword",
-                   "the word has more than " + std::to_string(capacity) +
-                       " letters; the stack and the queue hold " + std::to_string(capacity));
+  in >> str;
+  // The word stays empty when the input holds none. One the test cannot judge, none or one of
+  // more letters than the stack and the queue hold, is refused with refusalOf's reason.
+  if (const std::optional<std::string> why = refusalOf(str)) {
+    common::refuse(err, "mirrorword", *why);
     return 1;
   }
 
   // 3. Each letter goes onto the stack and into the queue; every other byte is skipped.
-  for (std::size_t i = 0; i < str.size(); ++i) {
-    if (isLetter(str[i])) {
-      push(str[i], &myStack);
-      enqueue(str[i], &myQueue);
-    }
-  }
+  fillStackAndQueue(str, &myStack, &myQueue);
 
   // 4. Compare the letters backwards (stack) with the letters forwards (queue), one pair at a
   // time. Both hold the same letters, so they run empty together and every cell is released.
-  while (!isEmpty_stack(&myStack) && !isEmpty_queue(&myQueue)) {
-    const char backwards = pop(&myStack);
-    const char forwards = dequeue(&myQueue);
-    if (backwards != forwards) {
-      ++mismatches;
-    }
-  }
+  mismatches = comparePairs(&myStack, &myQueue);
 
   // 5. The verdict, with no line break, written out before returning.
   if (mismatches == 0) {

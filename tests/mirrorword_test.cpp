@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -296,6 +297,233 @@ TEST(Letters, OnlyAsciiLettersCount) {
   }
 }
 
+std::string times(std::size_t n, char c) {
+  return std::string(n, c);
+}
+
+// --- The steps a watcher sees ---
+
+// A watcher that checks, at each step, that the cells are as the step's comment says once the
+// step is done, and notes the steps in order: "push 2 'a'", "pop 3", "comparePairs 2 b/a".
+struct CheckingWatcher {
+  const stackSpace* stk = nullptr;
+  const queueSpace* q = nullptr;
+  std::vector<std::string> seen;
+  std::vector<std::string> faults;
+
+  // Tells whether `cell` is among the cells chained from `first`.
+  static bool chained(const node* first, const node* cell) {
+    for (const node* at = first; at != nullptr; at = at->next) {
+      if (at == cell) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void expect(bool holds, const std::string& what) {
+    if (!holds) {
+      faults.push_back(seen.back() + ": " + what);
+    }
+  }
+
+  void operator()(const common::StepOf& of) {
+    seen.push_back(std::string(of.operation) + " " + std::to_string(of.number));
+  }
+
+  void operator()(const common::StepOf& of, const node* cell) {
+    const std::string operation = of.operation;
+    seen.push_back(operation + " " + std::to_string(of.number) + " '" + cell->data + "'");
+    if (operation == "push" && of.number == 2) {
+      expect(stk->top != cell && cell->next == stk->top, "the new cell links to the old top");
+    } else if (operation == "push" && of.number == 3) {
+      expect(stk->top == cell && isCappedStack(stk), "the new cell is the top, counted");
+    } else if (operation == "enqueue" && of.number == 2) {
+      expect(!chained(q->front, cell) && cell->next == nullptr, "the new cell is not linked in");
+    } else if (operation == "enqueue" && of.number == 3) {
+      expect(chained(q->front, cell) && cell->next == nullptr, "the new cell is the last one");
+    } else if (operation == "enqueue" && of.number == 4) {
+      expect(q->rear == cell && isCappedQueue(q), "the new cell is the rear, counted");
+    } else if (operation == "pop" && of.number == 2) {
+      expect(!chained(stk->top, cell) && isCappedStack(stk), "the top cell is unlinked");
+    } else if (operation == "dequeue" && of.number == 2) {
+      expect(!chained(q->front, cell) && isCappedQueue(q), "the front cell is unlinked");
+    } else {
+      expect(false, "no cell is passed at this step");
+    }
+  }
+
+  void operator()(const common::StepOf& of, char backwards, char forwards) {
+    seen.push_back(std::string(of.operation) + " " + std::to_string(of.number) + " " + backwards +
+                   "/" + forwards);
+  }
+};
+
+class WatchedStack : public CharStack {
+protected:
+  void SetUp() override {
+    CharStack::SetUp();
+    watcher.stk = &stk;
+  }
+  CheckingWatcher watcher;
+};
+
+TEST_F(WatchedStack, PushAndPopShowEachStepDone) {
+  push('a', &stk, watcher);
+  push('b', &stk, watcher);
+  EXPECT_EQ(pop(&stk, watcher), 'b');
+  EXPECT_EQ(pop(&stk, watcher), 'a');
+  EXPECT_EQ(pop(&stk, watcher), '0');
+  EXPECT_EQ(watcher.seen,
+            (std::vector<std::string>{"push 2 'a'", "push 3 'a'", "push 2 'b'", "push 3 'b'",
+                                      "pop 2 'b'", "pop 3", "pop 2 'a'", "pop 3", "pop 1"}));
+  EXPECT_EQ(watcher.faults, std::vector<std::string>{});
+}
+
+TEST_F(WatchedStack, APushOntoAFullStackShowsOnlyTheDrop) {
+  pushAll(fifty);
+  push('!', &stk, watcher);
+  EXPECT_EQ(watcher.seen, std::vector<std::string>{"push 1"});
+  EXPECT_EQ(stk.cnt, 50);
+}
+
+class WatchedQueue : public CharQueue {
+protected:
+  void SetUp() override {
+    CharQueue::SetUp();
+    watcher.q = &q;
+  }
+  CheckingWatcher watcher;
+};
+
+TEST_F(WatchedQueue, EnqueueAndDequeueShowEachStepDone) {
+  enqueue('a', &q, watcher);
+  enqueue('b', &q, watcher);
+  EXPECT_EQ(dequeue(&q, watcher), 'a');
+  EXPECT_EQ(dequeue(&q, watcher), 'b');
+  EXPECT_EQ(dequeue(&q, watcher), '0');
+  enqueue('c', &q, watcher); // into the emptied queue, whose rear names a released cell
+  EXPECT_EQ(watcher.seen,
+            (std::vector<std::string>{
+                "enqueue 2 'a'", "enqueue 3 'a'", "enqueue 4 'a'", "enqueue 2 'b'", "enqueue 3 'b'",
+                "enqueue 4 'b'", "dequeue 2 'a'", "dequeue 3", "dequeue 2 'b'", "dequeue 3",
+                "dequeue 1", "enqueue 2 'c'", "enqueue 3 'c'", "enqueue 4 'c'"}));
+  EXPECT_EQ(watcher.faults, std::vector<std::string>{});
+}
+
+TEST_F(WatchedQueue, AnEnqueueIntoAFullQueueShowsOnlyTheDrop) {
+  enqueueAll(fifty);
+  enqueue('!', &q, watcher);
+  EXPECT_EQ(watcher.seen, std::vector<std::string>{"enqueue 1"});
+  EXPECT_EQ(q.cnt, 50);
+}
+
+// A stack and a queue for the two loops of the test, with a watcher on both.
+class WatchedTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    initialize(&stk);
+    initialize(&q);
+    watcher.stk = &stk;
+    watcher.q = &q;
+  }
+  void TearDown() override {
+    while (!isEmpty_stack(&stk)) {
+      pop(&stk);
+    }
+    while (!isEmpty_queue(&q)) {
+      dequeue(&q);
+    }
+  }
+  stackSpace stk{};
+  queueSpace q{};
+  CheckingWatcher watcher;
+};
+
+TEST_F(WatchedTest, FillingPushesAndEnqueuesEachLetterAndSkipsTheRest) {
+  fillStackAndQueue("a1-b", &stk, &q, watcher);
+
+  EXPECT_EQ(watcher.seen,
+            (std::vector<std::string>{"push 2 'a'", "push 3 'a'", "enqueue 2 'a'", "enqueue 3 'a'",
+                                      "enqueue 4 'a'", "push 2 'b'", "push 3 'b'", "enqueue 2 'b'",
+                                      "enqueue 3 'b'", "enqueue 4 'b'"}));
+  EXPECT_EQ(watcher.faults, std::vector<std::string>{});
+  EXPECT_EQ(stk.cnt, 2);
+  EXPECT_EQ(stk.top->data, 'b');
+  EXPECT_EQ(q.front->data, 'a');
+  EXPECT_EQ(q.rear->data, 'b');
+}
+
+TEST_F(WatchedTest, ComparingTakesEachPairOnceAndCountsThoseThatDiffer) {
+  fillStackAndQueue("abcxa", &stk, &q);
+
+  EXPECT_EQ(comparePairs(&stk, &q, watcher), 2);
+
+  std::vector<std::string> pairs;
+  for (const std::string& step : watcher.seen) {
+    if (step.rfind("comparePairs", 0) == 0) {
+      pairs.push_back(step);
+    }
+  }
+  EXPECT_EQ(pairs, (std::vector<std::string>{"comparePairs 2 a/a", "comparePairs 2 x/b",
+                                             "comparePairs 2 c/c", "comparePairs 2 b/x",
+                                             "comparePairs 2 a/a", "comparePairs 3"}));
+  EXPECT_EQ(watcher.seen.size(), 5U * 5U + 1U) << "a pop and a dequeue, two steps each, per pair";
+  EXPECT_EQ(watcher.faults, std::vector<std::string>{});
+  EXPECT_TRUE(isEmpty_stack(&stk));
+  EXPECT_TRUE(isEmpty_queue(&q));
+}
+
+TEST_F(WatchedTest, ComparingNothingEndsAtOnce) {
+  EXPECT_EQ(comparePairs(&stk, &q, watcher), 0);
+  EXPECT_EQ(watcher.seen, std::vector<std::string>{"comparePairs 3"});
+}
+
+// --- Which words are judged ---
+
+struct RefusalCase {
+  const char* name;
+  std::string word;
+  std::optional<std::string> refusal; // none: the word is judged
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WordRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(WordRefusal, GivesTheReasonOrNone) {
+  EXPECT_EQ(refusalOf(GetParam().word), GetParam().refusal);
+}
+
+const std::string noWordReason = "the input holds no word to check";
+const std::string whiteSpaceReason = "the word holds white space, which ends a word";
+const std::string tooLongReason =
+    "the word has more than 50 letters; the stack and the queue hold 50";
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordRefusal,
+    ::testing::Values(
+        RefusalCase{"Empty", "", noWordReason},
+        RefusalCase{"WhiteSpaceOnly", " \t\n\v\f\r", noWordReason},
+        RefusalCase{"SpaceInside", "ma dam", whiteSpaceReason},
+        RefusalCase{"TabBefore", "\tlevel", whiteSpaceReason},
+        RefusalCase{"LineFeedAfter", "level\n", whiteSpaceReason},
+        RefusalCase{"VerticalTabInside", "le\vvel", whiteSpaceReason},
+        RefusalCase{"FormFeedInside", "le\fvel", whiteSpaceReason},
+        RefusalCase{"CarriageReturnInside", "le\rvel", whiteSpaceReason},
+        RefusalCase{"WhiteSpaceAmongTooManyLetters", times(60, 'a') + " ", whiteSpaceReason},
+        RefusalCase{"OneLetter", "q", std::nullopt},
+        RefusalCase{"NoLetters", "12-34", std::nullopt},
+        RefusalCase{"NulByteIsNoWhiteSpace", std::string(1, '\0'), std::nullopt},
+        RefusalCase{"BytesAbove127AreNoWhiteSpace", "\240\205", std::nullopt},
+        RefusalCase{"FiftyLettersAmongOthers", "7" + times(50, 'z') + "7", std::nullopt},
+        RefusalCase{"FiftyOneLetters", times(51, 'z'), tooLongReason}),
+    [](const ::testing::TestParamInfo<RefusalCase>& param) {
+      return std::string(param.param.name);
+    });
+
 // --- Whole runs ---
 
 const std::string prompt = "Enter a string : ";
@@ -316,10 +544,6 @@ struct RunCase {
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const RunCase& c, std::ostream* os) {
   *os << c.name;
-}
-
-std::string times(std::size_t n, char c) {
-  return std::string(n, c);
 }
 
 class Run : public ::testing::TestWithParam<RunCase> {};

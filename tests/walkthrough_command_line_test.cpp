@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "word_of_51_letters",
             {"mirrorword", std::string(26, 'a') + "-" + std::string(25, 'B')},
-            "walkthrough: mirrorword: the word has 51 letters; the stack and the queue hold 50"},
+            "walkthrough: mirrorword: the word has more than 50 letters; the stack and the queue "
+            "hold 50"},
         RefusalCase{
             "two_words", {"mirrorword", "a", "b"}, "walkthrough: mirrorword takes one word"},
         RefusalCase{

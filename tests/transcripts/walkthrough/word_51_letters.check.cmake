@@ -1,2 +1,2 @@
-set(expected_error "walkthrough: mirrorword: the word has 51 letters; the stack and the queue hold 50")
+set(expected_error "walkthrough: mirrorword: the word has more than 50 letters; the stack and the queue hold 50")
 include(${CMAKE_CURRENT_LIST_DIR}/refusal.cmake)
