@@ -9,10 +9,11 @@
 // linear time. All three are recursive, one call deep per level of the tree.
 //
 // The steps of the operations can be watched (common/trace.hpp): insert, plantTree and release
-// take an optional watcher, a last template argument whose default does nothing, and call it at
-// each numbered step of their comments with the elements that step touched. The walkthrough
-// records the steps so; an ordinary run passes no watcher and pays nothing for it. printout is
-// not watched: what it does is seen in what it writes.
+// take an optional observer, a last template argument whose default does nothing, and call it
+// at each numbered step of their comments with the elements that step touched; a step that
+// hands an element back gives the key it held instead, as the element may no longer be read.
+// The walkthrough records the steps so; an ordinary run passes no watcher and pays nothing for
+// it. printout is not watched: what it does is seen in what it writes.
 #pragma once
 
 #include "trace.hpp"

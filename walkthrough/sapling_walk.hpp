@@ -81,20 +81,27 @@ struct SaplingWatch {
   int keyNumber = 0;              // which of the keys is being offered
   std::string place = "the root"; // where the walk down of this insertion stands
 
-  // Records a step of `step` with `words` and `marks`; `offered` is the element not yet linked
-  // (null when there is none). Linear in the size of the tree.
-  void record(const common::StepOf& step, const std::string& words, bool landmark,
-              const sapling::tree_el* offered, std::vector<Mark> marks = {}) {
+  // Records a step of `step` with `words`, and returns it for its marks; `offered` is the
+  // element not yet linked (null when there is none). Linear in the size of the tree.
+  Step& record(const common::StepOf& step, const std::string& words, bool landmark,
+               const sapling::tree_el* offered) {
     Step recorded;
     recorded.snapshot.parts.push_back(saplingPart("tree", *root));
     if (offered != nullptr) {
       recorded.snapshot.parts.push_back(saplingPart("new element", offered));
     }
-    recorded.marks = std::move(marks);
     recorded.words = words;
     recorded.landmark = landmark;
     recorded.citation = Citation{saplingHeader, step.operation, step.number};
     walk->steps.push_back(std::move(recorded));
+    return walk->steps.back();
+  }
+
+  // Marks `touch` on the cell of the tree that holds `key` in the step `step`. Linear in the
+  // size of the tree.
+  static void markKey(Step& step, Touch touch, std::int32_t key) {
+    const Part& tree = step.snapshot.parts[saplingTree];
+    step.marks.push_back(Mark{touch, saplingTree, cellHolding(tree, key)});
   }
 
   // Returns "Key K of 10", the heading of the key being offered. Constant time.
@@ -115,10 +122,9 @@ struct SaplingWatch {
              false, element);
       return;
     }
-    record(step, heading() + ": " + key + ", linked as " + place + ".", true, nullptr);
-    Step& linked = walk->steps.back();
-    linked.marks.push_back(
-        Mark{Touch::linked, saplingTree, cellHolding(linked.snapshot.parts[0], element->val)});
+    Step& linked =
+        record(step, heading() + ": " + key + ", linked as " + place + ".", true, nullptr);
+    markKey(linked, Touch::linked, element->val);
   }
 
   // insert steps 2 and 3 (the walk goes down left or right from `element`) and 4 (the key of
@@ -139,10 +145,8 @@ struct SaplingWatch {
       words = key + " is " + (step.number == 2 ? "less" : "greater") + " than " + there +
               ", so insert goes on into the " + side + " subtree of " + there + ".";
     }
-    record(step, words, false, item);
-    Step& compared = walk->steps.back();
-    compared.marks.push_back(
-        Mark{Touch::compared, saplingTree, cellHolding(compared.snapshot.parts[0], element->val)});
+    Step& compared = record(step, words, false, item);
+    markKey(compared, Touch::compared, element->val);
     compared.marks.push_back(Mark{itemTouch, saplingNewElement, 0});
   }
 
@@ -157,9 +161,9 @@ struct SaplingWatch {
              true, nullptr);
       return;
     }
-    record(step, "release hands back the element holding " + held + ".", false, nullptr);
-    Step& released = walk->steps.back();
-    const std::size_t left = released.snapshot.parts[0].cells.size();
+    Step& released =
+        record(step, "release hands back the element holding " + held + ".", false, nullptr);
+    const std::size_t left = released.snapshot.parts[saplingTree].cells.size();
     released.words +=
         left == 0 ? " The tree is empty now."
                   : " " + counted(left, "element") + (left == 1 ? " is" : " are") + " left.";
