@@ -261,6 +261,27 @@ TEST(SaplingRecording, ReleaseHandsBackEachElementAfterItsChildren) {
 
 // --- The landmarks ---
 
+TEST(SaplingLandmarks, EveryKeyIsLinkedOrLeftOutAndTheTreeDrawnAfterEachLink) {
+  for (std::uint32_t seed = 0; seed < 300; ++seed) {
+    const std::string text = walk({"sapling", "--seed", std::to_string(seed)});
+    expectFitsConsole(text, "sapling seed " + std::to_string(seed));
+    const std::vector<std::int32_t> keys = drawnKeys(seed);
+    const std::set<std::int32_t> distinct(keys.begin(), keys.end());
+    std::size_t linked = 0;
+    for (std::size_t at = text.find(", linked as the "); at != std::string::npos;
+         at = text.find(", linked as the ", at + 1)) {
+      ++linked;
+    }
+    std::size_t leftOut = 0;
+    for (std::size_t at = text.find(" is already in the tree, so it is left out");
+         at != std::string::npos; at = text.find(" is already in the tree", at + 1)) {
+      ++leftOut;
+    }
+    EXPECT_EQ(linked, distinct.size()) << "seed " << seed;
+    EXPECT_EQ(leftOut, 10 - distinct.size()) << "seed " << seed;
+  }
+}
+
 TEST(SaplingLandmarks, ListTheKeysThatSaplingListsForTheSameSeed) {
   for (const std::uint32_t seed : {0U, 1U, 7U, 5489U, 2147483647U}) {
     const std::string text = walk({"sapling", "--seed", std::to_string(seed)});
