@@ -1,6 +1,7 @@
 // Unit tests of the plain search tree: repeats left out, the shapes that sorted arrivals build,
 // the order of the listing and the whole run for pinned seeds, with the search-tree order
-// checked after every insertion.
+// checked after every insertion; and the steps a watcher is shown by insert, plantTree and
+// release.
 #include "sapling.hpp"
 #include "support/console_streams.hpp"
 
@@ -214,6 +215,122 @@ TEST_F(Tree, ReleaseEmptiesTheTree) {
   EXPECT_EQ(root, nullptr);
   release(&root); // an empty tree releases nothing
   EXPECT_EQ(root, nullptr);
+}
+
+// --- The steps a watcher sees ---
+
+// A watcher that writes down each step as "OPERATION N KEY..." with the keys it was handed.
+struct StepLog {
+  std::vector<std::string> steps;
+
+  void operator()(const common::StepOf& step, const tree_el* element) {
+    steps.push_back(named(step) + " " + std::to_string(element->val));
+  }
+  void operator()(const common::StepOf& step, const tree_el* element, const tree_el* item) {
+    steps.push_back(named(step) + " " + std::to_string(element->val) + " " +
+                    std::to_string(item->val));
+  }
+  void operator()(const common::StepOf& step, std::int32_t key) {
+    steps.push_back(named(step) + " " + std::to_string(key));
+  }
+  static std::string named(const common::StepOf& step) {
+    return std::string(step.operation) + " " + std::to_string(step.number);
+  }
+};
+
+struct WatchedInsertCase {
+  std::string name;
+  std::int32_t key;
+  std::vector<std::string> steps; // as StepLog writes them
+  bool linked;
+};
+
+void PrintTo(const WatchedInsertCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WatchedInsert : public Tree, public ::testing::WithParamInterface<WatchedInsertCase> {};
+
+TEST_P(WatchedInsert, TheWatcherSeesEachComparisonOnThePathAndTheLinkOrTheRepeat) {
+  const WatchedInsertCase& c = GetParam();
+  insertAll({5, 2, 8});
+  tree_el* item = new tree_el{c.key, nullptr, nullptr};
+  StepLog log;
+  const bool linked = insert(&root, item, log);
+  EXPECT_EQ(linked, c.linked);
+  EXPECT_EQ(log.steps, c.steps);
+  if (!linked) {
+    delete item;
+  }
+  EXPECT_TRUE(isSearchTree(root));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WatchedInsert,
+    ::testing::Values(
+        WatchedInsertCase{"LeftThenRight", 3, {"insert 2 5 3", "insert 3 2 3", "insert 1 3"}, true},
+        WatchedInsertCase{
+            "RightThenRight", 9, {"insert 3 5 9", "insert 3 8 9", "insert 1 9"}, true},
+        WatchedInsertCase{"RightThenLeft", 6, {"insert 3 5 6", "insert 2 8 6", "insert 1 6"}, true},
+        WatchedInsertCase{"RepeatOfALeaf", 2, {"insert 2 5 2", "insert 4 2 2"}, false},
+        WatchedInsertCase{"RepeatOfTheRoot", 5, {"insert 4 5 5"}, false}),
+    [](const ::testing::TestParamInfo<WatchedInsertCase>& p) { return p.param.name; });
+
+TEST(WatchedInsertIntoNothing, TheFirstElementIsLinkedAsTheRootInOneStep) {
+  tree_el* root = nullptr;
+  tree_el* item = new tree_el{4, nullptr, nullptr};
+  StepLog log;
+  EXPECT_TRUE(insert(&root, item, log));
+  EXPECT_EQ(root, item);
+  EXPECT_EQ(log.steps, std::vector<std::string>{"insert 1 4"});
+  release(&root);
+}
+
+TEST_F(Tree, ReleaseShowsEveryKeyOnceEachAfterItsSubtrees) {
+  insertAll({6, 3, 9, 1, 4, 8});
+  StepLog log;
+  release(&root, log);
+  EXPECT_EQ(root, nullptr);
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"release 2 1", "release 2 4", "release 2 3",
+                                                 "release 2 8", "release 2 9", "release 2 6"}));
+}
+
+TEST(PlantTree, MakesTheKeysOfTheSeedAndReleasesEachRepeatAsTheWatcherSees) {
+  for (std::uint32_t seed : {0U, 2U, 5489U, 1700000000U}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 engine(seed);
+    std::vector<std::string> made;
+    std::vector<std::string> repeats;
+    std::set<std::int32_t> keys;
+    for (int i = 0; i < 10; ++i) {
+      const auto key = static_cast<std::int32_t>(engine() % 50);
+      made.push_back("plantTree 1 " + std::to_string(key));
+      if (!keys.insert(key).second) {
+        repeats.push_back("plantTree 3 " + std::to_string(key));
+      }
+    }
+
+    tree_el* watched = nullptr;
+    StepLog log;
+    plantTree(seed, &watched, log);
+    std::vector<std::string> seenMade;
+    std::vector<std::string> seenRepeats;
+    for (const std::string& step : log.steps) {
+      if (step.rfind("plantTree 1 ", 0) == 0) {
+        seenMade.push_back(step);
+      } else if (step.rfind("plantTree 3 ", 0) == 0) {
+        seenRepeats.push_back(step);
+      }
+    }
+    EXPECT_EQ(seenMade, made);
+    EXPECT_EQ(seenRepeats, repeats);
+
+    std::ostringstream listing;
+    printout(watched, listing);
+    EXPECT_EQ(listing.str(), linesOf(keys));
+    EXPECT_TRUE(isSearchTree(watched));
+    release(&watched);
+  }
 }
 
 // --- The whole run for pinned seeds ---

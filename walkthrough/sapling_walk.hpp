@@ -1,6 +1,12 @@
 // The walkthrough of sapling: the search tree without parent links after each of its ten
-// insertions, a repeated key shown as left out. The tree, its elements and the insertion are
-// sapling's own.
+// insertions, a repeated key shown as left out. The keys, the elements, the insertion, the
+// listing and the release are sapling's own: the walk hands sapling::plantTree and
+// sapling::release a watcher that records a step after each numbered step of their comments
+// and of insert's, and lists the keys with sapling::printout.
+//
+// A snapshot holds the part "tree" (part 0) and, while the element offered is not linked, the
+// part "new element" (part 1, one cell). Keys in sapling's tree are distinct, so a key names
+// its cell.
 #pragma once
 
 #include "../sapling/sapling.hpp"
@@ -8,114 +14,277 @@
 #include "draw_tree.hpp"
 #include "lines.hpp"
 #include "program.hpp"
+#include "step.hpp"
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walkthrough {
 
-// sapling's tree as drawSideways sees it.
-struct SaplingView {
-  using Handle = const sapling::tree_el*;
-  const sapling::tree_el* top;
+// The header whose operations the walk of sapling takes.
+inline constexpr const char* saplingHeader = "sapling/sapling.hpp";
 
-  Handle root() const { return top; }
-  static Handle none() { return nullptr; }
-  static bool present(Handle element) { return element != nullptr; }
-  static Handle left(Handle element) { return element->left; }
-  static Handle right(Handle element) { return element->right; }
-  static std::string label(Handle element, Handle) { return std::to_string(element->val); }
+// The parts of a snapshot of sapling.
+inline constexpr int saplingTree = 0;
+inline constexpr int saplingNewElement = 1;
+
+// Returns `count` as the word that starts a sentence ("Ten"), or its digits past twelve.
+// Constant time.
+inline std::string countAtStart(int count) {
+  static const char* const words[] = {"No",    "One",   "Two",  "Three", "Four",   "Five",  "Six",
+                                      "Seven", "Eight", "Nine", "Ten",   "Eleven", "Twelve"};
+  if (count >= 0 && count <= 12) {
+    return words[count];
+  }
+  return std::to_string(count);
+}
+
+// Returns "1 NOUN" or "N NOUNs": the count with its noun agreeing. Constant time.
+inline std::string counted(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Returns the part `name` of the sapling tree (or lone element) at `root`, its cells numbered in
+// preorder. Linear in its size.
+inline Part saplingPart(const std::string& name, const sapling::tree_el* root) {
+  return takeTree(
+      name, root, [](const sapling::tree_el& element) { return element.left; },
+      [](const sapling::tree_el& element) { return element.right; },
+      [](const sapling::tree_el& element) { return element.val; });
+}
+
+// Returns the number of the cell of `part` that holds `key`, or nullLink when none does.
+// Linear in the size of the part.
+inline int cellHolding(const Part& part, std::int32_t key) {
+  for (std::size_t i = 0; i < part.cells.size(); ++i) {
+    if (part.cells[i].value == key) {
+      return static_cast<int>(i);
+    }
+  }
+  return nullLink;
+}
+
+// The watcher that records sapling's steps into a walk: after each step it takes a snapshot of
+// the tree from the walk's root pointer (and of the element offered while it is not linked),
+// marks the elements the step touched and words what it did. It remembers, between the steps
+// of one insertion, the element last compared and the side taken from it, which is where the
+// element is linked when the walk down ends: its parent is known from the steps, not searched
+// for. It never changes the tree.
+struct SaplingWatch {
+  sapling::tree_el* const* root; // the root pointer of the tree being walked
+  Walk* walk;
+  int keyNumber = 0;              // which of the keys is being offered
+  std::string place = "the root"; // where the walk down of this insertion stands
+
+  // Records a step of `step` with `words`, and returns it for its marks; `offered` is the
+  // element not yet linked (null when there is none). Linear in the size of the tree.
+  Step& record(const common::StepOf& step, const std::string& words, bool landmark,
+               const sapling::tree_el* offered) {
+    Step recorded;
+    recorded.snapshot.parts.push_back(saplingPart("tree", *root));
+    if (offered != nullptr) {
+      recorded.snapshot.parts.push_back(saplingPart("new element", offered));
+    }
+    recorded.words = words;
+    recorded.landmark = landmark;
+    recorded.citation = Citation{saplingHeader, step.operation, step.number};
+    walk->steps.push_back(std::move(recorded));
+    return walk->steps.back();
+  }
+
+  // Marks `touch` on the cell of the tree that holds `key` in the step `step`. Linear in the
+  // size of the tree.
+  static void markKey(Step& step, Touch touch, std::int32_t key) {
+    const Part& tree = step.snapshot.parts[saplingTree];
+    step.marks.push_back(Mark{touch, saplingTree, cellHolding(tree, key)});
+  }
+
+  // Returns "Key K of 10", the heading of the key being offered. Constant time.
+  std::string heading() const {
+    return "Key " + std::to_string(keyNumber) + " of " + std::to_string(sapling::keyCount);
+  }
+
+  // plantTree step 1 (a new element made) and insert step 1 (the element linked, a landmark:
+  // the tree after the insertion). Linear in the size of the tree.
+  void operator()(const common::StepOf& step, const sapling::tree_el* element) {
+    const std::string key = std::to_string(element->val);
+    if (step.number == 1 && std::string(step.operation) == "plantTree") {
+      ++keyNumber;
+      place = "the root";
+      record(step,
+             heading() + " is " + key +
+                 ": plantTree makes a new element holding it, both its links null.",
+             false, element);
+      return;
+    }
+    Step& linked =
+        record(step, heading() + ": " + key + ", linked as " + place + ".", true, nullptr);
+    markKey(linked, Touch::linked, element->val);
+  }
+
+  // insert steps 2 and 3 (the walk goes down left or right from `element`) and 4 (the key of
+  // `item` equals that of `element`, so `item` is left out). Linear in the size of the tree.
+  void operator()(const common::StepOf& step, const sapling::tree_el* element,
+                  const sapling::tree_el* item) {
+    const std::string key = std::to_string(item->val);
+    const std::string there = std::to_string(element->val);
+    std::string words;
+    Touch itemTouch = Touch::compared;
+    if (step.number == 4) {
+      words = key + " is neither less nor greater than " + there +
+              ": the key is in the tree already, so insert leaves the new element out.";
+      itemTouch = Touch::dropped;
+    } else {
+      const std::string side = step.number == 2 ? "left" : "right";
+      place = "the " + side + " child of " + there;
+      words = key + " is " + (step.number == 2 ? "less" : "greater") + " than " + there +
+              ", so insert goes on into the " + side + " subtree of " + there + ".";
+    }
+    Step& compared = record(step, words, false, item);
+    markKey(compared, Touch::compared, element->val);
+    compared.marks.push_back(Mark{itemTouch, saplingNewElement, 0});
+  }
+
+  // plantTree step 3 (a repeat's element released, a landmark) and release step 2 (an element
+  // of the tree handed back); `key` is the key the element held. Linear in the size of the tree.
+  void operator()(const common::StepOf& step, std::int32_t key) {
+    const std::string held = std::to_string(key);
+    if (std::string(step.operation) == "plantTree") {
+      record(step,
+             heading() + ": " + held +
+                 " is already in the tree, so it is left out and its element released.",
+             true, nullptr);
+      return;
+    }
+    Step& released =
+        record(step, "release hands back the element holding " + held + ".", false, nullptr);
+    const std::size_t left = released.snapshot.parts[saplingTree].cells.size();
+    released.words +=
+        left == 0 ? " The tree is empty now."
+                  : " " + counted(left, "element") + (left == 1 ? " is" : " are") + " left.";
+  }
 };
 
-// Draws sapling's tree sideways (right subtree above), or "(empty tree)". Linear in its size.
-inline void drawSapling(std::ostream& out, const sapling::tree_el* root) {
-  drawSideways(out, SaplingView{root}, "(empty tree)");
-}
-
-// Returns the element of the subtree `tree` whose left or right link is `item`, or null when
-// none is (item is the root, or not in the tree). Linear in the size of the subtree.
-inline const sapling::tree_el* parentOf(const sapling::tree_el* tree,
-                                        const sapling::tree_el* item) {
-  if (tree == nullptr) {
-    return nullptr;
+// Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`) and
+// records it: every step of plantTree and insert for the ten keys, the listing by printout and
+// every step of release. Every element is released before it returns. Time proportional to the
+// number of steps times the size of the tree.
+inline Recorded recordSapling(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  const Arguments read = readArguments("sapling", args, true, 0);
+  if (!read.refusal.empty()) {
+    return refused(read.refusal);
   }
-  if (tree->left == item || tree->right == item) {
-    return tree;
-  }
-  const sapling::tree_el* found = parentOf(tree->left, item);
-  return found != nullptr ? found : parentOf(tree->right, item);
-}
+  const std::uint32_t seed = read.seed ? *read.seed : clockSeed;
+  Walk walk;
+  walk.program = "sapling";
+  walk.facts["seed"] = seed;
+  walk.opening.push_back("sapling, seed " + std::to_string(seed) +
+                         " (replay: walkthrough sapling --seed " + std::to_string(seed) + ")");
+  walk.opening.push_back(countAtStart(sapling::keyCount) + " keys below " +
+                         std::to_string(sapling::keyBound) +
+                         " are offered to a search tree that keeps each key once; the tree is "
+                         "drawn sideways, right subtrees above.");
 
-// Replays sapling's scenario with keys from std::mt19937(seed): each key is offered to the
-// tree with sapling::insert, and the tree is drawn after every insertion that links it; a
-// repeat is said to be left out and its element released. Every element is released before it
-// returns. Linear in the size of the tree for each drawing.
-inline void walkSapling(std::ostream& out, std::uint32_t seed) {
-  say(out, "sapling, seed " + std::to_string(seed) + " (replay: walkthrough sapling --seed " +
-               std::to_string(seed) + ")");
-  say(out, "Ten keys below 50 are offered to a search tree that keeps each key once; the "
-           "tree is drawn sideways, right subtrees above.");
-  out << std::endl;
-
-  std::mt19937 engine(seed);
   sapling::tree_el* root = nullptr;
-  for (int i = 1; i <= sapling::keyCount; ++i) {
-    sapling::tree_el* curr = new sapling::tree_el{};
-    curr->right = nullptr;
-    curr->left = nullptr;
-    curr->val = static_cast<std::int32_t>(engine() % sapling::keyBound);
-    const std::string heading = "Key " + std::to_string(i) + " of 10: " + std::to_string(curr->val);
-    if (!sapling::insert(&root, curr)) {
-      say(out, heading + " is already in the tree, so it is left out and its element released.");
-      delete curr;
-      out << std::endl;
-      continue;
-    }
-    const sapling::tree_el* parent = parentOf(root, curr);
-    if (parent == nullptr) {
-      say(out, heading + ", linked as the root.");
-    } else {
-      say(out, heading + ", linked as the " + (parent->left == curr ? "left" : "right") +
-                   " child of " + std::to_string(parent->val) + ".");
-    }
-    out << std::endl;
-    drawSapling(out, root);
-    out << std::endl;
-  }
+  SaplingWatch watch{&root, &walk};
+  sapling::plantTree(seed, &root, watch);
 
   std::ostringstream listing;
   sapling::printout(root, listing);
-  std::vector<std::string> words = wordsOf(listing.str());
-  say(out, "printout lists the " + std::to_string(words.size()) + " distinct keys in order:");
-  writeWrapped(out, "  ", "  ", words);
-  sapling::release(&root);
-  say(out, "release hands every element back.");
-}
-
-// Writes the walk of sapling for the arguments `args` directly, or returns their refusal.
-inline std::string directSapling(const std::vector<std::string>& args, std::ostream& out,
-                                 std::uint32_t clockSeed) {
-  const Arguments read = readArguments("sapling", args, true, 0);
-  if (!read.refusal.empty()) {
-    return read.refusal;
+  const std::vector<std::string> keys = wordsOf(listing.str());
+  std::string listed = "printout lists the " + counted(keys.size(), "distinct key") + " in order:";
+  for (const std::string& key : keys) {
+    listed += " " + key;
   }
-  walkSapling(out, read.seed ? *read.seed : clockSeed);
-  return "";
+  watch.record(common::StepOf{"printout", 0}, listed, true, nullptr);
+
+  sapling::release(&root, watch);
+  watch.record(common::StepOf{"release", 0}, "release hands every element back.", true, nullptr);
+  return Recorded{std::move(walk), ""};
 }
 
-// The entry of sapling in the table of programs.
-inline const Program saplingProgram{"sapling",
-                                    "sapling [--seed N]",
-                                    "search tree that keeps each of ten keys once",
-                                    "sapling/sapling.hpp",
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    directSapling};
+// Writes the landmarks of a recorded walk of sapling: its opening, each key linked (with the
+// tree drawn after it) or left out, the keys printout listed and their release. Linear in the
+// number of steps and the size of the drawings.
+inline void writeSaplingLandmarks(std::ostream& out, const Walk& walk) {
+  for (const std::string& sentence : walk.opening) {
+    say(out, sentence);
+  }
+  out << std::endl;
+  for (const Step& step : walk.steps) {
+    if (!step.landmark) {
+      continue;
+    }
+    const std::string& operation = step.citation.operation;
+    if (operation == "printout") {
+      // The sentence ends at its colon; the keys listed follow it, wrapped on lines of their own.
+      const std::size_t colon = step.words.find(':');
+      say(out, step.words.substr(0, colon + 1));
+      writeWrapped(out, "  ", "  ", wordsOf(step.words.substr(colon + 1)));
+      continue;
+    }
+    say(out, step.words);
+    if (operation == "insert") {
+      out << std::endl;
+      drawTreePart(out, step.snapshot.parts[saplingTree], "(empty tree)");
+    }
+    if (operation != "release") {
+      out << std::endl;
+    }
+  }
+}
+
+// A tree part as drawSideways sees it, each cell's key followed by the marks of the step on it
+// ("33 <- compared").
+struct MarkedTreeView {
+  using Handle = int;
+  TreePartView plain;
+  const std::vector<Mark>* marks;
+  int part;
+
+  Handle root() const { return plain.root(); }
+  static Handle none() { return TreePartView::none(); }
+  static bool present(Handle cell) { return TreePartView::present(cell); }
+  Handle left(Handle cell) const { return plain.left(cell); }
+  Handle right(Handle cell) const { return plain.right(cell); }
+  std::string label(Handle cell, Handle parent) const {
+    std::string text = plain.label(cell, parent);
+    std::string separator = " <- ";
+    for (const Mark& mark : *marks) {
+      if (mark.part == part && mark.cell == cell) {
+        text += separator + nameOf(mark.touch);
+        separator = ", ";
+      }
+    }
+    return text;
+  }
+};
+
+// Draws the snapshot of one step of sapling: the tree sideways, then the element offered while
+// it is not linked ("new element: 33"), each with the step's marks beside the keys. Linear in
+// the size of the tree.
+inline void drawSaplingStep(std::ostream& out, const Step& step) {
+  const std::vector<Part>& parts = step.snapshot.parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const MarkedTreeView view{TreePartView{&parts[i]}, &step.marks, static_cast<int>(i)};
+    if (static_cast<int>(i) == saplingTree) {
+      drawSideways(out, view, "(empty tree)");
+    } else if (view.present(view.root())) {
+      out << parts[i].name << ": " << view.label(view.root(), view.none()) << std::endl;
+    }
+  }
+}
+
+// The entry of sapling in the table of programs. Its summary spells the number of keys out.
+static_assert(sapling::keyCount == 10, "the summary of sapling says ten keys");
+inline const Program saplingProgram{
+    "sapling",      "sapling [--seed N]", "search tree that keeps each of ten keys once",
+    saplingHeader,  recordSapling,        writeSaplingLandmarks,
+    drawSaplingStep};
 
 } // namespace walkthrough
