@@ -338,9 +338,9 @@ TEST(SaplingLandmarks, AreWrittenFromTheRecordedStepsAlone) {
 }
 
 TEST(SaplingLandmarks, CountWordsAgreeWithTheirNumber) {
-  EXPECT_EQ(counted(1, "distinct key"), "1 distinct key");
-  EXPECT_EQ(counted(9, "distinct key"), "9 distinct keys");
-  EXPECT_EQ(counted(0, "element"), "0 elements");
+  EXPECT_EQ(countOf(1, "distinct key"), "1 distinct key");
+  EXPECT_EQ(countOf(9, "distinct key"), "9 distinct keys");
+  EXPECT_EQ(countOf(0, "element"), "0 elements");
   EXPECT_EQ(countAtStart(10), "Ten");
   EXPECT_EQ(countAtStart(1), "One");
   EXPECT_EQ(countAtStart(13), "13");

@@ -73,10 +73,10 @@ inline std::string help() {
           "\n"
           "S is the key whose successor orchard finds, D the key it deletes; S, D and each\n"
           "VALUE are 32-bit decimal integers (at most 999 values), a WORD has at most 50\n"
-          "letters and a seed N is 0 to 2147483647. Without --seed the seed comes from the\n"
-          "clock and is written first, so that the run can be replayed. Without S or D\n"
-          "orchard chooses keys from its tree (one with a right subtree, one with two\n"
-          "children); without values heapdrill inserts 4 9 1 7 3; without a word\n"
+          "letters and no white space, and a seed N is 0 to 2147483647. Without --seed the\n"
+          "seed comes from the clock and is written first, so that the run can be replayed.\n"
+          "Without S or D orchard chooses keys from its tree (one with a right subtree, one\n"
+          "with two children); without values heapdrill inserts 4 9 1 7 3; without a word\n"
           "mirrorword checks \"level\".\n";
   return text.str();
 }

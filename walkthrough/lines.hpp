@@ -70,4 +70,10 @@ template <typename Values> std::vector<std::string> decimalWords(const Values& v
   return words;
 }
 
+// Returns "1 letter", "2 letters": `count` and `noun`, made plural unless the count is 1, so
+// that a count and its word agree in every sentence. Constant time.
+inline std::string countOf(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 } // namespace walkthrough

@@ -50,12 +50,6 @@ inline const char* const queueName = "queue";
 inline const char* const newCellName = "new cell";
 inline const char* const unlinkedName = "unlinked";
 
-// Returns "1 letter", "2 letters": `count` and `noun`, made plural unless the count is 1.
-// Constant time.
-inline std::string countOf(std::size_t count, const std::string& noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 // Returns `c` between single quotes: 'l'. Constant time.
 inline std::string letterQuoted(char c) {
   return std::string("'") + c + "'";

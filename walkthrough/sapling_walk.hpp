@@ -44,11 +44,6 @@ inline std::string countAtStart(int count) {
   return std::to_string(count);
 }
 
-// Returns "1 NOUN" or "N NOUNs": the count with its noun agreeing. Constant time.
-inline std::string counted(std::size_t count, const std::string& noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 // Returns the part `name` of the sapling tree (or lone element) at `root`, its cells numbered in
 // preorder. Linear in its size.
 inline Part saplingPart(const std::string& name, const sapling::tree_el* root) {
@@ -166,7 +161,7 @@ struct SaplingWatch {
     const std::size_t left = released.snapshot.parts[saplingTree].cells.size();
     released.words +=
         left == 0 ? " The tree is empty now."
-                  : " " + counted(left, "element") + (left == 1 ? " is" : " are") + " left.";
+                  : " " + countOf(left, "element") + (left == 1 ? " is" : " are") + " left.";
   }
 };
 
@@ -197,7 +192,7 @@ inline Recorded recordSapling(const std::vector<std::string>& args, std::uint32_
   std::ostringstream listing;
   sapling::printout(root, listing);
   const std::vector<std::string> keys = wordsOf(listing.str());
-  std::string listed = "printout lists the " + counted(keys.size(), "distinct key") + " in order:";
+  std::string listed = "printout lists the " + countOf(keys.size(), "distinct key") + " in order:";
   for (const std::string& key : keys) {
     listed += " " + key;
   }
