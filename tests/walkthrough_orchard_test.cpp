@@ -21,6 +21,7 @@
 namespace {
 
 using namespace walkthrough;
+using namespace walkthrough::orchard_steps;
 using namespace walkfixture;
 
 // A tree of orchard's that hands its nodes back when it goes out of scope.

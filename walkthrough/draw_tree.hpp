@@ -167,7 +167,8 @@ inline std::string markSuffix(const std::vector<Mark>& marks, int partIndex, int
   return shortForm ? "*" : " <" + names + ">";
 }
 
-// A tree part as drawSideways sees it with a step's marks beside the cells they touched.
+// A tree part as drawSideways sees it with a step's marks beside the cells they touched: each
+// label is the plain view's, then the cell's marks (markSuffix), linear in the number of marks.
 struct MarkedTreeView {
   using Handle = int;
   TreePartView tree;

@@ -14,7 +14,7 @@
 // its place: "the root", "the left child of the root", "the right child of 86, at depth 3".
 // Equal keys go right, so any two nodes holding one key lie on one path down the tree, one below
 // the other; no two of them share a depth, and a key with a depth names one node. The words of
-// each step name every node by its key and its place.
+// each step give a node's place beside its key where they first name it.
 #pragma once
 
 #include "../orchard/orchard.hpp"
@@ -37,6 +37,9 @@
 #include <vector>
 
 namespace walkthrough {
+
+// The walk's own helpers, apart from those of the other walks.
+namespace orchard_steps {
 
 // The header whose operations the walk takes, as each citation names it.
 inline const char* const orchardHeader = "orchard/orchard.hpp";
@@ -186,7 +189,7 @@ template <typename Wanted> int firstInLevelOrder(const Part& tree, Wanted wanted
   return nullLink;
 }
 
-// Tells whether `link` leads to a cell of the tree part.
+// Tells whether `link` leads to a cell of the tree part. Constant time.
 inline bool leadsToCell(int link) {
   return link >= 0;
 }
@@ -238,7 +241,6 @@ struct OrchardWatch {
 
   // The node spliced out, from Tree_Deletion's step 2 until it is released: its key and its
   // place in the tree before step 3 unlinked it.
-  const orchard::fruit* splicedOut = nullptr;
   std::int32_t splicedKey = 0;
   std::string splicedPlace;
 
@@ -247,6 +249,8 @@ struct OrchardWatch {
   std::string leavingPlace;
   const orchard::fruit* leavingParent = nullptr;
 
+  // Records `step` of an operation that touched the nodes `touched`. Linear in the size of the
+  // tree.
   template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
     record(step, std::vector<const orchard::fruit*>{touched...});
   }
@@ -256,33 +260,41 @@ struct OrchardWatch {
     Step step;
     std::map<const orchard::fruit*, int> numberOf;
 
+    // The snapshot of the tree. Constant time.
     const Part& tree() const { return step.snapshot.parts[treePartIndex]; }
-    // The cell of `node` in the tree part, or nullLink when it is not in the tree.
+    // The cell of `node` in the tree part, or nullLink when it is not in the tree. Logarithmic
+    // in the size of the tree.
     int cellOf(const orchard::fruit* node) const {
       const auto found = numberOf.find(node);
       return found == numberOf.end() ? nullLink : found->second;
     }
-    // The key of `node` with its place: "86 (the left child of 92, at depth 2)".
+    // The key of `node` with its place: "86 (the left child of 92, at depth 2)". Linear in the
+    // size of the tree.
     std::string named(const orchard::fruit* node) const {
       const int cell = cellOf(node);
       const std::string key = std::to_string(node->mellowness);
       return cell == nullLink ? key : key + " (" + placeOf(tree(), cell) + ")";
     }
-    // Marks `node`, in the tree or else in the part beside it; a null node is not marked.
+    // Marks `node` in the tree, or else as the node held beside it; a null node, or one in
+    // neither part, is not marked. Logarithmic in the size of the tree.
     void mark(Touch touch, const orchard::fruit* node) {
       if (node == nullptr) {
         return;
       }
       const int cell = cellOf(node);
-      step.marks.push_back(cell == nullLink ? Mark{touch, asidePartIndex, 0}
-                                            : Mark{touch, treePartIndex, cell});
+      if (cell != nullLink) {
+        step.marks.push_back(Mark{touch, treePartIndex, cell});
+      } else if (step.snapshot.parts.size() > asidePartIndex) {
+        step.marks.push_back(Mark{touch, asidePartIndex, 0});
+      }
     }
+    // Adds the part of the node held beside the tree: `name` and its key. Constant time.
     void aside(const std::string& name, std::int32_t key) {
       step.snapshot.parts.push_back(asidePart(name, key));
     }
   };
 
-  // Returns a recording of the tree as it is now, citing `step`.
+  // Returns a recording of the tree as it is now, citing `step`. Linear in its size.
   Recording begin(const common::StepOf& step) const {
     Recording now;
     now.step.snapshot.parts.push_back(takeOrchard(*root));
@@ -292,7 +304,8 @@ struct OrchardWatch {
   }
 
   // Records one step of an operation, `nodes` being what the operation passed (some may be
-  // null, as the header says at each operation).
+  // null, as the header says at each operation): its snapshot, marks, words and citation.
+  // Linear in the size of the tree.
   void record(const common::StepOf& step, const std::vector<const orchard::fruit*>& nodes) {
     const std::string operation = step.operation;
     const auto node = [&nodes](std::size_t i) { return i < nodes.size() ? nodes[i] : nullptr; };
@@ -390,7 +403,6 @@ struct OrchardWatch {
       const orchard::fruit* x = node(1);
       now.mark(Touch::compared, y);
       now.mark(Touch::compared, x);
-      splicedOut = y;
       splicedKey = y->mellowness;
       splicedPlace = placeOf(now.tree(), now.cellOf(y));
       words = x == nullptr ? now.named(y) + " has no child to take its place."
@@ -403,9 +415,10 @@ struct OrchardWatch {
       now.mark(Touch::unlinked, y);
       now.mark(Touch::linked, x);
       now.mark(Touch::linked, y->parentPtr);
-      words = key(y) + " is unlinked from the tree; " +
-              (x == nullptr ? std::string("nothing") : key(x)) + " takes its place as " +
-              splicedPlace + ".";
+      words = "The node spliced out (" + key(y) + ", until now " + splicedPlace +
+              ") is unlinked; " +
+              (x == nullptr ? std::string("nothing takes its place.")
+                            : "its child " + key(x) + " takes its place.");
     } else if (operation == "Tree_Deletion" && step.number == 4) {
       const orchard::fruit* z = node(0);
       const orchard::fruit* y = node(1);
@@ -416,18 +429,20 @@ struct OrchardWatch {
     } else if (operation == "Tree_Deletion" && step.number == 5) {
       now.aside("spliced out", node(0)->mellowness);
       now.mark(Touch::unlinked, node(0));
-      words = "Tree_Deletion hands the spliced-out node, which held " + key(node(0)) +
-              ", back to its caller to release.";
+      words = "Tree_Deletion hands the spliced-out node (" + key(node(0)) +
+              ") back to its caller to release.";
     } else if (operation == "deleteKey" && step.number == 2) {
       now.aside("released", splicedKey);
       now.step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
       words = "The node handed back, which held " + std::to_string(splicedKey) +
               ", goes back to the free store.";
-      splicedOut = nullptr;
     } else if (operation == "Tree_Inorder" && step.number == 2) {
       now.mark(Touch::compared, node(0));
-      words = "Tree_Inorder writes " + now.named(node(0)) +
-              ": its left subtree is written, its right subtree comes next.";
+      words =
+          "Tree_Inorder writes " + now.named(node(0)) + ": " +
+          (node(0)->leftPtr != nullptr ? "its left subtree is written" : "it has no left subtree") +
+          (node(0)->rightPtr != nullptr ? ", and its right subtree comes next."
+                                        : ", and no right subtree.");
     } else if (operation == "Tree_Release" && step.number == 2) {
       now.aside("released", leavingKey);
       now.step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
@@ -444,6 +459,7 @@ struct OrchardWatch {
 };
 
 // Marks the last step recorded as a landmark: the state after a whole part of the scenario.
+// Constant time.
 inline void markLandmark(Walk& walk) {
   walk.steps.back().landmark = true;
 }
@@ -541,7 +557,7 @@ inline std::vector<Steps> partsOfScenario(const Walk& walk) {
   return parts;
 }
 
-// Tells whether `step` cites step `number` of `operation`.
+// Tells whether `step` cites step `number` of `operation`. Linear in the name's length.
 inline bool cites(const Step& step, const char* operation, int number) {
   return step.citation.operation == operation && step.citation.step == number;
 }
@@ -556,14 +572,14 @@ inline const Step* findStep(const Steps& steps, const char* operation, int numbe
   return nullptr;
 }
 
-// Returns the cell the `which`-th mark of `step` names, in the part it names.
+// Returns the cell the `which`-th mark of `step` names, in the part it names. Constant time.
 inline const Cell& markedCell(const Step& step, std::size_t which) {
   const Mark& mark = step.marks[which];
   return step.snapshot.parts[static_cast<std::size_t>(mark.part)]
       .cells[static_cast<std::size_t>(mark.cell)];
 }
 
-// Returns the tree part of a step's snapshot.
+// Returns the tree part of a step's snapshot. Constant time.
 inline const Part& treeOf(const Step& step) {
   return step.snapshot.parts[treePartIndex];
 }
@@ -808,11 +824,17 @@ inline void drawOrchardStep(std::ostream& out, const Step& step) {
   }
 }
 
+} // namespace orchard_steps
+
+using orchard_steps::drawOrchardStep;
+using orchard_steps::recordOrchard;
+using orchard_steps::writeOrchardLandmarks;
+
 // The entry of orchard in the table of programs.
 inline const Program orchardProgram{"orchard",
                                     "orchard [--seed N] [S [D]]",
                                     "search tree with parent links: successor, deletion",
-                                    orchardHeader,
+                                    orchard_steps::orchardHeader,
                                     recordOrchard,
                                     writeOrchardLandmarks,
                                     drawOrchardStep,
