@@ -10,9 +10,19 @@
 // The in-order listing visits every node once. Nodes are allocated by the caller and handed to
 // the tree, which links them but never allocates; a deletion hands the spliced-out node back to
 // its caller, who releases it.
+//
+// Every operation can be watched step by step, for the walkthrough that draws the tree: each
+// takes an optional observer as its last argument (common/trace.hpp), a template parameter whose
+// default, common::Unwatched, does nothing and compiles away, so the ordinary run costs what it
+// did. At each numbered step of its comments the operation calls the observer with
+// common::StepOf{"operation", N} and the nodes that step touched, after the step is done; an
+// operation hands its observer on to the operations it calls (Tree_Deletion to Tree_Successor,
+// Tree_Successor to Tree_Minimum, plantTree to Tree_Insertion). The observer only reads. The
+// operations are too short to split into helpers of their own: one loop or one recursion each.
 #pragma once
 
 #include "refusal.hpp"
+#include "trace.hpp"
 
 #include <cstdint>
 #include <iostream>
@@ -38,8 +48,11 @@ inline constexpr std::uint32_t keyBound = 200;
 
 // Links the new node `z` (key set, both child links null) into the tree whose root pointer is
 // `*T`, below the leaf where a search for its key ends, and sets z's parent. A key equal to a
-// node's key goes to that node's right. Time proportional to the height.
-inline void Tree_Insertion(FruitPtr* T, FruitPtr z) {
+// node's key goes to that node's right. `watch` sees each comparison of step 2 with the node
+// compared and z, and step 3 with z and its new parent (null for a new root). Time proportional
+// to the height.
+template <typename Watch = common::Unwatched>
+inline void Tree_Insertion(FruitPtr* T, FruitPtr z, Watch&& watch = Watch{}) {
   // 1. Start at the root with no parent yet.
   FruitPtr y = nullptr;
   FruitPtr x = *T;
@@ -51,6 +64,7 @@ inline void Tree_Insertion(FruitPtr* T, FruitPtr z) {
     } else {
       x = x->rightPtr;
     }
+    watch(common::StepOf{"Tree_Insertion", 2}, y, z);
   }
   // 3. z hangs below y on the side its key calls for, or is the root of a tree that was empty.
   z->parentPtr = y;
@@ -61,47 +75,68 @@ inline void Tree_Insertion(FruitPtr* T, FruitPtr z) {
   } else {
     y->rightPtr = z;
   }
+  watch(common::StepOf{"Tree_Insertion", 3}, z, y);
 }
 
 // Returns the node with the smallest key in the subtree rooted at the non-null node `X`: its
-// leftmost node. Time proportional to the height.
-inline FruitPtr Tree_Minimum(FruitPtr X) {
+// leftmost node. `watch` sees each node step 1 reaches and, at step 2, the node returned. Time
+// proportional to the height.
+template <typename Watch = common::Unwatched>
+inline FruitPtr Tree_Minimum(FruitPtr X, Watch&& watch = Watch{}) {
+  // 1. Follow the left links down while there is one.
   while (X->leftPtr != nullptr) {
     X = X->leftPtr;
+    watch(common::StepOf{"Tree_Minimum", 1}, X);
   }
+  // 2. The node reached has no left child: no key of the subtree is smaller.
+  watch(common::StepOf{"Tree_Minimum", 2}, X);
   return X;
 }
 
 // Returns the node with the largest key in the subtree rooted at the non-null node `X`: its
-// rightmost node (the last of several equal largest keys). Time proportional to the height.
-inline FruitPtr Tree_Maximum(FruitPtr X) {
+// rightmost node (the last of several equal largest keys). `watch` sees each node step 1
+// reaches and, at step 2, the node returned. Time proportional to the height.
+template <typename Watch = common::Unwatched>
+inline FruitPtr Tree_Maximum(FruitPtr X, Watch&& watch = Watch{}) {
+  // 1. Follow the right links down while there is one.
   while (X->rightPtr != nullptr) {
     X = X->rightPtr;
+    watch(common::StepOf{"Tree_Maximum", 1}, X);
   }
+  // 2. The node reached has no right child: no key of the subtree is larger.
+  watch(common::StepOf{"Tree_Maximum", 2}, X);
   return X;
 }
 
 // Returns a node of the subtree rooted at `T` whose key is `k`, or null when there is none.
 // Where several nodes hold k, the one met first on the way down, nearest the root, is
-// returned. Time proportional to the height.
-inline FruitPtr Tree_Search(FruitPtr T, std::int32_t k) {
+// returned. `watch` sees step 1 with the node returned (null for an empty subtree) and step 2
+// with each node whose key sends the search to one side. Time proportional to the height.
+template <typename Watch = common::Unwatched>
+inline FruitPtr Tree_Search(FruitPtr T, std::int32_t k, Watch&& watch = Watch{}) {
   // 1. An empty subtree, or the node sought.
   if (T == nullptr || k == T->mellowness) {
+    watch(common::StepOf{"Tree_Search", 1}, T);
     return T;
   }
   // 2. Otherwise k can only lie on one side.
+  watch(common::StepOf{"Tree_Search", 2}, T);
   if (T->mellowness > k) {
-    return Tree_Search(T->leftPtr, k);
+    return Tree_Search(T->leftPtr, k, watch);
   }
-  return Tree_Search(T->rightPtr, k);
+  return Tree_Search(T->rightPtr, k, watch);
 }
 
 // Returns the node that follows the non-null node `X` in key order, or null when X is the
-// last. Time proportional to the height.
-inline FruitPtr Tree_Successor(FruitPtr X) {
+// last. `watch` sees step 1 with X and its right child, before Tree_Minimum's own steps; each
+// climb of step 2 with the node climbed to and its parent; and step 3 with the last node the
+// climb came from and the node returned. Time proportional to the height.
+template <typename Watch = common::Unwatched>
+inline FruitPtr Tree_Successor(FruitPtr X, Watch&& watch = Watch{}) {
   // 1. With a right subtree, the successor is that subtree's leftmost node.
   if (X->rightPtr != nullptr) {
-    return Tree_Minimum(X->rightPtr);
+    watch(common::StepOf{"Tree_Successor", 1}, X, X->rightPtr);
+    return Tree_Minimum(X->rightPtr, watch);
   }
   // 2. Otherwise climb while X is a right child; the first ancestor reached from its left
   //    side holds the next key.
@@ -109,23 +144,30 @@ inline FruitPtr Tree_Successor(FruitPtr X) {
   while (Y != nullptr && X == Y->rightPtr) {
     X = Y;
     Y = Y->parentPtr;
+    watch(common::StepOf{"Tree_Successor", 2}, X, Y);
   }
   // 3. Null when the climb ran past the root: no node follows.
+  watch(common::StepOf{"Tree_Successor", 3}, X, Y);
   return Y;
 }
 
 // Deletes the key held by `z`, a node of the tree whose root pointer is `*T`, and returns the
 // node spliced out of the tree, for the caller to release. That node is z itself when z has at
 // most one child; otherwise it is z's successor, whose key moves into z, so that z keeps its
-// place and its links. Time proportional to the height.
-inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z) {
+// place and its links. `watch` sees step 1 with z and the node to splice out, step 2 with that
+// node and its child (or null), step 3 with the same two once the child has taken its place,
+// step 4 (only when a successor was spliced out) with z and the successor, and step 5 with the
+// node handed back. Time proportional to the height.
+template <typename Watch = common::Unwatched>
+inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z, Watch&& watch = Watch{}) {
   // 1. Splice out z itself if it lacks a child, else its successor, which has no left child.
   FruitPtr y = nullptr;
   if (z->leftPtr == nullptr || z->rightPtr == nullptr) {
     y = z;
   } else {
-    y = Tree_Successor(z);
+    y = Tree_Successor(z, watch);
   }
+  watch(common::StepOf{"Tree_Deletion", 1}, z, y);
   // 2. y has at most one child: x, possibly null.
   FruitPtr x = nullptr;
   if (y->leftPtr != nullptr) {
@@ -133,6 +175,7 @@ inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z) {
   } else {
     x = y->rightPtr;
   }
+  watch(common::StepOf{"Tree_Deletion", 2}, y, x);
   // 3. x takes y's place: it links up to y's parent, and y's parent (or the root pointer)
   //    links down to it.
   if (x != nullptr) {
@@ -145,37 +188,52 @@ inline FruitPtr Tree_Deletion(FruitPtr* T, FruitPtr z) {
   } else {
     y->parentPtr->rightPtr = x;
   }
+  watch(common::StepOf{"Tree_Deletion", 3}, y, x);
   // 4. When the successor was spliced out, only its key moves into z.
   if (y != z) {
     z->mellowness = y->mellowness;
+    watch(common::StepOf{"Tree_Deletion", 4}, z, y);
   }
   // 5. y is out of the tree; its links are stale and it is the caller's to release.
+  watch(common::StepOf{"Tree_Deletion", 5}, y);
   return y;
 }
 
 // Writes every key of the non-empty subtree rooted at `T` to `out` in non-decreasing order, one
 // per line, equal keys next to one another. Visits each node once; the recursion is as deep as
-// the subtree is high.
-inline void Tree_Inorder(FruitPtr T, std::ostream& out = std::cout) {
+// the subtree is high. `watch` sees step 2 with each node once its key is written.
+template <typename Watch = common::Unwatched>
+inline void Tree_Inorder(FruitPtr T, std::ostream& out = std::cout, Watch&& watch = Watch{}) {
+  // 1. The smaller keys first: the left subtree.
   if (T->leftPtr != nullptr) {
-    Tree_Inorder(T->leftPtr, out);
+    Tree_Inorder(T->leftPtr, out, watch);
   }
+  // 2. Then the node's own key.
   out << T->mellowness << '\n';
+  watch(common::StepOf{"Tree_Inorder", 2}, T);
+  // 3. Then the keys equal or greater: the right subtree.
   if (T->rightPtr != nullptr) {
-    Tree_Inorder(T->rightPtr, out);
+    Tree_Inorder(T->rightPtr, out, watch);
   }
 }
 
 // Releases every node of the tree whose root pointer is `*T`, children before their parent so
-// that no released node is read, and leaves `*T` null. Visits each node once.
-inline void Tree_Release(FruitPtr* T) {
+// that no released node is read, and leaves `*T` null. `watch` sees step 1 with each node once
+// its subtrees are gone, and step 2, with no node (it is gone), once that node is released and
+// the link to it is null. Visits each node once.
+template <typename Watch = common::Unwatched>
+inline void Tree_Release(FruitPtr* T, Watch&& watch = Watch{}) {
   if (*T == nullptr) {
     return;
   }
-  Tree_Release(&(*T)->leftPtr);
-  Tree_Release(&(*T)->rightPtr);
+  // 1. Both subtrees go first, so that the node is a leaf when it goes.
+  Tree_Release(&(*T)->leftPtr, watch);
+  Tree_Release(&(*T)->rightPtr, watch);
+  watch(common::StepOf{"Tree_Release", 1}, *T);
+  // 2. The node goes back to the free store, and the link that led to it becomes null.
   delete *T;
   *T = nullptr;
+  watch(common::StepOf{"Tree_Release", 2});
 }
 
 // Checks that the keys of the subtree rooted at `T` lie in [low, high): low inclusive, because
@@ -210,19 +268,20 @@ inline bool isParentLinkedSearchTree(const fruit* root) {
                               std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
 }
 
-// Makes the scenario's tree: keyCount nodes, each taken from the free store zero-filled (both
-// child links null), given a key below keyBound drawn from a generator seeded with `seed`, and
-// inserted; the insertion alone sets its parent link. Returns the root, for the caller to
-// release. The engine is std::mt19937, which gives the same keys for a seed on every platform.
-inline FruitPtr plantTree(std::uint32_t seed) {
+// Makes the scenario's tree in the empty tree whose root pointer is `*T`: keyCount nodes, each
+// taken from the free store zero-filled (both child links null), given a key below keyBound
+// drawn from a generator seeded with `seed`, and inserted; the insertion alone sets its parent
+// link. The nodes are the caller's to release. The engine is std::mt19937, which gives the same
+// keys for a seed on every platform. `watch` sees the steps of each Tree_Insertion. Time
+// proportional to keyCount times the height.
+template <typename Watch = common::Unwatched>
+inline void plantTree(FruitPtr* T, std::uint32_t seed, Watch&& watch = Watch{}) {
   std::mt19937 engine(seed);
-  FruitPtr root = nullptr;
   for (int i = 1; i <= keyCount; ++i) {
     FruitPtr current = new fruit{};
     current->mellowness = static_cast<std::int32_t>(engine() % keyBound);
-    Tree_Insertion(&root, current);
+    Tree_Insertion(T, current, watch);
   }
-  return root;
 }
 
 // Writes to `out` the answer to a successor query on `k` in the tree at `root`: the key that
@@ -239,16 +298,31 @@ inline void answerSuccessor(FruitPtr root, std::int32_t k, std::ostream& out) {
   }
 }
 
+// Deletes the node nearest the root that holds `k` from the tree whose root pointer is `*T`,
+// and releases the node spliced out; returns whether k was a key (if not, the tree is left as it
+// is). `watch` sees the steps of Tree_Search and Tree_Deletion, and step 2, with no node (it is
+// gone), once the node handed back is released. Time proportional to the height.
+template <typename Watch = common::Unwatched>
+inline bool deleteKey(FruitPtr* T, std::int32_t k, Watch&& watch = Watch{}) {
+  // 1. Find the node: the first one holding k on the way down.
+  const FruitPtr z = Tree_Search(*T, k, watch);
+  if (z == nullptr) {
+    return false;
+  }
+  // 2. Splice out z or its successor, and release the node handed back.
+  delete Tree_Deletion(T, z, watch);
+  watch(common::StepOf{"deleteKey", 2});
+  return true;
+}
+
 // Deletes one node holding `k` from the tree whose root pointer is `*T`, releases the node
 // spliced out and confirms on `out`; a number that is not a key leaves the tree as it is and is
 // reported so. Time proportional to the height.
 inline void answerDeletion(FruitPtr* T, std::int32_t k, std::ostream& out) {
-  const FruitPtr z = Tree_Search(*T, k);
-  if (z == nullptr) {
-    out << "\nThe number " << k << " is not in the tree.\n\n";
-  } else {
-    delete Tree_Deletion(T, z);
+  if (deleteKey(T, k)) {
     out << "\nThe number " << k << " is deleted from the tree.\n\n";
+  } else {
+    out << "\nThe number " << k << " is not in the tree.\n\n";
   }
 }
 
@@ -259,7 +333,8 @@ inline void answerDeletion(FruitPtr* T, std::int32_t k, std::ostream& out) {
 // own, and nothing more is written to `out`).
 inline int run(std::istream& in, std::ostream& out, std::ostream& err, std::uint32_t seed) {
   // 1. The tree of twenty keys, listed in order.
-  FruitPtr root = plantTree(seed);
+  FruitPtr root = nullptr;
+  plantTree(&root, seed);
   Tree_Inorder(root, out);
 
   // 2. Its smallest and its largest key.

@@ -344,6 +344,204 @@ TEST(Release, HandsBackEveryNodeAndLeavesTheRootPointerNull) {
   EXPECT_EQ(tree.root, nullptr);
 }
 
+// ---- Watching the operations ----
+
+// A watcher that writes down each step it is shown, as the operation, the step's number and the
+// keys of the nodes it was handed ("-" for a null one): "Tree_Search 2: 50". It reads the nodes
+// when it is called, as a watcher may, and keeps nothing of them.
+struct StepLog {
+  std::vector<std::string> lines;
+
+  template <typename... Nodes> void operator()(const common::StepOf& step, Nodes... nodes) {
+    std::string line = std::string(step.operation) + " " + std::to_string(step.number) + ":";
+    for (const fruit* node : std::vector<const fruit*>{nodes...}) {
+      line += " " + (node == nullptr ? std::string("-") : std::to_string(node->mellowness));
+    }
+    lines.push_back(line);
+  }
+
+  // The lines of one operation ("Tree_Release") or of one of its steps ("Tree_Release 2").
+  std::vector<std::string> of(const std::string& what) const {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+      const std::size_t n = what.size();
+      if (line.compare(0, n, what) == 0 && line.size() > n && (line[n] == ' ' || line[n] == ':')) {
+        kept.push_back(line);
+      }
+    }
+    return kept;
+  }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST(Watching, InsertionShowsEachComparisonOnTheWayDownThenTheLink) {
+  OwnedTree tree({50, 30, 70, 40});
+  StepLog log;
+  FruitPtr z = new fruit{};
+  z->mellowness = 45;
+  Tree_Insertion(&tree.root, z, log);
+  EXPECT_EQ(log.lines, (Lines{"Tree_Insertion 2: 50 45", "Tree_Insertion 2: 30 45",
+                              "Tree_Insertion 2: 40 45", "Tree_Insertion 3: 45 40"}));
+
+  OwnedTree empty;
+  StepLog first;
+  FruitPtr root = new fruit{};
+  root->mellowness = 7;
+  Tree_Insertion(&empty.root, root, first);
+  EXPECT_EQ(first.lines, (Lines{"Tree_Insertion 3: 7 -"}));
+}
+
+TEST(Watching, SearchShowsEachSideTakenAndWhereItStops) {
+  OwnedTree tree({50, 30, 70, 40});
+  StepLog found;
+  EXPECT_EQ(Tree_Search(tree.root, 40, found), tree.root->leftPtr->rightPtr);
+  EXPECT_EQ(found.lines, (Lines{"Tree_Search 2: 50", "Tree_Search 2: 30", "Tree_Search 1: 40"}));
+  StepLog missing;
+  EXPECT_EQ(Tree_Search(tree.root, 35, missing), nullptr);
+  EXPECT_EQ(missing.lines, (Lines{"Tree_Search 2: 50", "Tree_Search 2: 30", "Tree_Search 2: 40",
+                                  "Tree_Search 1: -"}));
+}
+
+TEST(Watching, MinimumAndMaximumShowEachNodeReachedAndTheOneReturned) {
+  OwnedTree tree({50, 30, 70, 20, 80, 90});
+  StepLog log;
+  Tree_Minimum(tree.root, log);
+  Tree_Maximum(tree.root->leftPtr, log);
+  EXPECT_EQ(log.lines, (Lines{"Tree_Minimum 1: 30", "Tree_Minimum 1: 20", "Tree_Minimum 2: 20",
+                              "Tree_Maximum 2: 30"}));
+}
+
+struct WatchedSuccessorCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t of;
+  Lines steps;
+};
+
+void PrintTo(const WatchedSuccessorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WatchedSuccessor : public ::testing::TestWithParam<WatchedSuccessorCase> {};
+
+TEST_P(WatchedSuccessor, ShowsThePathItTakes) {
+  const WatchedSuccessorCase& c = GetParam();
+  OwnedTree tree(c.keys);
+  StepLog log;
+  const FruitPtr found = Tree_Search(tree.root, c.of);
+  ASSERT_NE(found, nullptr);
+  const FruitPtr next = Tree_Successor(found, log);
+  EXPECT_EQ(log.lines, c.steps);
+  EXPECT_EQ(next, Tree_Successor(found)) << "watching changes nothing";
+}
+
+const WatchedSuccessorCase watchedSuccessorCases[] = {
+    {"DownTheRightSubtree",
+     {50, 30, 70, 60, 65, 80},
+     50,
+     {"Tree_Successor 1: 50 70", "Tree_Minimum 1: 60", "Tree_Minimum 2: 60"}},
+    {"RightChildWithoutALeftChild",
+     {50, 30, 70, 80},
+     50,
+     {"Tree_Successor 1: 50 70", "Tree_Minimum 2: 70"}},
+    {"ALeftChildsParent", {50, 30}, 30, {"Tree_Successor 3: 30 50"}},
+    {"ClimbFromARightChild",
+     {50, 30, 40, 35},
+     40,
+     {"Tree_Successor 2: 30 50", "Tree_Successor 3: 30 50"}},
+    {"ClimbPastTheRoot",
+     {1, 2, 3},
+     3,
+     {"Tree_Successor 2: 2 1", "Tree_Successor 2: 1 -", "Tree_Successor 3: 1 -"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, WatchedSuccessor, ::testing::ValuesIn(watchedSuccessorCases),
+                         caseName<WatchedSuccessorCase>);
+
+TEST_P(Deletion, ShowsItsWatcherEachStepInOrder) {
+  const DeletionCase& c = GetParam();
+  OwnedTree tree(c.keys);
+  const FruitPtr z = Tree_Search(tree.root, c.deleted);
+  ASSERT_NE(z, nullptr);
+  StepLog log;
+  const FruitPtr y = Tree_Deletion(&tree.root, z, log);
+  const std::string spliced = std::to_string(c.splicedKey);
+  const std::string x = y->rightPtr != nullptr  ? std::to_string(y->rightPtr->mellowness)
+                        : y->leftPtr != nullptr ? std::to_string(y->leftPtr->mellowness)
+                                                : "-";
+  // Step 1 shows z with the key deleted; by step 4 z holds its successor's key.
+  Lines expected{"Tree_Deletion 1: " + std::to_string(c.deleted) + " " + spliced,
+                 "Tree_Deletion 2: " + spliced + " " + x, "Tree_Deletion 3: " + spliced + " " + x};
+  if (c.successorSpliced) {
+    expected.push_back("Tree_Deletion 4: " + spliced + " " + spliced);
+  }
+  expected.push_back("Tree_Deletion 5: " + spliced);
+  EXPECT_EQ(log.of("Tree_Deletion"), expected);
+  EXPECT_EQ(log.of("Tree_Successor").empty(), !c.successorSpliced)
+      << "only a node with two children looks for its successor";
+  delete y;
+}
+
+TEST(Watching, ReleaseShowsEachNodeAfterItsChildren) {
+  OwnedTree tree({50, 30, 70, 20, 40, 70});
+  StepLog log;
+  Tree_Release(&tree.root, log);
+  EXPECT_EQ(log.of("Tree_Release 1"),
+            (Lines{"Tree_Release 1: 20", "Tree_Release 1: 40", "Tree_Release 1: 30",
+                   "Tree_Release 1: 70", "Tree_Release 1: 70", "Tree_Release 1: 50"}));
+  EXPECT_EQ(log.of("Tree_Release 2"), Lines(6, "Tree_Release 2:"));
+  EXPECT_EQ(log.lines.size(), 12U);
+  EXPECT_EQ(tree.root, nullptr);
+}
+
+TEST(Watching, InorderShowsEachNodeAsItsKeyIsWritten) {
+  OwnedTree tree({50, 30, 70, 30, 60});
+  StepLog log;
+  std::ostringstream out;
+  Tree_Inorder(tree.root, out, log);
+  EXPECT_EQ(out.str(), "30\n30\n50\n60\n70\n");
+  EXPECT_EQ(log.lines, (Lines{"Tree_Inorder 2: 30", "Tree_Inorder 2: 30", "Tree_Inorder 2: 50",
+                              "Tree_Inorder 2: 60", "Tree_Inorder 2: 70"}));
+}
+
+TEST(DeleteKey, DeletesTheNodeASearchFindsAndReleasesTheNodeSplicedOut) {
+  OwnedTree tree({50, 30, 70, 60, 50});
+  StepLog log;
+  EXPECT_TRUE(deleteKey(&tree.root, 50, log));
+  EXPECT_EQ(shape(tree.root), "50(30 70(60 .))");
+  EXPECT_TRUE(isParentLinkedSearchTree(tree.root));
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines.front(), "Tree_Search 1: 50");
+  EXPECT_EQ(log.lines.back(), "deleteKey 2:") << "told once the node is released";
+  EXPECT_EQ(log.of("Tree_Deletion 5"), (Lines{"Tree_Deletion 5: 50"}));
+
+  StepLog missing;
+  EXPECT_FALSE(deleteKey(&tree.root, 55, missing));
+  EXPECT_EQ(shape(tree.root), "50(30 70(60 .))");
+  EXPECT_TRUE(missing.of("deleteKey").empty());
+  EXPECT_EQ(missing.lines.back(), "Tree_Search 1: -");
+}
+
+TEST(PlantTree, WatchedPlantsTheSameTreeAndShowsEveryInsertion) {
+  for (const std::uint32_t seed : {0U, 7U, 5489U}) {
+    OwnedTree unwatched;
+    plantTree(&unwatched.root, seed);
+    OwnedTree watched;
+    StepLog log;
+    plantTree(&watched.root, seed, log);
+    EXPECT_EQ(shape(watched.root), shape(unwatched.root)) << seed;
+    EXPECT_TRUE(isParentLinkedSearchTree(watched.root)) << seed;
+    const Lines links = log.of("Tree_Insertion 3");
+    ASSERT_EQ(links.size(), static_cast<std::size_t>(keyCount)) << seed;
+    std::vector<std::int32_t> keys;
+    for (const std::string& line : links) {
+      keys.push_back(std::stoi(line.substr(std::string("Tree_Insertion 3: ").size())));
+    }
+    EXPECT_EQ(sorted(keys), drawnKeys(seed)) << seed;
+  }
+}
+
 // ---- The invariant check itself ----
 
 // Five nodes held in an array, linked as 50(30(20 40) 70), that a test may break at will.

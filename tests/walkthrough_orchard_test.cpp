@@ -1,12 +1,17 @@
-// Tests of the walk of orchard: the tree drawn from its links, the successor path, the keys
-// chosen, the deletion told node by node, and every seed within the console.
+// Tests of the walk of orchard: snapshots of the tree and their drawings, with and without a
+// step's marks; nodes named by their place; the keys chosen from a snapshot; the recorded steps
+// against what orchard's operations did; the landmarks told from the steps, equal keys included;
+// and every seed, every step of it, within the console.
 #include "command_line.hpp"
 #include "support/walk_fixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -16,6 +21,7 @@
 namespace {
 
 using namespace walkthrough;
+using namespace walkthrough::orchard_steps;
 using namespace walkfixture;
 
 // A tree of orchard's that hands its nodes back when it goes out of scope.
@@ -34,18 +40,55 @@ struct OrchardTree {
   ~OrchardTree() { orchard::Tree_Release(&root); }
 
   // Deletes the node a search for `k` finds and releases the node spliced out.
-  void erase(std::int32_t k) {
-    const orchard::FruitPtr z = orchard::Tree_Search(root, k);
-    ASSERT_NE(z, nullptr) << k;
-    delete orchard::Tree_Deletion(&root, z);
-  }
+  void erase(std::int32_t k) { ASSERT_TRUE(orchard::deleteKey(&root, k)) << k; }
+
+  Part snapshot() const { return takeOrchard(root); }
 
   std::string drawing() const {
     std::ostringstream out;
-    drawOrchard(out, root);
+    drawTreePart(out, snapshot(), "(empty tree)");
     return out.str();
   }
+
+  // The cell of the node reached from the root by `path` ('l' and 'r'), in a snapshot.
+  int cellAt(const std::string& path) const {
+    const orchard::fruit* node = root;
+    for (const char side : path) {
+      node = side == 'l' ? node->leftPtr : node->rightPtr;
+    }
+    return cellNumbers(root, snapshot()).at(node);
+  }
 };
+
+// Returns the text `write` writes.
+template <typename Write> std::string written(Write write) {
+  std::ostringstream out;
+  write(out);
+  return out.str();
+}
+
+// Returns the steps recorded while `operate` runs orchard's operations with a watcher on `tree`,
+// which looks for `sought`.
+template <typename Operate>
+Steps recordOn(Walk& walk, OrchardTree& tree, std::int32_t sought, Operate operate) {
+  OrchardWatch watch(&walk, &tree.root);
+  watch.sought = sought;
+  operate(watch);
+  Steps steps;
+  for (const Step& step : walk.steps) {
+    steps.push_back(&step);
+  }
+  return steps;
+}
+
+// The walk recorded for `args` (orchard's arguments), which must be taken.
+Walk recorded(const std::vector<std::string>& args) {
+  const Recorded result = recordOrchard(args, 1);
+  EXPECT_TRUE(result.walk.has_value()) << result.refusal;
+  return result.walk ? *result.walk : Walk{};
+}
+
+// ---- Snapshots and their drawings ----
 
 struct OrchardDrawingCase {
   const char* name;
@@ -53,6 +96,10 @@ struct OrchardDrawingCase {
   std::vector<std::int32_t> deletions;
   const char* drawing;
 };
+
+void PrintTo(const OrchardDrawingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class OrchardDrawing : public testing::TestWithParam<OrchardDrawingCase> {};
 
@@ -113,15 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                                        "    `-- 1\n"}),
     [](const testing::TestParamInfo<OrchardDrawingCase>& param) { return param.param.name; });
 
-TEST(OrchardDrawingLinks, AParentLinkThatNamesAnotherNodeIsLabelled) {
+TEST(OrchardSnapshot, AParentLinkThatNamesAnotherNodeIsLabelled) {
   OrchardTree tree({50, 30, 70});
   orchard::FruitPtr right = tree.root->rightPtr;
   right->parentPtr = tree.root->leftPtr;
-  EXPECT_EQ(tree.drawing(), ".-- 70 (parent link wrong)\n50\n`-- 30\n");
+  const std::string drawing = tree.drawing();
   right->parentPtr = tree.root;
+  EXPECT_EQ(drawing, ".-- 70 (parent link wrong)\n50\n`-- 30\n");
 }
 
-TEST(OrchardDrawingLinks, ALinkBackUpTheTreeIsCutOffInsteadOfFollowedForever) {
+TEST(OrchardSnapshot, ALinkBackUpTheTreeIsCutOffInsteadOfFollowedForever) {
   OrchardTree tree({50, 70});
   tree.root->rightPtr->rightPtr = tree.root;
   const std::string drawing = tree.drawing();
@@ -129,7 +177,7 @@ TEST(OrchardDrawingLinks, ALinkBackUpTheTreeIsCutOffInsteadOfFollowedForever) {
   EXPECT_NE(drawing.find("... (deeper than 63 levels)"), std::string::npos);
 }
 
-TEST(OrchardDrawingWidth, TwentySortedKeysBelow200MakeAChainThatStillFits) {
+TEST(OrchardSnapshot, TwentySortedKeysBelow200MakeAChainThatStillFits) {
   std::vector<std::int32_t> ascending;
   std::vector<std::int32_t> descending;
   for (std::int32_t key = 180; key <= 199; ++key) {
@@ -143,109 +191,450 @@ TEST(OrchardDrawingWidth, TwentySortedKeysBelow200MakeAChainThatStillFits) {
   }
 }
 
-TEST(OrchardSuccessorPath, GoesDownTheRightSubtreeOrClimbsFromARightChild) {
-  OrchardTree tree({50, 30, 70, 60, 80, 65});
-  const orchard::fruit* root = tree.root;
-  EXPECT_EQ(successorPath(root), (std::vector<std::int32_t>{50, 70, 60}));
-  const orchard::fruit* node65 = root->rightPtr->leftPtr->rightPtr;
-  EXPECT_EQ(successorPath(node65), (std::vector<std::int32_t>{65, 60, 70}));
-  const orchard::fruit* node80 = root->rightPtr->rightPtr;
-  EXPECT_EQ(successorPath(node80), (std::vector<std::int32_t>{80, 70, 50})); // past the root
-  EXPECT_EQ(successorPath(root->leftPtr), (std::vector<std::int32_t>{30, 50}));
+TEST(OrchardSnapshot, EachNodeIsPairedWithTheCellThatHoldsItsKeyAndLinks) {
+  std::mt19937 engine(3);
+  std::vector<std::int32_t> keys;
+  for (int i = 0; i < 40; ++i) {
+    keys.push_back(static_cast<std::int32_t>(engine() % 8)); // many equal keys
+  }
+  OrchardTree tree(keys);
+  const Part part = tree.snapshot();
+  const std::map<const orchard::fruit*, int> numberOf = cellNumbers(tree.root, part);
+  ASSERT_EQ(numberOf.size(), keys.size());
+  std::set<int> cells;
+  for (const auto& [node, cell] : numberOf) {
+    cells.insert(cell);
+    const Cell& taken = part.cells[static_cast<std::size_t>(cell)];
+    EXPECT_EQ(taken.value, node->mellowness);
+    EXPECT_EQ(taken.left, node->leftPtr == nullptr ? nullLink : numberOf.at(node->leftPtr));
+    EXPECT_EQ(taken.right, node->rightPtr == nullptr ? nullLink : numberOf.at(node->rightPtr));
+    EXPECT_EQ(taken.parent, node->parentPtr == nullptr ? nullLink : numberOf.at(node->parentPtr));
+  }
+  EXPECT_EQ(cells.size(), keys.size()) << "no two nodes share a cell";
 }
+
+// ---- Marks in a drawing ----
+
+TEST(OrchardMarkedDrawing, ShowsEachMarkBesideItsCellAndTheNodeOutsideTheTree) {
+  OrchardTree tree({50, 30, 70});
+  Step step;
+  step.snapshot.parts = {tree.snapshot(), asidePart("spliced out", 60)};
+  step.marks = {Mark{Touch::compared, treePartIndex, tree.cellAt("r")},
+                Mark{Touch::unlinked, treePartIndex, tree.cellAt("")},
+                Mark{Touch::linked, treePartIndex, tree.cellAt("")},
+                Mark{Touch::unlinked, asidePartIndex, 0}};
+  EXPECT_EQ(written([&](std::ostream& out) { drawOrchardStep(out, step); }),
+            ".-- 70 <compared>\n"
+            "50 <unlinked, linked>\n"
+            "`-- 30\n"
+            "spliced out: 60 <unlinked>\n");
+}
+
+TEST(OrchardMarkedDrawing, ADeepMarkedNodeIsMarkedShortSoThatTheDrawingStillFits) {
+  std::vector<std::int32_t> ascending;
+  for (std::int32_t key = 180; key <= 199; ++key) {
+    ascending.push_back(key);
+  }
+  OrchardTree tree(ascending);
+  Step step;
+  step.snapshot.parts = {tree.snapshot()};
+  step.marks = {Mark{Touch::linked, treePartIndex, tree.cellAt(std::string(19, 'r'))},
+                Mark{Touch::compared, treePartIndex, tree.cellAt(std::string(18, 'r'))}};
+  const std::string drawing = written([&](std::ostream& out) { drawOrchardStep(out, step); });
+  expectFitsConsole(drawing, "marked chain");
+  EXPECT_EQ(drawing.substr(0, drawing.find('\n')), std::string(72, ' ') + ".-- 199*");
+  EXPECT_EQ(drawing.substr(drawing.rfind('\n', drawing.size() - 2) + 1), "(* linked, compared)\n");
+}
+
+// ---- Places ----
+
+struct PlaceCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  const char* path; // from the root: 'l' and 'r'
+  const char* place;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardPlace : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(OrchardPlace, NamesANodeByWhereItSits) {
+  OrchardTree tree(GetParam().keys);
+  EXPECT_EQ(placeOf(tree.snapshot(), tree.cellAt(GetParam().path)), GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, OrchardPlace,
+    testing::Values(
+        PlaceCase{"root", {50, 30}, "", "the root"},
+        PlaceCase{"left_of_root", {50, 30}, "l", "the left child of the root"},
+        PlaceCase{"right_of_root", {50, 70}, "r", "the right child of the root"},
+        PlaceCase{"deeper", {50, 30, 40, 35}, "lrl", "the left child of 40, at depth 3"},
+        PlaceCase{"second_of_equal_keys", {50, 50}, "r", "the right child of the root"},
+        PlaceCase{"below_equal_keys", {50, 50, 50}, "rr", "the right child of 50, at depth 2"}),
+    [](const testing::TestParamInfo<PlaceCase>& param) { return param.param.name; });
+
+TEST(OrchardPlace, NoTwoNodesShareAPlaceHoweverManyKeysAreEqual) {
+  for (const std::uint32_t seed : {1U, 2U, 3U}) {
+    std::mt19937 engine(seed);
+    std::vector<std::int32_t> keys;
+    for (int i = 0; i < 40; ++i) {
+      keys.push_back(static_cast<std::int32_t>(engine() % 6));
+    }
+    OrchardTree tree(keys);
+    const Part part = tree.snapshot();
+    std::set<std::string> places;
+    for (std::size_t cell = 0; cell < part.cells.size(); ++cell) {
+      places.insert(placeOf(part, static_cast<int>(cell)));
+    }
+    EXPECT_EQ(places.size(), keys.size()) << "seed " << seed;
+  }
+}
+
+// ---- The keys chosen when none is given ----
 
 TEST(OrchardChoices, PickAKeyWithARightSubtreeAndANodeWithTwoChildren) {
   OrchardTree tree({50, 30, 70, 60, 80, 65, 20});
-  EXPECT_EQ(chooseSuccessorQuery(tree.root), 50); // its right subtree goes left to 60
-  EXPECT_EQ(chooseDeletion(tree.root), 50);
+  EXPECT_EQ(chooseSuccessorQuery(tree.snapshot()), 50); // its right subtree goes left to 60
+  EXPECT_EQ(chooseDeletion(tree.snapshot()), 50);
   OrchardTree shallow({50, 30, 70, 80});
-  EXPECT_EQ(chooseSuccessorQuery(shallow.root), 50);
-  EXPECT_EQ(chooseDeletion(shallow.root), 50); // two children, successor its own right child
+  EXPECT_EQ(chooseSuccessorQuery(shallow.snapshot()), 50);
+  EXPECT_EQ(chooseDeletion(shallow.snapshot()), 50); // two children, successor its right child
   OrchardTree leftChain({50, 40, 30});
-  EXPECT_EQ(chooseSuccessorQuery(leftChain.root), 50); // no right subtree anywhere: the root
-  EXPECT_EQ(chooseDeletion(leftChain.root), 50);
+  EXPECT_EQ(chooseSuccessorQuery(leftChain.snapshot()), 50); // no right subtree: the root
+  EXPECT_EQ(chooseDeletion(leftChain.snapshot()), 50);
   // 60 holds two children with a deeper successor; the root 10 has no left child.
   OrchardTree deeper({10, 60, 40, 90, 70});
-  EXPECT_EQ(chooseSuccessorQuery(deeper.root), 10);
-  EXPECT_EQ(chooseDeletion(deeper.root), 60);
+  EXPECT_EQ(chooseSuccessorQuery(deeper.snapshot()), 10);
+  EXPECT_EQ(chooseDeletion(deeper.snapshot()), 60);
 }
 
-TEST(OrchardWalk, AKeyHeldTwiceIsItsOwnSuccessor) {
-  // The second 60 sits in the first one's right subtree and has no left child.
-  OrchardTree tree({60, 60, 70, 65});
-  EXPECT_EQ(chooseSuccessorQuery(tree.root), 60);
-  std::ostringstream out;
-  showSuccessor(out, tree.root, 60);
-  EXPECT_EQ(out.str(),
-            "60 has a right subtree, so its successor is the leftmost node there: one step\n"
+TEST(OrchardChoices, SkipANodeThatASearchForItsKeyWouldNotReach) {
+  // The second 60, deeper, has two children and a deeper successor, but a search for 60 stops
+  // at the first one, which has no left child; 30 has two children only.
+  OrchardTree tree({30, 20, 60, 60, 55, 90, 80});
+  EXPECT_EQ(chooseDeletion(tree.snapshot()), 30);
+}
+
+// ---- The steps recorded against what the operations did ----
+
+TEST(OrchardRecording, TheKeysOfTheInsertionsPlantTheTreeTheLandmarkShows) {
+  for (const std::uint32_t seed : {0U, 2U, 7U, 5489U, 2147483647U}) {
+    const Walk walk = recorded({"--seed", std::to_string(seed)});
+    std::vector<std::int32_t> keys;
+    const Step* landmark = nullptr;
+    for (const Step& step : walk.steps) {
+      if (cites(step, "Tree_Insertion", 3)) {
+        keys.push_back(markedCell(step, 0).value);
+      }
+      if (step.landmark) {
+        landmark = &step;
+        break;
+      }
+    }
+    ASSERT_NE(landmark, nullptr);
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(orchard::keyCount)) << seed;
+    EXPECT_TRUE(cites(*landmark, "Tree_Insertion", 3)) << "the last insertion is the landmark";
+    OrchardTree again(keys);
+    orchard::FruitPtr planted = nullptr;
+    orchard::plantTree(&planted, seed);
+    const std::string drawing =
+        written([&](std::ostream& out) { drawTreePart(out, treeOf(*landmark), "(empty tree)"); });
+    EXPECT_EQ(drawing, again.drawing()) << seed;
+    EXPECT_EQ(drawing, written([&](std::ostream& out) {
+                drawTreePart(out, takeOrchard(planted), "(empty tree)");
+              }))
+        << seed;
+    orchard::Tree_Release(&planted);
+  }
+}
+
+TEST(OrchardRecording, EachInsertionComparesDownOnePathAndLinksBelowItsLastNode) {
+  for (const std::uint32_t seed : {2U, 7U}) {
+    const Walk walk = recorded({"--seed", std::to_string(seed)});
+    int previous = nullLink; // the cell last compared in this insertion
+    std::string previousPlace;
+    for (const Step& step : walk.steps) {
+      if (cites(step, "Tree_Insertion", 2)) {
+        const Part& tree = treeOf(step);
+        const int compared = step.marks.at(0).cell;
+        if (previous == nullLink) {
+          EXPECT_EQ(compared, tree.entry) << step.words;
+        } else {
+          const Cell& above = tree.cells[static_cast<std::size_t>(previous)];
+          const std::int32_t key = step.snapshot.parts.at(asidePartIndex).cells[0].value;
+          EXPECT_EQ(compared, key < above.value ? above.left : above.right) << step.words;
+        }
+        previous = compared;
+        previousPlace = placeOf(tree, compared);
+      } else if (cites(step, "Tree_Insertion", 3)) {
+        const Cell& linked = markedCell(step, 0);
+        EXPECT_EQ(linked.left, nullLink);
+        EXPECT_EQ(linked.right, nullLink);
+        ASSERT_EQ(step.marks.size(), previous == nullLink ? 1U : 2U) << step.words;
+        if (previous != nullLink) {
+          // The cells are numbered again once the tree has grown; a place stays.
+          EXPECT_EQ(linked.parent, step.marks[1].cell) << step.words;
+          EXPECT_EQ(placeOf(treeOf(step), linked.parent), previousPlace) << step.words;
+        }
+        previous = nullLink;
+      }
+    }
+  }
+}
+
+struct SuccessorCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t of;
+  const char* told;
+};
+
+void PrintTo(const SuccessorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardSuccessor : public testing::TestWithParam<SuccessorCase> {};
+
+TEST_P(OrchardSuccessor, IsToldFromTheStepsTreeSuccessorTook) {
+  const SuccessorCase& c = GetParam();
+  OrchardTree tree(c.keys);
+  Walk walk;
+  const Steps steps = recordOn(walk, tree, c.of, [&](OrchardWatch& watch) {
+    if (const orchard::FruitPtr X = orchard::Tree_Search(tree.root, c.of, watch)) {
+      orchard::Tree_Successor(X, watch);
+    }
+  });
+  EXPECT_EQ(written([&](std::ostream& out) { writeSuccessor(out, steps, c.of); }), c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OrchardSuccessor,
+    testing::Values(
+        SuccessorCase{
+            "down_the_right_subtree",
+            {50, 30, 70, 60, 80, 65},
+            50,
+            "50 has a right subtree, so its successor is the leftmost node there: one step\n"
             "  right, then left while there is a left child:\n"
-            "  60 -> 60\n"
-            "The successor of 60 is 60.\n");
-}
-
-TEST(OrchardWalk, AClimbPastTheRootMeansNoSuccessor) {
-  OrchardTree tree({50, 30, 70, 60});
-  std::ostringstream out;
-  showSuccessor(out, tree.root, 70);
-  EXPECT_EQ(out.str(),
+            "  50 -> 70 -> 60\n"
+            "The successor of 50 is 60.\n"},
+        SuccessorCase{
+            "climb_from_a_right_child",
+            {50, 30, 70, 60, 80, 65},
+            65,
+            "65 has no right subtree, so the search climbs the parent links while it comes up\n"
+            "  from a right child:\n"
+            "  65 -> 60 -> 70\n"
+            "The successor of 65 is 70.\n"},
+        SuccessorCase{
+            "a_left_child_has_its_parent",
+            {50, 30},
+            30,
+            "30 has no right subtree, so the search climbs the parent links while it comes up\n"
+            "  from a right child:\n"
+            "  30 -> 50\n"
+            "The successor of 30 is 50.\n"},
+        SuccessorCase{
+            "climb_past_the_root",
+            {50, 30, 70, 60},
+            70,
             "70 has no right subtree, so the search climbs the parent links while it comes up\n"
             "  from a right child:\n"
             "  70 -> 50\n"
-            "The climb ran past the root: 70 has no successor.\n");
+            "The climb ran past the root: 70 has no successor.\n"},
+        // The second 60 sits in the first one's right subtree and has no left child.
+        SuccessorCase{
+            "a_key_held_twice_is_its_own_successor",
+            {60, 60, 70, 65},
+            60,
+            "2 nodes hold 60; Tree_Search stops at the one nearest the root, the root.\n"
+            "60 has a right subtree, so its successor is the leftmost node there: one step\n"
+            "  right, then left while there is a left child:\n"
+            "  60 -> 60\n"
+            "The successor of 60 is 60, the right child of the root.\n"},
+        SuccessorCase{"not_a_key",
+                      {50, 30},
+                      31,
+                      "31 is not a key of the tree, so it has no successor to find.\n"}),
+    [](const testing::TestParamInfo<SuccessorCase>& param) { return param.param.name; });
+
+struct DeletionCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t deleted;
+  const char* told; // up to the drawing of the tree that is left
+};
+
+void PrintTo(const DeletionCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
-TEST(OrchardWalk, ADeletionOfTwoChildrenSaysWhichNodeGoesAndWhichKeyMoves) {
-  OrchardTree tree({50, 30, 70, 60, 80, 65});
-  std::ostringstream out;
-  showDeletion(out, &tree.root, 50);
-  EXPECT_EQ(out.str(),
+class OrchardDeletion : public testing::TestWithParam<DeletionCase> {};
+
+TEST_P(OrchardDeletion, IsToldFromItsStepsNodeByPlaceAndLeavesTheTreeDeleteKeyLeaves) {
+  const DeletionCase& c = GetParam();
+  OrchardTree tree(c.keys);
+  OrchardTree twin(c.keys);
+  Walk walk;
+  const Steps steps = recordOn(walk, tree, c.deleted, [&](OrchardWatch& watch) {
+    orchard::deleteKey(&tree.root, c.deleted, watch);
+  });
+  const std::string text =
+      written([&](std::ostream& out) { writeDeletion(out, steps, c.deleted); });
+  orchard::deleteKey(&twin.root, c.deleted);
+  EXPECT_EQ(text, c.told + ("\n" + twin.drawing() + "\n"));
+  EXPECT_EQ(tree.drawing(), twin.drawing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrchardDeletion,
+    testing::Values(
+        DeletionCase{
+            "two_children_successor_with_a_right_child",
+            {50, 30, 70, 60, 80, 65},
+            50,
             "50 has two children, so its node keeps its place: its successor 60 (the leftmost\n"
             "  node of its right subtree) is spliced out and its right child 65 takes its\n"
             "  place, and the key 60 moves into the node that held 50.\n"
-            "Tree_Deletion hands back the node that held 60, which is released. The tree now:\n"
-            "\n"
-            "    .-- 80\n"
-            ".-- 70\n"
-            "|   `-- 65\n"
-            "60\n"
-            "`-- 30\n"
-            "\n");
-}
-
-TEST(OrchardWalk, TheRootDeletedWithOneChildHandsItsPlaceToThatChild) {
-  OrchardTree tree({50, 30, 20});
-  std::ostringstream out;
-  showDeletion(out, &tree.root, 50);
-  EXPECT_EQ(out.str().substr(0, out.str().find("Tree_Deletion")),
+            "Tree_Deletion hands back the node that held 60, which is released. The tree now:\n"},
+        DeletionCase{
+            "root_with_one_child",
+            {50, 30, 20},
+            50,
             "50 has one child, 30: its node is spliced out and that child takes its place as\n"
-            "  the root.\n");
-  EXPECT_EQ(tree.drawing(), "30\n`-- 20\n");
-}
+            "  the root.\n"
+            "Tree_Deletion hands back the node that held 50, which is released. The tree now:\n"},
+        DeletionCase{
+            "leaf",
+            {50, 30, 40, 35},
+            35,
+            "35 has no children: its node is spliced out and nothing takes its place below\n"
+            "  40.\n"
+            "Tree_Deletion hands back the node that held 35, which is released. The tree now:\n"},
+        // The key moved and the node it moves into hold the same key, so the node is told by its
+        // place, and so is the node handed back.
+        DeletionCase{
+            "equal_keys_the_successor_holds_the_same_key",
+            {50, 87, 60, 101, 87, 120},
+            87,
+            "2 nodes hold 87; Tree_Search stops at the one nearest the root, the right child\n"
+            "  of the root.\n"
+            "87 has two children, so its node keeps its place: its successor 87 (the leftmost\n"
+            "  node of its right subtree) has no child and is simply spliced out, and the key\n"
+            "  87 moves into that node, the right child of the root.\n"
+            "Tree_Deletion hands back the spliced-out node, which is released. The tree now:\n"},
+        // Two nodes hold 87, the parent of the node deleted: its place tells which. The node
+        // handed back held a key of its own.
+        DeletionCase{
+            "parent_key_held_twice",
+            {50, 87, 87, 90, 88},
+            90,
+            "90 has one child, 88: its node is spliced out and that child takes its place as\n"
+            "  the right child of 87, at depth 3.\n"
+            "Tree_Deletion hands back the node that held 90, which is released. The tree now:\n"}),
+    [](const testing::TestParamInfo<DeletionCase>& param) { return param.param.name; });
 
-TEST(OrchardWalk, ANumberThatIsNotAKeyLeavesTheTreeAsItIs) {
+TEST(OrchardDeletion, ANumberThatIsNotAKeyLeavesTheTreeAsItIs) {
   OrchardTree tree({50, 30});
-  std::ostringstream out;
-  showDeletion(out, &tree.root, 31);
-  showSuccessor(out, tree.root, 31);
-  EXPECT_EQ(out.str(),
+  Walk walk;
+  const Steps steps = recordOn(
+      walk, tree, 31, [&](OrchardWatch& watch) { orchard::deleteKey(&tree.root, 31, watch); });
+  EXPECT_EQ(written([&](std::ostream& out) { writeDeletion(out, steps, 31); }),
             "31 is not a key of the tree: nothing is deleted and the tree stays as drawn\n"
             "  above.\n"
-            "\n"
-            "31 is not a key of the tree, so it has no successor to find.\n");
+            "\n");
   EXPECT_EQ(tree.drawing(), "50\n`-- 30\n");
 }
 
+TEST(OrchardRecording, TheListingIsWhatTreeInorderWrote) {
+  for (const std::uint32_t seed : {0U, 2U, 7U}) {
+    const Walk walk = recorded({"--seed", std::to_string(seed)});
+    const std::vector<Steps> parts = partsOfScenario(walk);
+    ASSERT_EQ(parts.size(), 6U);
+    // The tree Tree_Inorder listed is the one the deletion left: list that snapshot again.
+    std::string keys;
+    for (const Step* step : parts[4]) {
+      ASSERT_TRUE(cites(*step, "Tree_Inorder", 2));
+      keys += std::to_string(markedCell(*step, 0).value) + "\n";
+    }
+    std::vector<std::int32_t> fromSnapshot;
+    for (const Cell& cell : treeOf(*parts[3].back()).cells) {
+      fromSnapshot.push_back(cell.value);
+    }
+    std::sort(fromSnapshot.begin(), fromSnapshot.end());
+    std::string sorted;
+    for (const std::int32_t key : fromSnapshot) {
+      sorted += std::to_string(key) + "\n";
+    }
+    EXPECT_EQ(keys, sorted) << seed;
+    EXPECT_EQ(parts[4].size(), static_cast<std::size_t>(orchard::keyCount - 1));
+  }
+}
+
+TEST(OrchardRecording, EveryNodeIsReleasedOnceAndTheTreeEndsEmpty) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--seed", "7"},
+        std::vector<std::string>{"--seed", "7", "5", "200"}}) {
+    const Walk walk = recorded(args);
+    int released = 0;
+    std::size_t before = 0; // cells in the tree at the step before
+    for (const Step& step : walk.steps) {
+      const std::size_t cells = treeOf(step).cells.size();
+      for (const Mark& mark : step.marks) {
+        if (mark.touch == Touch::released) {
+          ++released;
+          EXPECT_EQ(step.snapshot.parts.at(asidePartIndex).name, "released");
+        }
+      }
+      // Only an unlink and a release take a node out of the tree; the deletion's release
+      // comes after its unlink.
+      if (cites(step, "Tree_Release", 2) || cites(step, "Tree_Deletion", 3)) {
+        EXPECT_EQ(cells + 1, before) << step.words;
+      } else if (!cites(step, "Tree_Insertion", 3)) {
+        EXPECT_EQ(cells, before) << step.words;
+      }
+      before = cells;
+    }
+    EXPECT_EQ(released, orchard::keyCount);
+    EXPECT_EQ(treeOf(walk.steps.back()).entry, nullLink);
+  }
+}
+
+TEST(OrchardRecording, EveryStepCitesANumberedStepOfOrchardAndMarksCellsItHolds) {
+  for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    const Walk walk = recorded({"--seed", std::to_string(seed)});
+    int landmarks = 0;
+    for (const Step& step : walk.steps) {
+      landmarks += step.landmark ? 1 : 0;
+      EXPECT_EQ(step.citation.header, "orchard/orchard.hpp");
+      EXPECT_GT(step.citation.step, 0) << step.citation.operation;
+      EXPECT_FALSE(step.words.empty());
+      for (const Mark& mark : step.marks) {
+        ASSERT_LT(static_cast<std::size_t>(mark.part), step.snapshot.parts.size()) << step.words;
+        ASSERT_GE(mark.cell, 0) << step.words;
+        EXPECT_LT(static_cast<std::size_t>(mark.cell),
+                  step.snapshot.parts[static_cast<std::size_t>(mark.part)].cells.size())
+            << step.words;
+      }
+    }
+    EXPECT_EQ(landmarks, 6) << "seed " << seed;
+  }
+}
+
+// ---- The whole walk ----
+
 TEST(OrchardWalk, EverySeedShowsTheChosenCasesWithinTheConsole) {
   for (std::uint32_t seed = 0; seed < 300; ++seed) {
-    const std::string text = walk({"orchard", "--seed", std::to_string(seed)});
-    expectFitsConsole(text, "orchard seed " + std::to_string(seed));
-    // The keys again, drawn independently: twenty values of std::mt19937 modulo 200.
-    std::mt19937 engine(seed);
-    std::vector<std::int32_t> keys;
-    for (int i = 0; i < 20; ++i) {
-      keys.push_back(static_cast<std::int32_t>(engine() % 200));
-    }
-    OrchardTree tree(keys);
+    const std::string text = oneLine(walk({"orchard", "--seed", std::to_string(seed)}));
+    expectFitsConsole(walk({"orchard", "--seed", std::to_string(seed)}),
+                      "orchard seed " + std::to_string(seed));
+    // The tree again, planted by orchard itself, to see which cases it holds.
+    OrchardTree tree(std::vector<std::int32_t>{});
+    orchard::plantTree(&tree.root, seed);
     bool twoChildren = false;
     bool rightSubtree = false;
     std::vector<const orchard::fruit*> waiting{tree.root};
@@ -272,6 +661,40 @@ TEST(OrchardWalk, EverySeedShowsTheChosenCasesWithinTheConsole) {
   }
 }
 
+TEST(OrchardWalk, AKeyHeldTwiceNeverNamesANode) {
+  // Seed 2 holds 87 twice, one below the other; seed 1 holds 116 twice.
+  for (const auto& args : {std::vector<std::string>{"orchard", "--seed", "2", "87", "87"},
+                           std::vector<std::string>{"orchard", "--seed", "1", "116", "116"}}) {
+    const std::string text = oneLine(walk(args));
+    const std::string key = args[3];
+    EXPECT_EQ(text.find("the node that held " + key), std::string::npos) << args[2];
+    EXPECT_NE(text.find("2 nodes hold " + key + "; Tree_Search stops at the one nearest the root"),
+              std::string::npos)
+        << args[2];
+  }
+  const std::string twice = oneLine(walk({"orchard", "--seed", "2", "87", "87"}));
+  EXPECT_NE(twice.find("and the key 87 moves into that node, the right child of the root."),
+            std::string::npos);
+  EXPECT_NE(twice.find("Tree_Deletion hands back the spliced-out node, which is released."),
+            std::string::npos);
+  EXPECT_NE(twice.find("The successor of 87 is 87, the left child of 101, at depth 3."),
+            std::string::npos);
+  EXPECT_NE(twice.find("2 nodes hold 87; Tree_Search stops at the one nearest the root, the "
+                       "right child of the root."),
+            std::string::npos);
+}
+
+TEST(OrchardWalk, EveryStepOfEverySeedFitsTheConsole) {
+  for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    expectFitsConsole(walk({"--every-step", "orchard", "--seed", std::to_string(seed)}),
+                      "orchard --every-step seed " + std::to_string(seed));
+  }
+  for (const char* number : {"-2147483648", "0", "87", "199", "2147483647"}) {
+    expectFitsConsole(walk({"--every-step", "orchard", "--seed", "2", number, number}),
+                      std::string("orchard --every-step ") + number);
+  }
+}
+
 TEST(OrchardWalk, GivenNumbersAtTheEdgesStayWithinTheConsole) {
   for (const char* successor : {"-2147483648", "0", "199", "2147483647"}) {
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
@@ -292,7 +715,7 @@ TEST(OrchardWalk, WithoutASeedTheClockSeedIsWrittenFirst) {
             "orchard, seed 123456 (replay: walkthrough orchard --seed 123456)");
 }
 
-TEST(OrchardWalk, DrawsTheKeysThatOrchardDrawsForTheSameSeed) {
+TEST(OrchardWalk, ListsTheKeysThatOrchardDrawsForTheSameSeed) {
   for (const std::uint32_t seed : {0U, 1U, 7U, 5489U, 2147483647U}) {
     std::vector<std::int32_t> walked =
         numbersBetween(walk({"orchard", "--seed", std::to_string(seed)}),

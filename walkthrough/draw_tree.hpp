@@ -14,13 +14,18 @@
 // back up the tree shows as a runaway branch instead of a walk that never ends.
 #pragma once
 
+#include "lines.hpp"
 #include "step.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace walkthrough {
 
@@ -143,6 +148,74 @@ struct TreePartView {
 // snapshot shows as "... (deeper than 63 levels)". Linear in its size.
 inline void drawTreePart(std::ostream& out, const Part& part, const std::string& emptyText) {
   drawSideways(out, TreePartView{&part}, emptyText);
+}
+
+// Returns what a step's marks say of one cell of part `partIndex`: " <compared>", or
+// " <unlinked, linked>" for a cell touched twice, or "" for a cell left alone; in the short form
+// a single "*". Linear in the number of marks.
+inline std::string markSuffix(const std::vector<Mark>& marks, int partIndex, int cell,
+                              bool shortForm) {
+  std::string names;
+  for (const Mark& mark : marks) {
+    if (mark.part == partIndex && mark.cell == cell) {
+      names += (names.empty() ? "" : ", ") + std::string(nameOf(mark.touch));
+    }
+  }
+  if (names.empty()) {
+    return "";
+  }
+  return shortForm ? "*" : " <" + names + ">";
+}
+
+// A tree part as drawSideways sees it with a step's marks beside the cells they touched: each
+// label is the plain view's, then the cell's marks (markSuffix), linear in the number of marks.
+struct MarkedTreeView {
+  using Handle = int;
+  TreePartView tree;
+  const std::vector<Mark>* marks;
+  int partIndex;
+  bool shortForm;
+
+  Handle root() const { return tree.root(); }
+  static Handle none() { return nullLink; }
+  static bool present(Handle cell) { return TreePartView::present(cell); }
+  Handle left(Handle cell) const { return tree.left(cell); }
+  Handle right(Handle cell) const { return tree.right(cell); }
+  std::string label(Handle cell, Handle parent) const {
+    return tree.label(cell, parent) + markSuffix(*marks, partIndex, cell, shortForm);
+  }
+};
+
+// Draws the tree part, part `partIndex` of a step's snapshot, sideways with the step's `marks`
+// beside the cells they touched ("92 <compared>"), or `emptyText`. Where a marked line would run
+// past lineWidth (a deep node), the whole drawing marks with "*" instead and a line after it
+// names the touches. Linear in the size of the tree and the number of marks.
+inline void drawMarkedTreePart(std::ostream& out, const Part& part, int partIndex,
+                               const std::vector<Mark>& marks, const std::string& emptyText) {
+  std::ostringstream drawing;
+  drawSideways(drawing, MarkedTreeView{TreePartView{&part}, &marks, partIndex, false}, emptyText);
+  std::istringstream lines(drawing.str());
+  bool fits = true;
+  for (std::string line; std::getline(lines, line);) {
+    fits = fits && line.size() <= lineWidth;
+  }
+  if (fits) {
+    out << drawing.str();
+    return;
+  }
+  drawSideways(out, MarkedTreeView{TreePartView{&part}, &marks, partIndex, true}, emptyText);
+  std::vector<Touch> touches;
+  for (const Mark& mark : marks) {
+    if (mark.part == partIndex &&
+        std::find(touches.begin(), touches.end(), mark.touch) == touches.end()) {
+      touches.push_back(mark.touch);
+    }
+  }
+  out << "(*";
+  for (std::size_t i = 0; i < touches.size(); ++i) {
+    out << (i == 0 ? " " : ", ") << nameOf(touches[i]);
+  }
+  out << ")" << std::endl;
 }
 
 } // namespace walkthrough

@@ -2,6 +2,19 @@
 // path a successor query takes (down to the leftmost node of a right subtree, or up the parent
 // links), and a deletion: which node is spliced out, which key moves where, and the tree
 // afterwards. The tree, its nodes and every operation on them are orchard's own.
+//
+// The walk is recorded first: orchard's operations run with an observer, OrchardWatch, which
+// after each numbered step takes a snapshot of the real tree and keeps the nodes the step
+// touched, its words and its citation. The renderers then draw the recorded steps and nothing
+// else. A walk has six landmarks, the state after each whole part of the scenario: the planted
+// tree, its smallest and largest key, the successor query, the deletion, the listing in order
+// and the release of every node.
+//
+// A key names a node only where no other node holds it; where several do, the node is named by
+// its place: "the root", "the left child of the root", "the right child of 86, at depth 3".
+// Equal keys go right, so any two nodes holding one key lie on one path down the tree, one below
+// the other; no two of them share a depth, and a key with a depth names one node. The words of
+// each step give a node's place beside its key where they first name it.
 #pragma once
 
 #include "../orchard/orchard.hpp"
@@ -9,259 +22,511 @@
 #include "draw_tree.hpp"
 #include "lines.hpp"
 #include "program.hpp"
+#include "step.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
-#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace walkthrough {
 
-// orchard's tree as drawSideways sees it. A node whose parentPtr does not name the node it was
-// reached from is labelled so, because the successor search climbs those links (a label that
-// only a broken tree shows, and that may run past 80 columns).
-struct OrchardView {
-  using Handle = const orchard::fruit*;
-  const orchard::fruit* top;
+// The walk's own helpers, apart from those of the other walks.
+namespace orchard_steps {
 
-  Handle root() const { return top; }
-  static Handle none() { return nullptr; }
-  static bool present(Handle node) { return node != nullptr; }
-  static Handle left(Handle node) { return node->leftPtr; }
-  static Handle right(Handle node) { return node->rightPtr; }
-  static std::string label(Handle node, Handle parent) {
-    std::string text = std::to_string(node->mellowness);
-    if (node->parentPtr != parent) {
-      text += " (parent link wrong)";
+// The header whose operations the walk takes, as each citation names it.
+inline const char* const orchardHeader = "orchard/orchard.hpp";
+
+// The parts of an orchard snapshot: the tree reached from the root pointer, then, where a step
+// has one, the node it holds outside the tree (a new node not yet linked, the node spliced out,
+// a node just released).
+inline constexpr int treePartIndex = 0;
+inline constexpr int asidePartIndex = 1;
+
+// ---- Snapshots ----
+
+// Returns the tree at `root` as a part named "tree", its cells in preorder with their parent
+// links. Linear in the size of the tree.
+inline Part takeOrchard(const orchard::fruit* root) {
+  return takeTree<orchard::fruit>(
+      "tree", root, [](const orchard::fruit& node) { return node.leftPtr; },
+      [](const orchard::fruit& node) { return node.rightPtr; },
+      [](const orchard::fruit& node) { return node.mellowness; },
+      [](const orchard::fruit& node) -> const orchard::fruit* { return node.parentPtr; });
+}
+
+// Returns the cell number of each node of the tree at `root` in its snapshot `tree`, found by
+// following the child links of the tree and of the snapshot side by side (a subtree the
+// snapshot cut off has no number). Linear in the size of the tree.
+inline std::map<const orchard::fruit*, int> cellNumbers(const orchard::fruit* root,
+                                                        const Part& tree) {
+  std::map<const orchard::fruit*, int> numberOf;
+  std::function<void(const orchard::fruit*, int)> pair = [&](const orchard::fruit* node, int cell) {
+    if (node == nullptr || cell < 0) {
+      return;
     }
-    return text;
-  }
+    numberOf[node] = cell;
+    const Cell& taken = tree.cells[static_cast<std::size_t>(cell)];
+    pair(node->leftPtr, taken.left);
+    pair(node->rightPtr, taken.right);
+  };
+  pair(root, tree.entry);
+  return numberOf;
+}
+
+// Returns a part of one node held outside the tree: `name` ("new node", "spliced out",
+// "released") and its key. Constant time.
+inline Part asidePart(const std::string& name, std::int32_t key) {
+  Part part;
+  part.name = name;
+  part.shape = Shape::tree;
+  part.cells.push_back(Cell{});
+  part.cells[0].value = key;
+  part.entry = 0;
+  return part;
+}
+
+// ---- Places ----
+
+// Each cell's parent (nullLink for the root and for a cell not reached) and depth, read from the
+// child links of a tree part.
+struct Places {
+  std::vector<int> parent;
+  std::vector<int> depth;
 };
 
-// Draws orchard's tree sideways (right subtree above), or "(empty tree)". Linear in its size.
-inline void drawOrchard(std::ostream& out, const orchard::fruit* root) {
-  drawSideways(out, OrchardView{root}, "(empty tree)");
-}
-
-// Returns the keys of the nodes the successor search of `X` passes, X first: down to its right
-// child and then left to the leftmost node, or up the parent links while coming from a right
-// child, ending at the first ancestor reached from its left (none when the climb runs past the
-// root). Follows the same links as Tree_Successor; time proportional to the height.
-inline std::vector<std::int32_t> successorPath(const orchard::fruit* X) {
-  std::vector<std::int32_t> keys{X->mellowness};
-  if (X->rightPtr != nullptr) {
-    for (const orchard::fruit* node = X->rightPtr; node != nullptr; node = node->leftPtr) {
-      keys.push_back(node->mellowness);
-    }
-    return keys;
-  }
-  for (const orchard::fruit* Y = X->parentPtr; Y != nullptr; X = Y, Y = Y->parentPtr) {
-    keys.push_back(Y->mellowness);
-    if (X != Y->rightPtr) {
-      break;
-    }
-  }
-  return keys;
-}
-
-// Returns the first node in level order (nearest the root, then left to right) for which
-// `wanted` holds and which a search for its own key finds (an equal key higher up would be
-// found first), or null when there is none. Linear in the size of the tree.
-template <typename Wanted>
-const orchard::fruit* firstInLevelOrder(orchard::FruitPtr root, Wanted wanted) {
-  std::deque<const orchard::fruit*> waiting;
-  if (root != nullptr) {
-    waiting.push_back(root);
+// Returns the places of the cells of `tree`, walking its child links from the root. Linear in
+// its size.
+inline Places placesOf(const Part& tree) {
+  Places places{std::vector<int>(tree.cells.size(), nullLink),
+                std::vector<int>(tree.cells.size(), 0)};
+  std::vector<int> waiting;
+  if (tree.entry >= 0) {
+    waiting.push_back(tree.entry);
   }
   while (!waiting.empty()) {
-    const orchard::fruit* node = waiting.front();
-    waiting.pop_front();
-    if (wanted(node) && orchard::Tree_Search(root, node->mellowness) == node) {
-      return node;
-    }
-    for (const orchard::fruit* child : {node->leftPtr, node->rightPtr}) {
-      if (child != nullptr) {
+    const int cell = waiting.back();
+    waiting.pop_back();
+    const Cell& taken = tree.cells[static_cast<std::size_t>(cell)];
+    for (const int child : {taken.left, taken.right}) {
+      if (child >= 0) {
+        places.parent[static_cast<std::size_t>(child)] = cell;
+        places.depth[static_cast<std::size_t>(child)] =
+            places.depth[static_cast<std::size_t>(cell)] + 1;
         waiting.push_back(child);
       }
     }
   }
-  return nullptr;
+  return places;
 }
 
-// The number for the successor query when none is given: a key whose node has a right subtree
-// that goes at least one step left, else any key with a right subtree, else the root's key.
-// Linear in the size of the non-empty tree.
-inline std::int32_t chooseSuccessorQuery(orchard::FruitPtr root) {
-  const orchard::fruit* node = firstInLevelOrder(root, [](const orchard::fruit* n) {
-    return n->rightPtr != nullptr && n->rightPtr->leftPtr != nullptr;
-  });
-  if (node == nullptr) {
-    node = firstInLevelOrder(root, [](const orchard::fruit* n) { return n->rightPtr != nullptr; });
+// Returns where `cell` sits in `tree`: "the root", "the left child of the root", or below that
+// "the right child of 86, at depth 3" (the parent's key with the child's depth names one node,
+// as the header says). Linear in the size of the tree.
+inline std::string placeOf(const Part& tree, int cell) {
+  if (cell < 0) {
+    return "a node deeper than a snapshot takes";
   }
-  return node == nullptr ? root->mellowness : node->mellowness;
+  if (cell == tree.entry) {
+    return "the root";
+  }
+  const Places places = placesOf(tree);
+  const int parent = places.parent[static_cast<std::size_t>(cell)];
+  if (parent == nullLink) {
+    return "a node the root does not reach";
+  }
+  const Cell& above = tree.cells[static_cast<std::size_t>(parent)];
+  const std::string side = above.left == cell ? "left" : "right";
+  if (parent == tree.entry) {
+    return "the " + side + " child of the root";
+  }
+  return "the " + side + " child of " + std::to_string(above.value) + ", at depth " +
+         std::to_string(places.depth[static_cast<std::size_t>(cell)]);
 }
 
-// The number to delete when none is given: a key whose node has two children and a successor
-// deeper than its right child (so a key moves up from below), else any key with two children,
-// else the root's key. Linear in the size of the non-empty tree.
-inline std::int32_t chooseDeletion(orchard::FruitPtr root) {
-  const orchard::fruit* node = firstInLevelOrder(root, [](const orchard::fruit* n) {
-    return n->leftPtr != nullptr && n->rightPtr != nullptr && n->rightPtr->leftPtr != nullptr;
-  });
-  if (node == nullptr) {
-    node = firstInLevelOrder(root, [](const orchard::fruit* n) {
-      return n->leftPtr != nullptr && n->rightPtr != nullptr;
-    });
+// Returns how many cells of `tree` hold `key`. Linear in its size.
+inline int holdersOf(const Part& tree, std::int32_t key) {
+  int count = 0;
+  for (const Cell& cell : tree.cells) {
+    count += cell.value == key ? 1 : 0;
   }
-  return node == nullptr ? root->mellowness : node->mellowness;
+  return count;
 }
 
-// Writes the successor query for `k`: whether it is a key, the path the search takes and the
-// answer Tree_Successor gives. Time proportional to the height.
-inline void showSuccessor(std::ostream& out, orchard::FruitPtr root, std::int32_t k) {
-  const orchard::FruitPtr X = orchard::Tree_Search(root, k);
-  if (X == nullptr) {
-    say(out, std::to_string(k) + " is not a key of the tree, so it has no successor to find.");
-    return;
-  }
-  const std::vector<std::int32_t> path = successorPath(X);
-  std::vector<std::string> words = decimalWords(path);
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    words[i] = "-> " + words[i];
-  }
-  if (X->rightPtr != nullptr) {
-    say(out, std::to_string(k) +
-                 " has a right subtree, so its successor is the leftmost node there: one step "
-                 "right, then left while there is a left child:");
-  } else {
-    say(out, std::to_string(k) +
-                 " has no right subtree, so the search climbs the parent links while it comes "
-                 "up from a right child:");
-  }
-  writeWrapped(out, "  ", "    ", words);
-  const orchard::FruitPtr next = orchard::Tree_Successor(X);
-  if (next == nullptr) {
-    say(out, "The climb ran past the root: " + std::to_string(k) + " has no successor.");
-  } else {
-    say(out,
-        "The successor of " + std::to_string(k) + " is " + std::to_string(next->mellowness) + ".");
-  }
-}
+// ---- The keys chosen when none is given ----
 
-// Deletes `k` with Tree_Deletion when it is a key, saying which node is spliced out, what takes
-// its place and which key moves, then releases the spliced-out node and draws the tree.
-// Time proportional to the height, and linear for the drawing.
-inline void showDeletion(std::ostream& out, orchard::FruitPtr* root, std::int32_t k) {
-  const orchard::FruitPtr z = orchard::Tree_Search(*root, k);
-  if (z == nullptr) {
-    say(out, std::to_string(k) + " is not a key of the tree: nothing is deleted and the tree "
-                                 "stays as drawn above.");
-    out << std::endl;
-    return;
+// Returns the first cell of `tree` in level order (nearest the root, then left to right) for
+// which `wanted` holds and which a search for its own key finds, or nullLink. A search finds
+// the node holding a key nearest the root, which is the first such node in level order. Linear
+// in the size of the tree.
+template <typename Wanted> int firstInLevelOrder(const Part& tree, Wanted wanted) {
+  std::set<std::int32_t> keysSeen;
+  std::deque<int> waiting;
+  if (tree.entry >= 0) {
+    waiting.push_back(tree.entry);
   }
-  const std::string key = std::to_string(k);
-  if (z->leftPtr != nullptr && z->rightPtr != nullptr) {
-    const orchard::FruitPtr y = orchard::Tree_Successor(z);
-    const std::string next = std::to_string(y->mellowness);
-    const std::string splice =
-        y->rightPtr == nullptr ? "has no child and is simply spliced out"
-                               : "is spliced out and its right child " +
-                                     std::to_string(y->rightPtr->mellowness) + " takes its place";
-    say(out, key + " has two children, so its node keeps its place: its successor " + next +
-                 " (the leftmost node of its right subtree) " + splice + ", and the key " + next +
-                 " moves into the node that held " + key + ".");
-  } else {
-    const orchard::fruit* child = z->leftPtr != nullptr ? z->leftPtr : z->rightPtr;
-    const std::string where = z->parentPtr == nullptr
-                                  ? "as the root"
-                                  : "below " + std::to_string(z->parentPtr->mellowness);
-    if (child == nullptr) {
-      say(out, key + " has no children: its node is spliced out and nothing takes its place " +
-                   where + ".");
-    } else {
-      say(out, key + " has one child, " + std::to_string(child->mellowness) +
-                   ": its node is spliced out and that child takes its place " + where + ".");
+  while (!waiting.empty()) {
+    const int number = waiting.front();
+    waiting.pop_front();
+    const Cell& cell = tree.cells[static_cast<std::size_t>(number)];
+    const bool foundBySearch = keysSeen.insert(cell.value).second;
+    if (foundBySearch && wanted(tree, cell)) {
+      return number;
+    }
+    for (const int child : {cell.left, cell.right}) {
+      if (child >= 0) {
+        waiting.push_back(child);
+      }
     }
   }
-  const orchard::FruitPtr spliced = orchard::Tree_Deletion(root, z);
-  say(out, "Tree_Deletion hands back the node that held " + std::to_string(spliced->mellowness) +
-               ", which is released. The tree now:");
-  delete spliced;
-  out << std::endl;
-  drawOrchard(out, *root);
-  out << std::endl;
+  return nullLink;
 }
 
-// Replays orchard's scenario with keys from std::mt19937(seed), the successor query for
-// `successor` and the deletion of `deletion` (each chosen from the tree when not given),
-// drawing the tree after the insertions and after the deletion. Every node is released before
-// it returns. Linear in the number of keys for each drawing.
-inline void walkOrchard(std::ostream& out, std::uint32_t seed,
-                        std::optional<std::int32_t> successor,
-                        std::optional<std::int32_t> deletion) {
-  say(out, "orchard, seed " + std::to_string(seed) + " (replay: walkthrough orchard --seed " +
-               std::to_string(seed) + ")");
-  out << std::endl;
+// Tells whether `link` leads to a cell of the tree part. Constant time.
+inline bool leadsToCell(int link) {
+  return link >= 0;
+}
 
-  // 1. orchard's own tree of twenty insertions. The keys are listed in the order plantTree
-  //    inserts them, drawn again from a generator seeded alike (the tree does not keep it).
-  orchard::FruitPtr root = orchard::plantTree(seed);
-  std::mt19937 engine(seed);
-  std::vector<std::int32_t> keys;
-  for (int i = 1; i <= orchard::keyCount; ++i) {
-    keys.push_back(static_cast<std::int32_t>(engine() % orchard::keyBound));
+// The number for the successor query when none is given, read from the snapshot `tree`: a key
+// whose node has a right subtree that goes at least one step left, else any key with a right
+// subtree, else the root's key. Linear in the size of the non-empty tree.
+inline std::int32_t chooseSuccessorQuery(const Part& tree) {
+  int cell = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
+    return leadsToCell(c.right) && leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
+  });
+  if (cell == nullLink) {
+    cell = firstInLevelOrder(tree, [](const Part&, const Cell& c) { return leadsToCell(c.right); });
   }
-  say(out, "Step 1. Twenty keys below 200, inserted in this order (a key equal to a node's "
-           "goes to its right):");
-  writeWrapped(out, "  ", "  ", decimalWords(keys));
-  say(out, "The tree, drawn sideways: the root at the left, right subtrees above, left "
-           "subtrees below.");
-  out << std::endl;
-  drawOrchard(out, root);
-  out << std::endl;
-  say(out, "The smallest key is " + std::to_string(orchard::Tree_Minimum(root)->mellowness) +
-               " (the leftmost node), the largest " +
-               std::to_string(orchard::Tree_Maximum(root)->mellowness) + " (the rightmost).");
-  out << std::endl;
+  return tree.cells[static_cast<std::size_t>(cell == nullLink ? tree.entry : cell)].value;
+}
 
-  // 2. The successor query.
-  const std::int32_t query = successor ? *successor : chooseSuccessorQuery(root);
-  say(out, "Step 2. The successor of " + std::to_string(query) +
-               (successor ? " (given)." : " (chosen from the tree)."));
-  showSuccessor(out, root, query);
-  out << std::endl;
+// The number to delete when none is given, read from the snapshot `tree`: a key whose node has
+// two children and a successor deeper than its right child (so a key moves up from below), else
+// any key with two children, else the root's key. Linear in the size of the non-empty tree.
+inline std::int32_t chooseDeletion(const Part& tree) {
+  int cell = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
+    return leadsToCell(c.left) && leadsToCell(c.right) &&
+           leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
+  });
+  if (cell == nullLink) {
+    cell = firstInLevelOrder(tree, [](const Part&, const Cell& c) {
+      return leadsToCell(c.left) && leadsToCell(c.right);
+    });
+  }
+  return tree.cells[static_cast<std::size_t>(cell == nullLink ? tree.entry : cell)].value;
+}
 
-  // 3. The deletion.
-  const std::int32_t victim = deletion ? *deletion : chooseDeletion(root);
-  say(out, "Step 3. Delete " + std::to_string(victim) +
-               (deletion ? " (given)." : " (chosen from the tree)."));
-  showDeletion(out, &root, victim);
+// ---- Recording ----
 
-  // 4. The keys that remain, then every node handed back.
+// The observer the walk hands to orchard's operations. At each step it is called with, it takes
+// a snapshot of the tree at `*root`, marks the nodes the step touched and records the step's
+// words and citation in `walk`. It reads the nodes and never changes them, and it never reads a
+// node once released: what it tells of a released node it kept before. Each call is linear in
+// the size of the tree.
+struct OrchardWatch {
+  // Records into `into` the steps taken on the tree whose root pointer is `*tree`.
+  OrchardWatch(Walk* into, const orchard::FruitPtr* tree) : walk(into), root(tree) {}
+
+  Walk* walk;
+  const orchard::FruitPtr* root;
+  std::int32_t sought = 0; // the key Tree_Search is looking for, set by the walk
+  int insertions = 0;      // the insertions linked so far
+
+  // The node spliced out, from Tree_Deletion's step 2 until it is released: its key and its
+  // place in the tree before step 3 unlinked it.
+  std::int32_t splicedKey = 0;
+  std::string splicedPlace;
+
+  // The node Tree_Release is about to release, as its step 1 left it: a leaf.
+  std::int32_t leavingKey = 0;
+  std::string leavingPlace;
+  const orchard::fruit* leavingParent = nullptr;
+
+  // Records `step` of an operation that touched the nodes `touched`. Linear in the size of the
+  // tree.
+  template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
+    record(step, std::vector<const orchard::fruit*>{touched...});
+  }
+
+  // The step being recorded, with the numbers of the tree's cells in its snapshot.
+  struct Recording {
+    Step step;
+    std::map<const orchard::fruit*, int> numberOf;
+
+    // The snapshot of the tree. Constant time.
+    const Part& tree() const { return step.snapshot.parts[treePartIndex]; }
+    // The cell of `node` in the tree part, or nullLink when it is not in the tree. Logarithmic
+    // in the size of the tree.
+    int cellOf(const orchard::fruit* node) const {
+      const auto found = numberOf.find(node);
+      return found == numberOf.end() ? nullLink : found->second;
+    }
+    // The key of `node` with its place: "86 (the left child of 92, at depth 2)". Linear in the
+    // size of the tree.
+    std::string named(const orchard::fruit* node) const {
+      const int cell = cellOf(node);
+      const std::string key = std::to_string(node->mellowness);
+      return cell == nullLink ? key : key + " (" + placeOf(tree(), cell) + ")";
+    }
+    // Marks `node` in the tree, or else as the node held beside it; a null node, or one in
+    // neither part, is not marked. Logarithmic in the size of the tree.
+    void mark(Touch touch, const orchard::fruit* node) {
+      if (node == nullptr) {
+        return;
+      }
+      const int cell = cellOf(node);
+      if (cell != nullLink) {
+        step.marks.push_back(Mark{touch, treePartIndex, cell});
+      } else if (step.snapshot.parts.size() > asidePartIndex) {
+        step.marks.push_back(Mark{touch, asidePartIndex, 0});
+      }
+    }
+    // Adds the part of the node held beside the tree: `name` and its key. Constant time.
+    void aside(const std::string& name, std::int32_t key) {
+      step.snapshot.parts.push_back(asidePart(name, key));
+    }
+  };
+
+  // Returns a recording of the tree as it is now, citing `step`. Linear in its size.
+  Recording begin(const common::StepOf& step) const {
+    Recording now;
+    now.step.snapshot.parts.push_back(takeOrchard(*root));
+    now.numberOf = cellNumbers(*root, now.step.snapshot.parts[treePartIndex]);
+    now.step.citation = Citation{orchardHeader, step.operation, step.number};
+    return now;
+  }
+
+  // Records one step of an operation, `nodes` being what the operation passed (some may be
+  // null, as the header says at each operation): its snapshot, marks, words and citation.
+  // Linear in the size of the tree.
+  void record(const common::StepOf& step, const std::vector<const orchard::fruit*>& nodes) {
+    const std::string operation = step.operation;
+    const auto node = [&nodes](std::size_t i) { return i < nodes.size() ? nodes[i] : nullptr; };
+    const auto key = [](const orchard::fruit* n) { return std::to_string(n->mellowness); };
+    if (operation == "Tree_Release" && step.number == 1) {
+      // Kept for step 2, which comes once the node is gone; nothing is drawn yet.
+      Recording now = begin(step);
+      leavingKey = node(0)->mellowness;
+      leavingPlace = placeOf(now.tree(), now.cellOf(node(0)));
+      leavingParent = node(0)->parentPtr;
+      return;
+    }
+    Recording now = begin(step);
+    std::string& words = now.step.words;
+    if (operation == "Tree_Insertion" && step.number == 2) {
+      const orchard::fruit* y = node(0);
+      const orchard::fruit* z = node(1);
+      now.aside("new node", z->mellowness);
+      now.mark(Touch::compared, y);
+      now.mark(Touch::compared, z);
+      const bool less = z->mellowness < y->mellowness;
+      const orchard::fruit* next = less ? y->leftPtr : y->rightPtr;
+      const std::string to = next == nullptr ? ", to a null link." : " to " + key(next) + ".";
+      words = "Inserting " + key(z) + ": it is " +
+              (less ? "less than " + now.named(y) + ", so go left"
+               : z->mellowness == y->mellowness
+                   ? "equal to " + now.named(y) + ", and an equal key goes right"
+                   : "not less than " + now.named(y) + ", so go right") +
+              to;
+    } else if (operation == "Tree_Insertion" && step.number == 3) {
+      const orchard::fruit* z = node(0);
+      const orchard::fruit* y = node(1);
+      now.mark(Touch::linked, z);
+      now.mark(Touch::linked, y);
+      ++insertions;
+      words = "Insertion " + std::to_string(insertions) + " of " +
+              std::to_string(orchard::keyCount) + ": " + key(z) +
+              (y == nullptr ? " becomes the root of the empty tree."
+                            : " is linked in as " + placeOf(now.tree(), now.cellOf(z)) +
+                                  ", its parent link naming " + key(y) + ".");
+    } else if ((operation == "Tree_Minimum" || operation == "Tree_Maximum") &&
+               (step.number == 1 || step.number == 2)) {
+      const bool least = operation == "Tree_Minimum";
+      now.mark(Touch::compared, node(0));
+      words = step.number == 1
+                  ? std::string(least ? "Go left to " : "Go right to ") + now.named(node(0)) + "."
+                  : now.named(node(0)) + (least ? " has no left child: it holds the "
+                                                  "smallest key of its subtree."
+                                                : " has no right child: it holds the "
+                                                  "largest key of its subtree.");
+    } else if (operation == "Tree_Search" && step.number == 2) {
+      now.mark(Touch::compared, node(0));
+      words =
+          "Searching for " + std::to_string(sought) + ": it is " +
+          (node(0)->mellowness > sought ? "less than " + now.named(node(0)) + ", so go left."
+                                        : "greater than " + now.named(node(0)) + ", so go right.");
+    } else if (operation == "Tree_Search" && step.number == 1) {
+      now.mark(Touch::compared, node(0));
+      words = "Searching for " + std::to_string(sought) + ": " +
+              (node(0) == nullptr
+                   ? "a null link is reached, so no node holds " + std::to_string(sought) + "."
+                   : "found at " + placeOf(now.tree(), now.cellOf(node(0))) + ".");
+    } else if (operation == "Tree_Successor" && step.number == 1) {
+      now.mark(Touch::compared, node(0));
+      now.mark(Touch::compared, node(1));
+      words = now.named(node(0)) +
+              " has a right subtree, so its successor is the leftmost node there: step right "
+              "to " +
+              now.named(node(1)) + ".";
+    } else if (operation == "Tree_Successor" && step.number == 2) {
+      now.mark(Touch::compared, node(0));
+      words = "The climb comes up from a right child to " + now.named(node(0)) + ", so it goes on.";
+    } else if (operation == "Tree_Successor" && step.number == 3) {
+      now.mark(Touch::compared, node(0));
+      now.mark(Touch::compared, node(1));
+      words = node(1) == nullptr
+                  ? now.named(node(0)) +
+                        " has no parent: the climb ran past the root, so no node follows."
+                  : "The climb reaches " + now.named(node(1)) + " from its left child, so " +
+                        key(node(1)) + " is the successor.";
+    } else if (operation == "Tree_Deletion" && step.number == 1) {
+      const orchard::fruit* z = node(0);
+      const orchard::fruit* y = node(1);
+      now.mark(Touch::compared, z);
+      if (y != z) {
+        now.mark(Touch::compared, y);
+      }
+      const int children = (z->leftPtr != nullptr ? 1 : 0) + (z->rightPtr != nullptr ? 1 : 0);
+      words = y != z ? now.named(z) + " has two children, so its successor " + now.named(y) +
+                           " is spliced out instead."
+                     : now.named(z) + " has " + (children == 0 ? "no children" : "one child") +
+                           ", so its own node is spliced out.";
+    } else if (operation == "Tree_Deletion" && step.number == 2) {
+      const orchard::fruit* y = node(0);
+      const orchard::fruit* x = node(1);
+      now.mark(Touch::compared, y);
+      now.mark(Touch::compared, x);
+      splicedKey = y->mellowness;
+      splicedPlace = placeOf(now.tree(), now.cellOf(y));
+      words = x == nullptr ? now.named(y) + " has no child to take its place."
+                           : now.named(x) + " is the one child of " + now.named(y) +
+                                 ", and it will take its place.";
+    } else if (operation == "Tree_Deletion" && step.number == 3) {
+      const orchard::fruit* y = node(0);
+      const orchard::fruit* x = node(1);
+      now.aside("spliced out", y->mellowness);
+      now.mark(Touch::unlinked, y);
+      now.mark(Touch::linked, x);
+      now.mark(Touch::linked, y->parentPtr);
+      words = "The node spliced out (" + key(y) + ", until now " + splicedPlace +
+              ") is unlinked; " +
+              (x == nullptr ? std::string("nothing takes its place.")
+                            : "its child " + key(x) + " takes its place.");
+    } else if (operation == "Tree_Deletion" && step.number == 4) {
+      const orchard::fruit* z = node(0);
+      const orchard::fruit* y = node(1);
+      now.aside("spliced out", y->mellowness);
+      now.mark(Touch::compared, y);
+      words = "The key " + key(y) + " moves into the node that keeps its place, " +
+              placeOf(now.tree(), now.cellOf(z)) + ".";
+    } else if (operation == "Tree_Deletion" && step.number == 5) {
+      now.aside("spliced out", node(0)->mellowness);
+      now.mark(Touch::unlinked, node(0));
+      words = "Tree_Deletion hands the spliced-out node (" + key(node(0)) +
+              ") back to its caller to release.";
+    } else if (operation == "deleteKey" && step.number == 2) {
+      now.aside("released", splicedKey);
+      now.step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
+      words = "The node handed back, which held " + std::to_string(splicedKey) +
+              ", goes back to the free store.";
+    } else if (operation == "Tree_Inorder" && step.number == 2) {
+      now.mark(Touch::compared, node(0));
+      words =
+          "Tree_Inorder writes " + now.named(node(0)) + ": " +
+          (node(0)->leftPtr != nullptr ? "its left subtree is written" : "it has no left subtree") +
+          (node(0)->rightPtr != nullptr ? ", and its right subtree comes next."
+                                        : ", and no right subtree.");
+    } else if (operation == "Tree_Release" && step.number == 2) {
+      now.aside("released", leavingKey);
+      now.step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
+      now.mark(Touch::unlinked, leavingParent);
+      words = std::to_string(leavingKey) + " (" + leavingPlace +
+              "), a leaf once its subtrees are gone, goes back to the free store; " +
+              (leavingParent == nullptr ? "the root pointer becomes null."
+                                        : "the link to it becomes null.");
+    } else {
+      words = "Step " + std::to_string(step.number) + " of " + operation + ".";
+    }
+    walk->steps.push_back(now.step);
+  }
+};
+
+// Marks the last step recorded as a landmark: the state after a whole part of the scenario.
+// Constant time.
+inline void markLandmark(Walk& walk) {
+  walk.steps.back().landmark = true;
+}
+
+// orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1.
+static_assert(orchard::keyCount >= 2, "the listing needs a tree left after one deletion");
+
+// Records orchard's scenario with the keys plantTree draws for `seed`, the successor query for
+// `successor` and the deletion of `deletion` (each chosen from the snapshot of the planted tree
+// when not given), and releases every node before it returns. Six landmarks, one after each
+// part. Time proportional to the number of steps times the size of the tree.
+inline Walk recordOrchardWalk(std::uint32_t seed, std::optional<std::int32_t> successor,
+                              std::optional<std::int32_t> deletion) {
+  Walk walk;
+  walk.program = "orchard";
+  walk.opening.push_back("orchard, seed " + std::to_string(seed) +
+                         " (replay: walkthrough orchard --seed " + std::to_string(seed) + ")");
+  walk.facts["seed"] = seed;
+  orchard::FruitPtr root = nullptr;
+  OrchardWatch watch{&walk, &root};
+
+  // 1. orchard's own tree of twenty insertions.
+  orchard::plantTree(&root, seed, watch);
+  markLandmark(walk);
+  const Part planted = walk.steps.back().snapshot.parts[treePartIndex];
+
+  // 2. Its smallest and its largest key.
+  orchard::Tree_Minimum(root, watch);
+  orchard::Tree_Maximum(root, watch);
+  markLandmark(walk);
+
+  // 3. The successor query: the node a search finds, then its successor.
+  const std::int32_t query = successor ? *successor : chooseSuccessorQuery(planted);
+  walk.facts["successor"] = query;
+  walk.facts["successorGiven"] = successor ? 1 : 0;
+  watch.sought = query;
+  if (const orchard::FruitPtr X = orchard::Tree_Search(root, query, watch); X != nullptr) {
+    orchard::Tree_Successor(X, watch);
+  }
+  markLandmark(walk);
+
+  // 4. The deletion, which releases the node spliced out.
+  const std::int32_t victim = deletion ? *deletion : chooseDeletion(planted);
+  walk.facts["deletion"] = victim;
+  walk.facts["deletionGiven"] = deletion ? 1 : 0;
+  watch.sought = victim;
+  orchard::deleteKey(&root, victim, watch);
+  markLandmark(walk);
+
+  // 5. The keys that remain, in order.
   std::ostringstream listing;
-  if (root != nullptr) {
-    orchard::Tree_Inorder(root, listing);
-  }
-  const std::vector<std::string> remaining = wordsOf(listing.str());
-  say(out, "Step 4. Tree_Inorder lists the " + std::to_string(remaining.size()) +
-               " keys left in order:");
-  writeWrapped(out, "  ", "  ", remaining);
-  orchard::Tree_Release(&root);
-  say(out, "Tree_Release hands every node back.");
+  orchard::Tree_Inorder(root, listing, watch);
+  markLandmark(walk);
+
+  // 6. Every node handed back.
+  orchard::Tree_Release(&root, watch);
+  markLandmark(walk);
+  return walk;
 }
 
-// Writes the walk of orchard for the arguments `args` directly, or returns their refusal.
-inline std::string directOrchard(const std::vector<std::string>& args, std::ostream& out,
-                                 std::uint32_t clockSeed) {
+// Reads orchard's arguments ([--seed N] [S [D]]) and records its walk, or refuses them.
+// Without a seed the walk takes `clockSeed`. Time as recordOrchardWalk.
+inline Recorded recordOrchard(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   const Arguments read = readArguments("orchard", args, true, 2);
   if (!read.refusal.empty()) {
-    return read.refusal;
+    return refused(read.refusal);
   }
-  const std::uint32_t seed = read.seed ? *read.seed : clockSeed;
   std::optional<std::int32_t> successor;
   std::optional<std::int32_t> deletion;
   if (!read.numbers.empty()) {
@@ -270,18 +535,309 @@ inline std::string directOrchard(const std::vector<std::string>& args, std::ostr
   if (read.numbers.size() > 1) {
     deletion = read.numbers[1];
   }
-  walkOrchard(out, seed, successor, deletion);
-  return "";
+  return Recorded{recordOrchardWalk(read.seed ? *read.seed : clockSeed, successor, deletion), ""};
 }
+
+// ---- Reading the recorded steps ----
+
+// The steps of one part of the scenario: those after one landmark up to the next, that one
+// included.
+using Steps = std::vector<const Step*>;
+
+// Returns the steps of `walk` cut after each landmark. Linear in the number of steps.
+inline std::vector<Steps> partsOfScenario(const Walk& walk) {
+  std::vector<Steps> parts(1);
+  for (const Step& step : walk.steps) {
+    parts.back().push_back(&step);
+    if (step.landmark) {
+      parts.emplace_back();
+    }
+  }
+  parts.pop_back();
+  return parts;
+}
+
+// Tells whether `step` cites step `number` of `operation`. Linear in the name's length.
+inline bool cites(const Step& step, const char* operation, int number) {
+  return step.citation.operation == operation && step.citation.step == number;
+}
+
+// Returns the first of `steps` that cites step `number` of `operation`, or null. Linear.
+inline const Step* findStep(const Steps& steps, const char* operation, int number) {
+  for (const Step* step : steps) {
+    if (cites(*step, operation, number)) {
+      return step;
+    }
+  }
+  return nullptr;
+}
+
+// Returns the cell the `which`-th mark of `step` names, in the part it names. Constant time.
+inline const Cell& markedCell(const Step& step, std::size_t which) {
+  const Mark& mark = step.marks[which];
+  return step.snapshot.parts[static_cast<std::size_t>(mark.part)]
+      .cells[static_cast<std::size_t>(mark.cell)];
+}
+
+// Returns the tree part of a step's snapshot. Constant time.
+inline const Part& treeOf(const Step& step) {
+  return step.snapshot.parts[treePartIndex];
+}
+
+// Returns "One" to "Twenty" for 1 to 20, and the digits for any other count, to open a
+// sentence. Constant time.
+inline std::string countOpening(std::size_t count) {
+  static const char* const names[] = {"One",     "Two",       "Three",    "Four",     "Five",
+                                      "Six",     "Seven",     "Eight",    "Nine",     "Ten",
+                                      "Eleven",  "Twelve",    "Thirteen", "Fourteen", "Fifteen",
+                                      "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
+  return count >= 1 && count <= 20 ? names[count - 1] : std::to_string(count);
+}
+
+// Returns "1 key" or "N keys". Constant time.
+inline std::string keysCounted(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " key" : " keys");
+}
+
+// ---- The landmarks ----
+
+// Writes the planted tree from its steps: the keys in the order of their insertions (each
+// insertion's step 3 marks the new node first) and the tree after the last. Linear in the
+// number of steps and the size of the tree.
+inline void writePlanting(std::ostream& out, const Steps& steps) {
+  std::vector<std::int32_t> keys;
+  for (const Step* step : steps) {
+    if (cites(*step, "Tree_Insertion", 3)) {
+      keys.push_back(markedCell(*step, 0).value);
+    }
+  }
+  say(out, "Step 1. " + countOpening(keys.size()) + " keys below " +
+               std::to_string(orchard::keyBound) +
+               ", inserted in this order (a key equal to a node's goes to its right):");
+  writeWrapped(out, "  ", "  ", decimalWords(keys));
+  say(out, "The tree, drawn sideways: the root at the left, right subtrees above, left "
+           "subtrees below.");
+  out << std::endl;
+  drawTreePart(out, treeOf(*steps.back()), "(empty tree)");
+  out << std::endl;
+}
+
+// Writes the smallest and the largest key, as Tree_Minimum and Tree_Maximum returned them at
+// their step 2. Linear in the number of steps.
+inline void writeEnds(std::ostream& out, const Steps& steps) {
+  const Step* least = findStep(steps, "Tree_Minimum", 2);
+  const Step* most = findStep(steps, "Tree_Maximum", 2);
+  if (least == nullptr || most == nullptr) {
+    return;
+  }
+  say(out, "The smallest key is " + std::to_string(markedCell(*least, 0).value) +
+               " (the leftmost node), the largest " + std::to_string(markedCell(*most, 0).value) +
+               " (the rightmost).");
+  out << std::endl;
+}
+
+// Writes, when more than one node holds `k`, which of them the search found (its step 1 marks
+// it). Linear in the size of the tree.
+inline void writeWhichHolder(std::ostream& out, const Step& found, std::int32_t k) {
+  const int holders = holdersOf(treeOf(found), k);
+  if (holders > 1) {
+    say(out, std::to_string(holders) + " nodes hold " + std::to_string(k) +
+                 "; Tree_Search stops at the one nearest the root, " +
+                 placeOf(treeOf(found), found.marks[0].cell) + ".");
+  }
+}
+
+// Writes the successor query for `k` from its steps: whether a search found it, the keys of
+// the path Tree_Successor took (the node found, then each node its steps reached) and its
+// answer. Linear in the number of steps and the size of the tree.
+inline void writeSuccessor(std::ostream& out, const Steps& steps, std::int32_t k) {
+  const Step* search = findStep(steps, "Tree_Search", 1);
+  if (search == nullptr || search->marks.empty()) {
+    say(out, std::to_string(k) + " is not a key of the tree, so it has no successor to find.");
+    return;
+  }
+  writeWhichHolder(out, *search, k);
+  std::vector<std::int32_t> path{markedCell(*search, 0).value};
+  bool rightSubtree = false;
+  const Step* answer = nullptr;
+  for (const Step* step : steps) {
+    if (cites(*step, "Tree_Successor", 1)) {
+      rightSubtree = true;
+      path.push_back(markedCell(*step, 1).value);
+    } else if (cites(*step, "Tree_Minimum", 1) || cites(*step, "Tree_Successor", 2)) {
+      path.push_back(markedCell(*step, 0).value);
+    } else if (cites(*step, "Tree_Minimum", 2) ||
+               (cites(*step, "Tree_Successor", 3) && step->marks.size() == 2)) {
+      answer = step;
+    }
+  }
+  const std::size_t answerMark = answer != nullptr && cites(*answer, "Tree_Successor", 3) ? 1 : 0;
+  if (answer != nullptr && answerMark == 1) {
+    path.push_back(markedCell(*answer, 1).value);
+  }
+  std::vector<std::string> words = decimalWords(path);
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    words[i] = "-> " + words[i];
+  }
+  const std::string key = std::to_string(k);
+  if (rightSubtree) {
+    say(out, key + " has a right subtree, so its successor is the leftmost node there: one "
+                   "step right, then left while there is a left child:");
+  } else {
+    say(out, key + " has no right subtree, so the search climbs the parent links while it "
+                   "comes up from a right child:");
+  }
+  writeWrapped(out, "  ", "  ", words);
+  if (answer == nullptr) {
+    say(out, "The climb ran past the root: " + key + " has no successor.");
+    return;
+  }
+  const Mark& found = answer->marks[answerMark];
+  const std::int32_t next = markedCell(*answer, answerMark).value;
+  const bool heldOnce = holdersOf(treeOf(*answer), next) == 1;
+  say(out, "The successor of " + key + " is " + std::to_string(next) +
+               (heldOnce ? "" : ", " + placeOf(treeOf(*answer), found.cell)) + ".");
+}
+
+// Writes the deletion of `k` from its steps: which node is spliced out (Tree_Deletion's step 1
+// marks z and the node to splice out, step 2 that node and its child while the tree still holds
+// them), what takes its place and which key moves where, each node named by its key where no
+// other node holds that key and by its place where one does; then the tree after the node
+// handed back is released. Linear in the number of steps and the size
+// of the tree.
+inline void writeDeletion(std::ostream& out, const Steps& steps, std::int32_t k) {
+  const Step* search = findStep(steps, "Tree_Search", 1);
+  const Step* chosen = findStep(steps, "Tree_Deletion", 1);
+  const Step* child = findStep(steps, "Tree_Deletion", 2);
+  const Step* handedBack = findStep(steps, "deleteKey", 2);
+  if (search == nullptr || search->marks.empty() || chosen == nullptr || child == nullptr ||
+      handedBack == nullptr) {
+    say(out, std::to_string(k) + " is not a key of the tree: nothing is deleted and the tree "
+                                 "stays as drawn above.");
+    out << std::endl;
+    return;
+  }
+  writeWhichHolder(out, *search, k);
+  // The tree before the deletion changed it, and whether a key names one node of it.
+  const Part& before = treeOf(*chosen);
+  const auto namesOne = [&before](std::int32_t value) { return holdersOf(before, value) == 1; };
+  const std::string key = std::to_string(k);
+  const Cell& z = markedCell(*chosen, 0);
+  const std::int32_t spliced = markedCell(*child, 0).value;
+  const std::string yPlace = placeOf(treeOf(*child), child->marks[0].cell);
+  const bool hasChild = child->marks.size() > 1;
+  const std::string x = hasChild ? std::to_string(markedCell(*child, 1).value) : "";
+  if (leadsToCell(z.left) && leadsToCell(z.right)) {
+    const std::string next = std::to_string(spliced);
+    const std::string splice = hasChild
+                                   ? "is spliced out and its right child " + x + " takes its place"
+                                   : "has no child and is simply spliced out";
+    const std::string into = namesOne(k) ? "the node that held " + key
+                                         : "that node, " + placeOf(before, chosen->marks[0].cell);
+    say(out, key + " has two children, so its node keeps its place: its successor " + next +
+                 " (the leftmost node of its right subtree) " + splice + ", and the key " + next +
+                 " moves into " + into + ".");
+  } else {
+    const Part& tree = treeOf(*child);
+    const int parent = placesOf(tree).parent[static_cast<std::size_t>(child->marks[0].cell)];
+    const std::int32_t above =
+        parent == nullLink ? 0 : tree.cells[static_cast<std::size_t>(parent)].value;
+    const std::string where = parent == nullLink ? "as the root"
+                              : namesOne(above)  ? "below " + std::to_string(above)
+                                                 : "as " + yPlace;
+    if (!hasChild) {
+      say(out, key + " has no children: its node is spliced out and nothing takes its place " +
+                   where + ".");
+    } else {
+      say(out, key + " has one child, " + x +
+                   ": its node is spliced out and that child takes its place " + where + ".");
+    }
+  }
+  say(out, namesOne(spliced) ? "Tree_Deletion hands back the node that held " +
+                                   std::to_string(spliced) + ", which is released. The tree now:"
+                             : "Tree_Deletion hands back the spliced-out node, which is "
+                               "released. The tree now:");
+  out << std::endl;
+  drawTreePart(out, treeOf(*steps.back()), "(empty tree)");
+  out << std::endl;
+}
+
+// Writes the keys Tree_Inorder wrote, one per step 2, in the order of the steps. Linear.
+inline void writeListing(std::ostream& out, const Steps& steps) {
+  std::vector<std::int32_t> keys;
+  for (const Step* step : steps) {
+    if (cites(*step, "Tree_Inorder", 2)) {
+      keys.push_back(markedCell(*step, 0).value);
+    }
+  }
+  say(out, "Step 4. Tree_Inorder lists the " + keysCounted(keys.size()) + " left in order:");
+  writeWrapped(out, "  ", "  ", decimalWords(keys));
+}
+
+// Writes the landmarks of a recorded walk of orchard, from its steps and its facts alone: the
+// planted tree, its ends, the successor query, the deletion, the listing and the release.
+// Linear in the number of steps and the size of the tree.
+inline void writeOrchardLandmarks(std::ostream& out, const Walk& walk) {
+  for (const std::string& sentence : walk.opening) {
+    say(out, sentence);
+  }
+  out << std::endl;
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  if (parts.size() < 6) {
+    return;
+  }
+  writePlanting(out, parts[0]);
+  writeEnds(out, parts[1]);
+
+  const auto fact = [&walk](const char* name) { return walk.facts.at(name); };
+  const auto given = [&fact](const char* name) {
+    return fact(name) != 0 ? " (given)." : " (chosen from the tree).";
+  };
+  const auto query = static_cast<std::int32_t>(fact("successor"));
+  say(out, "Step 2. The successor of " + std::to_string(query) + given("successorGiven"));
+  writeSuccessor(out, parts[2], query);
+  out << std::endl;
+
+  const auto victim = static_cast<std::int32_t>(fact("deletion"));
+  say(out, "Step 3. Delete " + std::to_string(victim) + given("deletionGiven"));
+  writeDeletion(out, parts[3], victim);
+
+  writeListing(out, parts[4]);
+  if (treeOf(*parts[5].back()).entry == nullLink) {
+    say(out, "Tree_Release hands every node back.");
+  }
+}
+
+// Draws one recorded step: the tree with the step's marks beside the nodes it touched, then
+// the node held outside the tree, if any ("spliced out: 17 <unlinked>"). Linear in the size
+// of the tree.
+inline void drawOrchardStep(std::ostream& out, const Step& step) {
+  const std::vector<Part>& parts = step.snapshot.parts;
+  if (parts.empty()) {
+    return;
+  }
+  drawMarkedTreePart(out, parts[treePartIndex], treePartIndex, step.marks, "(empty tree)");
+  if (parts.size() > asidePartIndex) {
+    const Part& aside = parts[asidePartIndex];
+    out << aside.name << ": " << aside.cells[0].value
+        << markSuffix(step.marks, asidePartIndex, 0, false) << std::endl;
+  }
+}
+
+} // namespace orchard_steps
+
+using orchard_steps::drawOrchardStep;
+using orchard_steps::recordOrchard;
+using orchard_steps::writeOrchardLandmarks;
 
 // The entry of orchard in the table of programs.
 inline const Program orchardProgram{"orchard",
                                     "orchard [--seed N] [S [D]]",
                                     "search tree with parent links: successor, deletion",
-                                    "orchard/orchard.hpp",
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    directOrchard};
+                                    orchard_steps::orchardHeader,
+                                    recordOrchard,
+                                    writeOrchardLandmarks,
+                                    drawOrchardStep,
+                                    nullptr};
 
 } // namespace walkthrough
