@@ -224,10 +224,10 @@ TEST(OrchardMarkedDrawing, ShowsEachMarkBesideItsCellAndTheNodeOutsideTheTree) {
                 Mark{Touch::linked, treePartIndex, tree.cellAt("")},
                 Mark{Touch::unlinked, asidePartIndex, 0}};
   EXPECT_EQ(written([&](std::ostream& out) { drawOrchardStep(out, step); }),
-            ".-- 70 <compared>\n"
-            "50 <unlinked, linked>\n"
+            ".-- 70 <- compared\n"
+            "50 <- unlinked, linked\n"
             "`-- 30\n"
-            "spliced out: 60 <unlinked>\n");
+            "spliced out: 60 <- unlinked\n");
 }
 
 TEST(OrchardMarkedDrawing, ADeepMarkedNodeIsMarkedShortSoThatTheDrawingStillFits) {

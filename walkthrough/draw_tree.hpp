@@ -150,8 +150,8 @@ inline void drawTreePart(std::ostream& out, const Part& part, const std::string&
   drawSideways(out, TreePartView{&part}, emptyText);
 }
 
-// Returns what a step's marks say of one cell of part `partIndex`: " <compared>", or
-// " <unlinked, linked>" for a cell touched twice, or "" for a cell left alone; in the short form
+// Returns what a step's marks say of one cell of part `partIndex`: " <- compared", or
+// " <- unlinked, linked" for a cell touched twice, or "" for a cell left alone; in the short form
 // a single "*". Linear in the number of marks.
 inline std::string markSuffix(const std::vector<Mark>& marks, int partIndex, int cell,
                               bool shortForm) {
@@ -164,7 +164,7 @@ inline std::string markSuffix(const std::vector<Mark>& marks, int partIndex, int
   if (names.empty()) {
     return "";
   }
-  return shortForm ? "*" : " <" + names + ">";
+  return shortForm ? "*" : " <- " + names;
 }
 
 // A tree part as drawSideways sees it with a step's marks beside the cells they touched: each
@@ -187,7 +187,7 @@ struct MarkedTreeView {
 };
 
 // Draws the tree part, part `partIndex` of a step's snapshot, sideways with the step's `marks`
-// beside the cells they touched ("92 <compared>"), or `emptyText`. Where a marked line would run
+// beside the cells they touched ("92 <- compared"), or `emptyText`. Where a marked line would run
 // past lineWidth (a deep node), the whole drawing marks with "*" instead and a line after it
 // names the touches. Linear in the size of the tree and the number of marks.
 inline void drawMarkedTreePart(std::ostream& out, const Part& part, int partIndex,

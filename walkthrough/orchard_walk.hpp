@@ -809,7 +809,7 @@ inline void writeOrchardLandmarks(std::ostream& out, const Walk& walk) {
 }
 
 // Draws one recorded step: the tree with the step's marks beside the nodes it touched, then
-// the node held outside the tree, if any ("spliced out: 17 <unlinked>"). Linear in the size
+// the node held outside the tree, if any ("spliced out: 17 <- unlinked"). Linear in the size
 // of the tree.
 inline void drawOrchardStep(std::ostream& out, const Step& step) {
   const std::vector<Part>& parts = step.snapshot.parts;

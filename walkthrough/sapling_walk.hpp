@@ -234,41 +234,16 @@ inline void writeSaplingLandmarks(std::ostream& out, const Walk& walk) {
   }
 }
 
-// A tree part as drawSideways sees it, each cell's key followed by the marks of the step on it
-// ("33 <- compared").
-struct MarkedTreeView {
-  using Handle = int;
-  TreePartView plain;
-  const std::vector<Mark>* marks;
-  int part;
-
-  Handle root() const { return plain.root(); }
-  static Handle none() { return TreePartView::none(); }
-  static bool present(Handle cell) { return TreePartView::present(cell); }
-  Handle left(Handle cell) const { return plain.left(cell); }
-  Handle right(Handle cell) const { return plain.right(cell); }
-  std::string label(Handle cell, Handle parent) const {
-    std::string text = plain.label(cell, parent);
-    std::string separator = " <- ";
-    for (const Mark& mark : *marks) {
-      if (mark.part == part && mark.cell == cell) {
-        text += separator + nameOf(mark.touch);
-        separator = ", ";
-      }
-    }
-    return text;
-  }
-};
-
 // Draws the snapshot of one step of sapling: the tree sideways, then the element offered while
-// it is not linked ("new element: 33"), each with the step's marks beside the keys. Linear in
+// it is not linked ("new element: 33"), each with the step's marks beside the keys
+// ("33 <- compared", as drawMarkedTreePart marks them). Linear in
 // the size of the tree.
 inline void drawSaplingStep(std::ostream& out, const Step& step) {
   const std::vector<Part>& parts = step.snapshot.parts;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    const MarkedTreeView view{TreePartView{&parts[i]}, &step.marks, static_cast<int>(i)};
+    const MarkedTreeView view{TreePartView{&parts[i]}, &step.marks, static_cast<int>(i), false};
     if (static_cast<int>(i) == saplingTree) {
-      drawSideways(out, view, "(empty tree)");
+      drawMarkedTreePart(out, parts[i], static_cast<int>(i), step.marks, "(empty tree)");
     } else if (view.present(view.root())) {
       out << parts[i].name << ": " << view.label(view.root(), view.none()) << std::endl;
     }
