@@ -9,7 +9,7 @@
 // case for the upward sift: every value climbs to the root). The ratio of their times is what
 // to watch: heapdrill does no more work than the library's heap. Record/... measures the
 // walkthrough's recording of a walk of the same 999 values, every exchange a step with a copy of
-// the slots.
+// the slots; its counters give the steps recorded and the room their snapshots take.
 #include "heapdrill.hpp"
 #include "heapdrill_walk.hpp"
 
@@ -87,7 +87,33 @@ void PriorityQueue(benchmark::State& state) {
   nameOrder(state);
 }
 
+// The recording of a walk of the 999 values through recordHeapdrill: every store, exchange and
+// stop a step with a copy of the slots, each operation a landmark. The counters say how many
+// steps a walk holds and how many slots their snapshots copy, the room the walk takes.
+void Record(benchmark::State& state) {
+  const std::vector<std::int32_t> values = valuesFor(state.range(0));
+  std::vector<std::string> args;
+  for (const std::int32_t x : values) {
+    args.push_back(std::to_string(x));
+  }
+  std::size_t steps = 0;
+  std::size_t slotsCopied = 0;
+  for (auto _ : state) {
+    const walkthrough::Recorded recorded = walkthrough::recordHeapdrill(args, 0);
+    steps = recorded.walk->steps.size();
+    slotsCopied = 0;
+    for (const walkthrough::Step& step : recorded.walk->steps) {
+      slotsCopied += step.snapshot.parts[0].slots.size();
+    }
+    benchmark::DoNotOptimize(steps);
+  }
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["MiB"] = static_cast<double>(slotsCopied * sizeof(std::int32_t)) / 1048576.0;
+  nameOrder(state);
+}
+
 BENCHMARK(Heap)->Arg(0)->Arg(1);
 BENCHMARK(PriorityQueue)->Arg(0)->Arg(1);
+BENCHMARK(Record)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
