@@ -59,7 +59,6 @@ std::vector<const Step*> landmarksOf(const Walk& walk) {
   return found;
 }
 
-// ---------------------------------------------------------------------------------------------
 // Drawings of small parts.
 
 TEST(HeapDrawing, TheWorkedExampleAsSlotsFromTheSentinelOnAndAsATree) {
@@ -174,7 +173,6 @@ TEST(HeapDrawingWidth, NineHundredNinetyNineValuesWrapTheSlotsWithinTheConsole) 
   EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }
 
-// ---------------------------------------------------------------------------------------------
 // The recorded steps against heapdrill's own operations.
 
 struct ValuesCase {
@@ -318,7 +316,6 @@ TEST(HeapdrillRecording, NineHundredNinetyNineDescendingValuesEachClimbToTheRoot
   EXPECT_EQ(plain(landmarks[998]->words).find("Insert 1: it goes into slot 999"), 0U);
 }
 
-// ---------------------------------------------------------------------------------------------
 // The sentences of the landmarks and of the inner steps.
 
 struct SentenceCase {
@@ -476,7 +473,6 @@ TEST(HeapStepWords, TheRemovalSaysWhatItTookAndWhatMovedUp) {
                                       "the sentinel -2147483647."}));
 }
 
-// ---------------------------------------------------------------------------------------------
 // The command line: the values read, the empty heap, the refusals, every step in the console.
 
 TEST(HeapdrillWalk, WithoutValuesTheWorkedExampleIsInserted) {

@@ -36,7 +36,6 @@ inline constexpr std::int32_t largestHeapTree = 31;
 // The header whose operations the walk of heapdrill takes.
 inline const char* const heapdrillHeader = "heapdrill/heapdrill.hpp";
 
-// ---------------------------------------------------------------------------------------------
 // A heap part: slots[i] is slot i, slot 0 the sentinel, slots 1 to n the elements.
 
 // Returns the number of elements of a heap part: its slots but slot 0. Constant time.
@@ -62,7 +61,7 @@ inline Part takeHeap() {
   return part;
 }
 
-// Returns "V (slot S)" for the value of slot `slot` of `part`, never broken across lines.
+// Returns "V (slot S)" for the value `value` in slot `slot`, never broken across lines.
 // Constant time.
 inline std::string inSlot(std::int32_t value, std::int32_t slot) {
   const std::string space(1, unbrokenSpace);
@@ -115,8 +114,7 @@ inline std::string chosenChild(const Part& part, std::int32_t child, std::int32_
          inSlot(value, child);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Drawing a heap part.
+// The drawing of a heap part: its slots in rows, the marks of a step, the tree of its elements.
 
 // One column of the slot drawing: a slot's number over its value, right-aligned in `width`.
 struct SlotColumn {
@@ -283,10 +281,9 @@ inline void writeMarkKey(std::ostream& out, const Part& part, const std::vector<
 
 // Draws a heap part with the marks of one step: its slots (only the rows holding a marked slot
 // where `onlyMarkedRows` is set, the step marks some and the heap has more than 31 elements),
-// the key to the marks,
-// then, after an empty line, the tree the elements form, drawn sideways with the right child
-// above, for at most 31 elements; an empty heap says so in place of the tree. Linear in the
-// number of elements.
+// the key to the marks, then, after an empty line, the tree the elements form, drawn sideways
+// with the right child above, for at most 31 elements; an empty heap says so in place of the
+// tree. Linear in the number of elements.
 inline void drawHeapPart(std::ostream& out, const Part& part, const std::vector<Mark>& marks,
                          bool onlyMarkedRows) {
   const std::int32_t size = elementsOf(part);
@@ -302,16 +299,17 @@ inline void drawHeapPart(std::ostream& out, const Part& part, const std::vector<
   }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Recording.
+// The recording of the walk through heapdrill's operations.
 
 // The watcher heapdrill's insert and remove are given by the walk: after each numbered step it
 // appends to the walk a step with a snapshot of the heap, the marks of the slots the step
 // compared or exchanged, its words and its citation. It only reads the heap. Each step costs a
 // copy of the slots, linear in the number of elements.
 struct HeapRecorder {
-  Walk* walk;
+  Walk* walk; // the walk the steps are appended to
 
+  // Records the step `step`, which touched the slots `slots` (none, one or two). Linear in the
+  // number of elements.
   template <typename... Slots> void operator()(const common::StepOf& step, Slots... slots) {
     record(step, std::vector<std::int32_t>{static_cast<std::int32_t>(slots)...});
   }
