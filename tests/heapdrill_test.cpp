@@ -1,6 +1,7 @@
 // Unit tests of the array min-heap: where insert and remove leave each value (the slot order is
-// what the program lists), the heap order checked after every operation, and whole runs of the
-// scenario through run(), accepted and refused.
+// what the program lists), the heap order checked after every operation, what a watcher of
+// insert and remove is shown (every exchange, one stop per sift, and watching changes nothing),
+// and whole runs of the scenario through run(), accepted and refused.
 #include "heapdrill.hpp"
 #include "support/console_streams.hpp"
 

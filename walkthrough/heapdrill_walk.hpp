@@ -532,7 +532,6 @@ inline Walk recordHeapdrillValues(const std::vector<std::int32_t>& values) {
   walk.program = "heapdrill";
   heapdrill::reset();
   walk.opening = heapdrillOpening();
-  walk.facts["values"] = static_cast<std::int64_t>(values.size());
   HeapRecorder recorder{&walk};
   for (const std::int32_t x : values) {
     const std::size_t first = walk.steps.size();
