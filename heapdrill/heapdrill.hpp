@@ -13,9 +13,19 @@
 // insert and remove take time proportional to the height, that is to log n for n elements (at
 // most 9 exchanges each); reset and the listing take time linear in the array size or in n.
 // Nothing is taken from the free store: the array is the whole structure.
+//
+// The operations are the textbook heap's, each a named helper the next one calls: exch swaps two
+// slots; swim sifts an element up, sink sifts one down; insert stores the new element in the
+// first free slot and calls swim, remove moves the last element into slot 1 and calls sink.
+// insert, remove, swim and sink each take an optional watcher (common/trace.hpp): a template
+// parameter whose default does nothing, called after each numbered step that moves or settles an
+// element (the store, each exchange, the comparison that stops a sift) with the slots that step
+// touched; insert and remove hand theirs down to swim and sink. A tool that shows the heap step
+// by step passes its own; the program passes none, and the calls compile to nothing.
 #pragma once
 
 #include "refusal.hpp"
+#include "trace.hpp"
 
 #include <cstdint>
 #include <istream>
@@ -33,6 +43,10 @@ inline constexpr std::int32_t capacity = slots - 1;
 
 // The value kept in slot 0: the most negative 32-bit value plus one.
 inline constexpr std::int32_t sentinel = -2147483647;
+
+// The worked example: the values the read-me's session inserts after its count of 5, and the
+// ones the walkthrough inserts when given none.
+inline constexpr std::int32_t workedExample[] = {4, 9, 1, 7, 3};
 
 // The program-wide heap: zero at program start, elements in slots 1 to heapSize.
 inline std::int32_t heap[slots] = {};
@@ -57,49 +71,95 @@ inline void exch(std::int32_t i, std::int32_t j) {
   heap[j] = t;
 }
 
-// Adds `element`: stores it in the first free slot, then moves it up past every parent that is
-// strictly greater, so a value equal to its parent stays below it. The sift ends at the root
-// (slot 1) at the latest; the sentinel in slot 0 alone would not stop -2147483648, which lies
-// below it. A full heap (capacity elements) takes nothing and is left unchanged. Time
-// proportional to log n.
-inline void insert(std::int32_t element) {
-  if (heapSize == capacity) {
-    return;
+// Moves the element in slot k up to its place: while its parent is strictly greater, the two
+// are exchanged and the sift goes on from the parent's slot, so a value equal to its parent
+// stays below it. The sift ends at the root (slot 1) at the latest; the sentinel in slot 0
+// alone would not stop -2147483648, which lies below it. The watcher sees each exchange with the
+// parent's slot and k, and the stop with the two slots compared (k alone at the root). Time
+// proportional to log k: at most 9 exchanges.
+template <typename Watcher = common::Unwatched>
+inline void swim(std::int32_t k, Watcher&& watch = Watcher{}) {
+  const std::int32_t element = heap[k];
+  // 1. While the element is below the root and its parent is strictly greater, exchange the
+  //    two and go on from the parent's slot.
+  while (k > 1 && heap[k / 2] > element) {
+    exch(k, k / 2);
+    watch(common::StepOf{"swim", 1}, k / 2, k);
+    k = k / 2;
   }
-  ++heapSize;
-  heap[heapSize] = element;
-  std::int32_t now = heapSize;
-  while (now > 1 && heap[now / 2] > element) {
-    exch(now, now / 2);
-    now = now / 2;
+  // 2. The sift stops: at the root, or below a parent that is not greater.
+  if (k > 1) {
+    watch(common::StepOf{"swim", 2}, k / 2, k);
+  } else {
+    watch(common::StepOf{"swim", 2}, k);
   }
 }
 
-// Takes out and returns the smallest element: the last element is moved into slot 1 and then
-// down, each time exchanged with its smaller child (the left one of two equal children), until
-// it is no greater than that child or has none. On an empty heap nothing changes and the answer
-// is the sentinel -2147483647, which cannot be told apart from a stored -2147483647; a caller
-// that must tell them apart tests heapSize first. Time proportional to log n.
-inline std::int32_t remove() {
+// Moves the element in slot k down to its place: each time it is exchanged with its smaller
+// child (the left one of two equal children), until it is no greater than that child or has
+// none. The watcher sees each exchange with k and the child's slot, and the stop with the two
+// slots compared, or with k alone where it has no child (or no longer holds an element). Time
+// proportional to the height below k: at most 9 exchanges.
+template <typename Watcher = common::Unwatched>
+inline void sink(std::int32_t k, Watcher&& watch = Watcher{}) {
+  while (2 * k <= heapSize) {
+    // 1. Choose the smaller child: the left one, unless the right one is strictly smaller.
+    std::int32_t child = 2 * k;
+    if (child < heapSize && heap[child] > heap[child + 1]) {
+      ++child;
+    }
+    // 2. The sift stops above a child that is not smaller.
+    if (heap[k] <= heap[child]) {
+      watch(common::StepOf{"sink", 2}, k, child);
+      return;
+    }
+    // 3. Exchange the element with that child and go on from the child's slot.
+    exch(k, child);
+    watch(common::StepOf{"sink", 3}, k, child);
+    k = child;
+  }
+  // 4. The sift stops at a slot without children.
+  watch(common::StepOf{"sink", 4}, k);
+}
+
+// Adds `element`: stores it in the first free slot, then sifts it up with swim. A full heap
+// (capacity elements) takes nothing and is left unchanged. The watcher sees the full heap's
+// refusal, the store with the slot, and every step of swim. Time proportional to log n.
+template <typename Watcher = common::Unwatched>
+inline void insert(std::int32_t element, Watcher&& watch = Watcher{}) {
+  // 1. A full heap takes nothing.
+  if (heapSize == capacity) {
+    watch(common::StepOf{"insert", 1});
+    return;
+  }
+  // 2. Store the element in the first free slot, after the last element.
+  ++heapSize;
+  heap[heapSize] = element;
+  watch(common::StepOf{"insert", 2}, heapSize);
+  // 3. Sift it up to its place.
+  swim(heapSize, watch);
+}
+
+// Takes out and returns the smallest element: the last element is moved into slot 1 and sifted
+// down with sink. On an empty heap nothing changes and the answer is the sentinel -2147483647,
+// which cannot be told apart from a stored -2147483647; a caller that must tell them apart tests
+// heapSize first. The watcher sees the empty heap's answer, the move into slot 1 with that slot,
+// and every step of sink. Time proportional to log n.
+template <typename Watcher = common::Unwatched>
+inline std::int32_t remove(Watcher&& watch = Watcher{}) {
+  // 1. An empty heap changes nothing and answers the sentinel.
   if (heapSize == 0) {
+    watch(common::StepOf{"remove", 1});
     return sentinel;
   }
-  const std::int32_t x = heap[1];
+  // 2. Take the smallest element out of slot 1 and move the last element into its place.
+  const std::int32_t smallest = heap[1];
   heap[1] = heap[heapSize];
   --heapSize;
-  std::int32_t i = 1;
-  while (2 * i <= heapSize) {
-    std::int32_t child = 2 * i;
-    if (child < heapSize && heap[child] > heap[child + 1]) {
-      ++child; // the right child is strictly smaller
-    }
-    if (heap[i] <= heap[child]) {
-      break;
-    }
-    exch(i, child);
-    i = child;
-  }
-  return x;
+  watch(common::StepOf{"remove", 2}, 1);
+  // 3. Sift that element down to its place, and answer the smallest.
+  sink(1, watch);
+  return smallest;
 }
 
 // Writes the elements in slot order (level order, not sorted order), each followed by one

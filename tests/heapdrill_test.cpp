@@ -1,6 +1,7 @@
 // Unit tests of the array min-heap: where insert and remove leave each value (the slot order is
-// what the program lists), the heap order checked after every operation, and whole runs of the
-// scenario through run(), accepted and refused.
+// what the program lists), the heap order checked after every operation, what a watcher of
+// insert and remove is shown (every exchange, one stop per sift, and watching changes nothing),
+// and whole runs of the scenario through run(), accepted and refused.
 #include "heapdrill.hpp"
 #include "support/console_streams.hpp"
 
@@ -119,7 +120,11 @@ TEST_P(Removal, SiftsTheLastValueDownToItsPlace) {
 }
 
 const RemovalCase removalCases[] = {
-    {"FiveValues", {4, 9, 1, 7, 3}, {1, 3, 4, 9, 7}, 1, {3, 7, 4, 9}},
+    {"FiveValues",
+     {std::begin(workedExample), std::end(workedExample)},
+     {1, 3, 4, 9, 7},
+     1,
+     {3, 7, 4, 9}},
     {"StopsBelowTheRoot", {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}, 1, {2, 4, 3, 5, 6}},
     // With the right 5 taken the result would be 5 5 8 6 7 9.
     {"EqualChildrenTheLeftOne",
@@ -201,6 +206,179 @@ TEST_F(Heap, HoldsNineHundredNinetyNineValuesAndDropsTheNext) {
     ASSERT_EQ(removeChecked(), expected);
   }
   EXPECT_EQ(heapSize, 0);
+}
+
+// A watcher that logs each step it is shown: the operation, its number, the slots touched and
+// the heap's slots 0 to heapSize just after the step.
+struct StepLog {
+  struct Entry {
+    std::string operation;
+    int number;
+    std::vector<std::int32_t> touched;
+    std::vector<std::int32_t> slots;
+  };
+  std::vector<Entry> entries;
+
+  template <typename... Slots> void operator()(const common::StepOf& step, Slots... touched) {
+    entries.push_back(Entry{step.operation, step.number,
+                            std::vector<std::int32_t>{static_cast<std::int32_t>(touched)...},
+                            std::vector<std::int32_t>(heap, heap + heapSize + 1)});
+  }
+
+  // The entries that cite `operation` step `number`.
+  std::vector<Entry> of(const std::string& operation, int number) const {
+    std::vector<Entry> found;
+    std::copy_if(
+        entries.begin(), entries.end(), std::back_inserter(found),
+        [&](const Entry& entry) { return entry.operation == operation && entry.number == number; });
+    return found;
+  }
+};
+
+// The heap's slots 0 to heapSize.
+std::vector<std::int32_t> slotsNow() {
+  return std::vector<std::int32_t>(heap, heap + heapSize + 1);
+}
+
+// The values of the watched cases: the operations of each are insert of every value, then
+// removes until the heap is empty.
+struct WatchCase {
+  const char* name;
+  std::vector<std::int32_t> inserts;
+};
+
+void PrintTo(const WatchCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Watched : public Heap, public ::testing::WithParamInterface<WatchCase> {};
+
+// The watcher sees every exchange: replaying the exchanges it was shown on the slots before each
+// operation gives the slots after it, and each step's slots are the previous ones with that
+// step's two slots swapped. Watching changes nothing: the same operations unwatched leave the
+// same heap and answer the same values.
+TEST_P(Watched, TheWatcherSeesEveryExchangeAndWatchingChangesNothing) {
+  const std::vector<std::int32_t>& values = GetParam().inserts;
+  std::vector<std::vector<std::int32_t>> unwatched;
+  std::vector<std::int32_t> unwatchedAnswers;
+  for (const std::int32_t x : values) {
+    insert(x);
+    unwatched.push_back(slotsNow());
+  }
+  while (heapSize > 0) {
+    unwatchedAnswers.push_back(remove());
+    unwatched.push_back(slotsNow());
+  }
+  reset();
+  std::vector<std::int32_t> answers;
+  for (std::size_t op = 0; op < unwatched.size(); ++op) {
+    StepLog log;
+    std::vector<std::int32_t> replayed = slotsNow();
+    if (op < values.size()) {
+      insert(values[op], log);
+    } else {
+      answers.push_back(remove(log));
+    }
+    ASSERT_TRUE(isMinHeap());
+    EXPECT_EQ(slotsNow(), unwatched[op]) << "operation " << op;
+    ASSERT_FALSE(log.entries.empty());
+    // The first step stores or moves one element; replay from it.
+    replayed = log.entries.front().slots;
+    for (std::size_t k = 1; k < log.entries.size(); ++k) {
+      const StepLog::Entry& entry = log.entries[k];
+      const bool exchange = (entry.operation == "swim" && entry.number == 1) ||
+                            (entry.operation == "sink" && entry.number == 3);
+      if (exchange) {
+        ASSERT_EQ(entry.touched.size(), 2U);
+        std::swap(replayed[static_cast<std::size_t>(entry.touched[0])],
+                  replayed[static_cast<std::size_t>(entry.touched[1])]);
+      }
+      EXPECT_EQ(entry.slots, replayed) << entry.operation << " step " << entry.number;
+    }
+    EXPECT_EQ(replayed, slotsNow()) << "operation " << op;
+  }
+  EXPECT_EQ(answers, unwatchedAnswers);
+}
+
+// Each sift ends in exactly one stop, its last step, and the stop touches what it compared: in
+// swim the parent and the element (the element alone at the root), in sink the element and
+// the child it is no greater than (the element alone where it has no child).
+TEST_P(Watched, EachSiftEndsInOneStopThatNamesTheSlotsItCompared) {
+  for (const std::int32_t x : GetParam().inserts) {
+    StepLog log;
+    insert(x, log);
+    ASSERT_EQ(log.of("swim", 2).size(), 1U);
+    const StepLog::Entry& stop = log.entries.back();
+    ASSERT_EQ(stop.operation, "swim");
+    ASSERT_EQ(stop.number, 2);
+    if (stop.touched.size() == 1) {
+      EXPECT_EQ(stop.touched[0], 1);
+      EXPECT_EQ(heap[1], x);
+    } else {
+      ASSERT_EQ(stop.touched.size(), 2U);
+      EXPECT_EQ(stop.touched[0], stop.touched[1] / 2);
+      EXPECT_EQ(heap[stop.touched[1]], x);
+      EXPECT_LE(heap[stop.touched[0]], x);
+    }
+  }
+  while (heapSize > 0) {
+    StepLog log;
+    remove(log);
+    const StepLog::Entry& stop = log.entries.back();
+    EXPECT_EQ(log.of("sink", 2).size() + log.of("sink", 4).size(), 1U);
+    ASSERT_EQ(stop.operation, "sink");
+    if (stop.number == 2) {
+      ASSERT_EQ(stop.touched.size(), 2U);
+      const std::int32_t k = stop.touched[0];
+      const std::int32_t child = stop.touched[1];
+      EXPECT_TRUE(child == 2 * k || child == 2 * k + 1);
+      EXPECT_LE(heap[k], heap[child]);
+    } else {
+      ASSERT_EQ(stop.number, 4);
+      ASSERT_EQ(stop.touched.size(), 1U);
+      EXPECT_GT(2 * stop.touched[0], heapSize) << "a stop for no child above a child";
+    }
+  }
+}
+
+const WatchCase watchCases[] = {
+    {"WorkedExample", {std::begin(workedExample), std::end(workedExample)}},
+    {"Descending", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2}},
+    {"Repeats", {2, 2, 1, 1, 3, 3, 1, 2, 2}},
+    {"EqualChildren", {1, 5, 5, 6, 7, 8, 9}},
+    {"Extremes", {highest, lowest, -2147483647, 0, -1, 1, highest, lowest}},
+    {"OneElement", {42}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heaps, Watched, ::testing::ValuesIn(watchCases), caseName<WatchCase>);
+
+TEST_F(Heap, OfTwoEqualChildrenTheWatcherSeesTheLeftOneExchanged) {
+  insertAll({1, 5, 5, 6, 7, 8, 9});
+  StepLog log;
+  EXPECT_EQ(remove(log), 1);
+  const std::vector<StepLog::Entry> exchanges = log.of("sink", 3);
+  ASSERT_FALSE(exchanges.empty());
+  EXPECT_EQ(exchanges[0].touched, (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(Heap, TheWatcherSeesAnEmptyRemoveAndAFullInsertChangeNothing) {
+  StepLog log;
+  EXPECT_EQ(remove(log), -2147483647);
+  ASSERT_EQ(log.entries.size(), 1U);
+  EXPECT_EQ(log.entries[0].operation, "remove");
+  EXPECT_EQ(log.entries[0].number, 1);
+  EXPECT_TRUE(log.entries[0].touched.empty());
+
+  for (std::int32_t x = 999; x >= 1; --x) {
+    insert(x);
+  }
+  const std::vector<std::int32_t> full(heap, std::end(heap));
+  StepLog refused;
+  insert(-5, refused);
+  ASSERT_EQ(refused.entries.size(), 1U);
+  EXPECT_EQ(refused.entries[0].operation, "insert");
+  EXPECT_EQ(refused.entries[0].number, 1);
+  EXPECT_EQ(std::vector<std::int32_t>(heap, std::end(heap)), full);
 }
 
 // The heap check must refuse what breaks each rule of the invariant, or the checks above prove

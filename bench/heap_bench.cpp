@@ -1,0 +1,119 @@
+// Benchmarks of heapdrill's array min-heap, run by hand with the bench preset:
+//
+//   cmake --workflow --preset bench && ./build/bench/bench/heap_bench
+//
+// Heap/... fills heapdrill's heap with 999 values through its insert and empties it again
+// through its remove; PriorityQueue/... does the same with std::priority_queue over a vector,
+// ordered by std::greater so that it too hands back the smallest value first. Both take the
+// same values: a fixed-seed shuffle of 0 to 998 (the common case) and 998 down to 0 (the worst
+// case for the upward sift: every value climbs to the root). The ratio of their times is what
+// to watch: heapdrill does no more work than the library's heap. Record/... measures the
+// walkthrough's recording of a walk of the same 999 values, every exchange a step with a copy of
+// the slots; its counters give the steps recorded and the room their snapshots take.
+#include "heapdrill.hpp"
+#include "heapdrill_walk.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <queue>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// How many values each run inserts and removes: as many as heapdrill's heap holds.
+constexpr std::int32_t count = heapdrill::capacity;
+
+// The values of the benchmark whose argument is `order`: 0, a fixed-seed shuffle of 0 to 998;
+// 1, 998 down to 0. Linear in their number.
+std::vector<std::int32_t> valuesFor(std::int64_t order) {
+  std::vector<std::int32_t> values(static_cast<std::size_t>(count));
+  std::iota(values.begin(), values.end(), 0);
+  if (order == 0) {
+    std::mt19937 generator(20240601U);
+    std::shuffle(values.begin(), values.end(), generator);
+  } else {
+    std::reverse(values.begin(), values.end());
+  }
+  return values;
+}
+
+// The name of each order, shown beside the benchmark's name.
+void nameOrder(benchmark::State& state) {
+  state.SetLabel(state.range(0) == 0 ? "shuffled" : "descending");
+}
+
+// 999 inserts, then 999 removes, through heapdrill's own insert and remove.
+void Heap(benchmark::State& state) {
+  const std::vector<std::int32_t> values = valuesFor(state.range(0));
+  heapdrill::reset();
+  for (auto _ : state) {
+    for (const std::int32_t x : values) {
+      heapdrill::insert(x);
+    }
+    std::int64_t sum = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+      sum += heapdrill::remove();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  nameOrder(state);
+}
+
+// The same with std::priority_queue; its vector keeps its room from one run to the next, as
+// heapdrill's array does, so neither run allocates.
+void PriorityQueue(benchmark::State& state) {
+  const std::vector<std::int32_t> values = valuesFor(state.range(0));
+  std::vector<std::int32_t> room;
+  room.reserve(values.size());
+  std::priority_queue<std::int32_t, std::vector<std::int32_t>, std::greater<>> queue(
+      std::greater<>{}, std::move(room));
+  for (auto _ : state) {
+    for (const std::int32_t x : values) {
+      queue.push(x);
+    }
+    std::int64_t sum = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+      sum += queue.top();
+      queue.pop();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  nameOrder(state);
+}
+
+// The recording of a walk of the 999 values through recordHeapdrill: every store, exchange and
+// stop a step with a copy of the slots, each operation a landmark. The counters say how many
+// steps a walk holds and how many slots their snapshots copy, the room the walk takes.
+void Record(benchmark::State& state) {
+  const std::vector<std::int32_t> values = valuesFor(state.range(0));
+  std::vector<std::string> args;
+  for (const std::int32_t x : values) {
+    args.push_back(std::to_string(x));
+  }
+  std::size_t steps = 0;
+  std::size_t slotsCopied = 0;
+  for (auto _ : state) {
+    const walkthrough::Recorded recorded = walkthrough::recordHeapdrill(args, 0);
+    steps = recorded.walk->steps.size();
+    slotsCopied = 0;
+    for (const walkthrough::Step& step : recorded.walk->steps) {
+      slotsCopied += step.snapshot.parts[0].slots.size();
+    }
+    benchmark::DoNotOptimize(steps);
+  }
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["MiB"] = static_cast<double>(slotsCopied * sizeof(std::int32_t)) / 1048576.0;
+  nameOrder(state);
+}
+
+BENCHMARK(Heap)->Arg(0)->Arg(1);
+BENCHMARK(PriorityQueue)->Arg(0)->Arg(1);
+BENCHMARK(Record)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
