@@ -48,10 +48,6 @@ std::vector<std::int32_t> drawnKeys(std::uint32_t seed) {
   return keys;
 }
 
-bool cites(const Step& step, const std::string& operation, int number) {
-  return step.citation.operation == operation && step.citation.step == number;
-}
-
 // The cell of the part `part` of the step that the step marks `touch`, or nullLink.
 int marked(const Step& step, Touch touch, int part) {
   for (const Mark& mark : step.marks) {

@@ -76,8 +76,8 @@ inline std::string help() {
           "letters and no white space, and a seed N is 0 to 2147483647. Without --seed the\n"
           "seed comes from the clock and is written first, so that the run can be replayed.\n"
           "Without S or D orchard chooses keys from its tree (one with a right subtree, one\n"
-          "with two children); without values heapdrill inserts 4 9 1 7 3; without a word\n"
-          "mirrorword checks \"level\".\n";
+          "with two children); without values heapdrill inserts 4 9 1 7 3, and with --\n"
+          "alone none; without a word mirrorword checks \"level\".\n";
   return text.str();
 }
 

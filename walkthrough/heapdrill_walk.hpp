@@ -401,11 +401,6 @@ struct HeapRecorder {
   }
 };
 
-// Returns whether `step` cites step `number` of `operation`. Constant time.
-inline bool cites(const Step& step, const std::string& operation, int number) {
-  return step.citation.operation == operation && step.citation.step == number;
-}
-
 // Returns the sentence that sums up the insertion of `x` from its recorded steps,
 // steps[first] on: where insert stored it, which parents swim exchanged it with (each read off
 // the slot the parent moved down to) and where it stopped. Linear in the number of its steps.

@@ -126,6 +126,11 @@ struct Step {
   Citation citation;
 };
 
+// Returns whether `step` cites step `number` of `operation`. Constant time.
+inline bool cites(const Step& step, const std::string& operation, int number) {
+  return step.citation.operation == operation && step.citation.step == number;
+}
+
 // A recorded walk: the words that open it (one sentence each), then its steps in order. The
 // values a walk's console form needs besides its steps (a seed, the numbers chosen) are kept
 // in `facts` by name.
