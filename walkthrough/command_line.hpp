@@ -12,10 +12,12 @@
 #include "programs.hpp"
 #include "refusal.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,9 +50,7 @@ inline std::string usage() {
   std::ostringstream text;
   text << usageLine << '\n';
   writeWrapped(text, "", "", words);
-  std::string lines = text.str();
-  // writeWrapped ends each line with std::endl; the text keeps plain line breaks.
-  return lines;
+  return text.str();
 }
 
 // The help text: what walkthrough does, one line for each program from the table, and what
@@ -122,18 +122,6 @@ inline int run(const std::vector<std::string>& args, std::ostream& out, std::ost
   const Program* program = findProgram(name);
   if (program == nullptr) {
     return refuse(err, "unknown program " + common::quoted(name));
-  }
-  if (program->direct != nullptr && !everyStep) {
-    std::ostringstream text;
-    const std::string refusal = program->direct(rest, text, clockSeed);
-    if (!refusal.empty()) {
-      return refuse(err, refusal);
-    }
-    out << text.str() << std::flush;
-    return 0;
-  }
-  if (program->record == nullptr) {
-    return refuse(err, name + ": --every-step is not available yet");
   }
   const Recorded recorded = program->record(rest, clockSeed);
   if (!recorded.walk) {

@@ -28,10 +28,6 @@ struct Program {
   void (*writeLandmarks)(std::ostream& out, const Walk& walk);
   // Draws the snapshot of one step, its marks beside the cells where they read well.
   void (*drawStep)(std::ostream& out, const Step& step);
-  // While a walk is not yet recorded as steps: writes it directly and returns its refusal, or
-  // an empty string after writing it.
-  std::string (*direct)(const std::vector<std::string>& args, std::ostream& out,
-                        std::uint32_t clockSeed) = nullptr;
 };
 
 // Writes every step of `walk`: its opening, then for each step "Step K of M." with its words,
