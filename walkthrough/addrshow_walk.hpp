@@ -184,7 +184,6 @@ inline const Program addrshowProgram{"addrshow",
                                      "addrshow/addrshow.hpp",
                                      recordAddrshow,
                                      writeAddrshowLandmarks,
-                                     drawAddrshowStep,
-                                     nullptr};
+                                     drawAddrshowStep};
 
 } // namespace walkthrough

@@ -440,7 +440,6 @@ inline const Program chainwalkProgram{"chainwalk",
                                       "chainwalk/chainwalk.hpp",
                                       recordChainwalk,
                                       writeChainwalkLandmarks,
-                                      drawChainwalkStep,
-                                      nullptr};
+                                      drawChainwalkStep};
 
 } // namespace walkthrough

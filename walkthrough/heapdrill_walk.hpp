@@ -595,13 +595,9 @@ inline void drawHeapdrillStep(std::ostream& out, const Step& step) {
 }
 
 // The entry of heapdrill in the table of programs.
-inline const Program heapdrillProgram{"heapdrill",
-                                      "heapdrill [VALUE...]",
-                                      "array min-heap: insert the values, remove the top",
-                                      heapdrillHeader,
-                                      recordHeapdrill,
-                                      writeHeapdrillLandmarks,
-                                      drawHeapdrillStep,
-                                      nullptr};
+inline const Program heapdrillProgram{
+    "heapdrill",      "heapdrill [VALUE...]", "array min-heap: insert the values, remove the top",
+    heapdrillHeader,  recordHeapdrill,        writeHeapdrillLandmarks,
+    drawHeapdrillStep};
 
 } // namespace walkthrough

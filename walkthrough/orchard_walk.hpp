@@ -837,7 +837,6 @@ inline const Program orchardProgram{"orchard",
                                     orchard_steps::orchardHeader,
                                     recordOrchard,
                                     writeOrchardLandmarks,
-                                    drawOrchardStep,
-                                    nullptr};
+                                    drawOrchardStep};
 
 } // namespace walkthrough

@@ -194,8 +194,8 @@ inline const std::string pilecapSummary =
     "capped linked stack: push " + listInWords(pilecap::scenario) + ", then pop";
 
 // The entry of pilecap in the table of programs.
-inline const Program pilecapProgram{"pilecap",       "pilecap",     pilecapSummary.c_str(),
-                                    pilecapHeader,   recordPilecap, writePilecapLandmarks,
-                                    drawPilecapStep, nullptr};
+inline const Program pilecapProgram{"pilecap",      "pilecap",     pilecapSummary.c_str(),
+                                    pilecapHeader,  recordPilecap, writePilecapLandmarks,
+                                    drawPilecapStep};
 
 } // namespace walkthrough

@@ -209,8 +209,8 @@ inline void drawPilecloneStep(std::ostream& out, const Step& step) {
 
 // The entry of pileclone in the table of programs.
 inline const Program pilecloneProgram{
-    "pileclone",       "pileclone",     "linked stack copied in order through a third one",
-    pilecloneHeader,   recordPileclone, writePilecloneLandmarks,
-    drawPilecloneStep, nullptr};
+    "pileclone",      "pileclone",     "linked stack copied in order through a third one",
+    pilecloneHeader,  recordPileclone, writePilecloneLandmarks,
+    drawPilecloneStep};
 
 } // namespace walkthrough

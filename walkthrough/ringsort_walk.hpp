@@ -342,7 +342,6 @@ inline const Program ringsortProgram{"ringsort",
                                      "ringsort/ringsort.hpp",
                                      recordRingsort,
                                      writeRingsortLandmarks,
-                                     drawRingsortStep,
-                                     nullptr};
+                                     drawRingsortStep};
 
 } // namespace walkthrough
