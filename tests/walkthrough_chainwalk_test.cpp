@@ -115,17 +115,6 @@ Walk recorded() {
   return record.walk.value_or(Walk{});
 }
 
-// The steps of `walk` that cite `operation` step `number`.
-std::vector<Step> stepsOf(const Walk& walk, const std::string& operation, int number) {
-  std::vector<Step> found;
-  for (const Step& step : walk.steps) {
-    if (step.citation.operation == operation && step.citation.step == number) {
-      found.push_back(step);
-    }
-  }
-  return found;
-}
-
 TEST(ChainwalkRecord, LinksTheScenarioCellByCellWithLinkInOrder) {
   const Walk walk = recorded();
   const std::vector<Step> linked = stepsOf(walk, "linkInOrder", 2);

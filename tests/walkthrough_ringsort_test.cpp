@@ -97,16 +97,6 @@ std::vector<std::int32_t> valuesOf(const Part& ring) {
   return values;
 }
 
-std::vector<Step> stepsOf(const Walk& walk, const std::string& operation, int number) {
-  std::vector<Step> found;
-  for (const Step& step : walk.steps) {
-    if (step.citation.operation == operation && step.citation.step == number) {
-      found.push_back(step);
-    }
-  }
-  return found;
-}
-
 TEST(RingsortRecord, BuildsRingOneAtTheFrontWithInsertAtFirst) {
   const std::vector<Step> inserted = stepsOf(recorded(), "insertAtFirst", 2);
   ASSERT_EQ(inserted.size(), std::size(ringsort::scenario));

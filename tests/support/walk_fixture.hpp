@@ -76,4 +76,16 @@ inline std::vector<std::int32_t> numbersBetween(const std::string& text, const s
   return numbers;
 }
 
+// The steps of `walk` that cite `operation` step `number`.
+inline std::vector<walkthrough::Step> stepsOf(const walkthrough::Walk& walk,
+                                              const std::string& operation, int number) {
+  std::vector<walkthrough::Step> found;
+  for (const walkthrough::Step& step : walk.steps) {
+    if (walkthrough::cites(step, operation, number)) {
+      found.push_back(step);
+    }
+  }
+  return found;
+}
+
 } // namespace walkfixture
