@@ -87,7 +87,7 @@ TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
   EXPECT_EQ(run(GetParam().args, out, err, 1), 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), std::string(GetParam().line) + "\n" +
-                           "usage: walkthrough [--every-step] PROGRAM [ARGUMENT...]\n"
+                           "usage: walkthrough [--every-step] [--step] PROGRAM [ARGUMENT...]\n"
                            "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
                            "chainwalk,\n"
                            "ringsort, sapling or addrshow; walkthrough --help says what each one "
@@ -189,6 +189,96 @@ TEST(CommandLine, EveryProgramsWalkthroughFitsTheConsole) {
     EXPECT_GT(text.size(), 200U) << program;
     expectFitsConsole(text, program);
   }
+}
+
+} // namespace
+
+namespace {
+
+// --- One step at a time ---
+
+// Runs walkthrough on `args` with the commands `typed` on its input; returns its output after
+// checking the status 0 and that nothing went to standard error.
+std::string stepped(const std::vector<std::string>& args, const std::string& typed) {
+  std::istringstream in(typed);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(args, in, out, err, 1), 0);
+  EXPECT_EQ(err.str(), "");
+  return out.str();
+}
+
+// Returns the numbers K of the lines "Step K of M" in `text`, in order: the steps shown.
+std::vector<int> stepsShownIn(const std::string& text) {
+  std::vector<int> numbers;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("Step ", 0) == 0) {
+      numbers.push_back(std::stoi(line.substr(5)));
+    }
+  }
+  return numbers;
+}
+
+struct SteppingCase {
+  const char* name;
+  std::string typed;
+  std::vector<int> shown; // the steps shown, in order (pilecap has 7 landmarks)
+  const char* said;       // a sentence the walk must say, or ""
+};
+
+void PrintTo(const SteppingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Stepping : public testing::TestWithParam<SteppingCase> {};
+
+TEST_P(Stepping, ShowsTheStepEachCommandAsksFor) {
+  const std::string text = stepped({"--step", "pilecap"}, GetParam().typed);
+  EXPECT_EQ(stepsShownIn(text), GetParam().shown);
+  EXPECT_NE(oneLine(text).find(GetParam().said), std::string::npos) << text;
+  expectFitsConsole(text, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Stepping,
+    testing::Values(SteppingCase{"no_input_shows_the_first_step", "", {1}, "step 1 of 7\n"},
+                    SteppingCase{"enter_and_n_go_on", "\nn\n", {1, 2, 3}, "step 3 of 7\n"},
+                    SteppingCase{"b_goes_back", "n\nn\nb\n", {1, 2, 3, 2}, ""},
+                    SteppingCase{"b_at_the_first_step", "b\n", {1}, "This is the first step"},
+                    SteppingCase{"a_number_jumps", "5\n2\n", {1, 5, 2}, ""},
+                    SteppingCase{"l_is_the_last", "l\n", {1, 7}, "step 7 of 7\n"},
+                    SteppingCase{"past_the_last", "l\nn\n", {1, 7}, "That was the last step"},
+                    SteppingCase{
+                        "no_such_step", "0\n8\n", {1}, "There is no step 8: the steps are 1 to 7."},
+                    SteppingCase{"q_quits", "q\nn\nn\n", {1}, ""},
+                    SteppingCase{"spaces_and_crlf", "  n \r\n", {1, 2}, ""},
+                    SteppingCase{"unknown_command",
+                                 "next\n",
+                                 {1},
+                                 "Unknown command \"next\". The commands: Enter or n"}),
+    [](const testing::TestParamInfo<SteppingCase>& param) { return param.param.name; });
+
+TEST(SteppingOptions, EveryStepStepsThroughEveryRecordedStep) {
+  const std::string text = stepped({"--step", "--every-step", "pilecap"}, "l\n");
+  EXPECT_NE(text.find("step 1 of 17\n"), std::string::npos);
+  EXPECT_NE(text.find("Step 17 of 17"), std::string::npos);
+  EXPECT_EQ(stepped({"--every-step", "--step", "pilecap"}, "l\n"), text);
+}
+
+TEST(SteppingOptions, TheStatusLineAndPromptFollowEveryStepShown) {
+  const std::string text = stepped({"--step", "heapdrill"}, "n\n");
+  const std::string after = "step 2 of 6\n" + std::string(stepPrompt) + "\n";
+  EXPECT_NE(text.find(after), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - after.size()), after);
+}
+
+TEST(SteppingOptions, AnOptionGivenTwiceIsRefused) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run({"--step", "--step", "pilecap"}, out, err, 1), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: --step is given twice");
 }
 
 } // namespace

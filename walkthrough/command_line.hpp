@@ -11,10 +11,12 @@
 #include "program.hpp"
 #include "programs.hpp"
 #include "refusal.hpp"
+#include "stepping.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -27,7 +29,8 @@ namespace walkthrough {
 inline constexpr int badUse = 2;
 
 // The first line of the usage and of the help.
-inline const char* const usageLine = "usage: walkthrough [--every-step] PROGRAM [ARGUMENT...]";
+inline const char* const usageLine =
+    "usage: walkthrough [--every-step] [--step] PROGRAM [ARGUMENT...]";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the
 // programs from the table, wrapped to the console. Linear in the number of programs.
@@ -70,6 +73,9 @@ inline std::string help() {
   text << "\n"
           "--every-step draws every recorded step, each comparison, exchange and link set,\n"
           "with the code that made it: the header, the operation and its numbered step.\n"
+          "--step shows one step at a time and reads a command after each: Enter or n for\n"
+          "the next step, b for the one before, a number for that step, l for the last,\n"
+          "q to quit.\n"
           "\n"
           "S is the key whose successor orchard finds, D the key it deletes; S, D and each\n"
           "VALUE are 32-bit decimal integers (at most 999 values), a WORD has at most 50\n"
@@ -98,22 +104,31 @@ inline const Program* findProgram(const std::string& name) {
 }
 
 // Runs walkthrough on the command-line arguments `args` (the program's name not included),
-// writing the walk or the help to `out` and any refusal to `err`; `clockSeed` is the seed used
-// when none is given. Returns the exit status: 0, or badUse after a refusal.
-inline int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               std::uint32_t clockSeed) {
+// writing the walk or the help to `out` and any refusal to `err`, and reading the commands of
+// --step from `in`; `clockSeed` is the seed used when none is given. Returns the exit status: 0,
+// or badUse after a refusal.
+inline int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err, std::uint32_t clockSeed) {
   std::vector<std::string> rest = args;
-  const bool everyStep = !rest.empty() && rest[0] == "--every-step";
-  if (everyStep) {
+  // 1. The options before the program's name, in any order, each at most once.
+  bool everyStep = false;
+  bool stepping = false;
+  while (!rest.empty() && (rest[0] == "--every-step" || rest[0] == "--step")) {
+    bool& option = rest[0] == "--step" ? stepping : everyStep;
+    if (option) {
+      return refuse(err, rest[0] + " is given twice");
+    }
+    option = true;
     rest.erase(rest.begin());
   }
   if (rest.empty()) {
     return refuse(err, "no program named");
   }
+  // 2. The program, or the help.
   const std::string name = rest[0];
   rest.erase(rest.begin());
   if (name == "--help" || name == "-h") {
-    if (everyStep || !rest.empty()) {
+    if (everyStep || stepping || !rest.empty()) {
       return refuse(err, name + " takes no arguments");
     }
     out << help() << std::flush;
@@ -123,17 +138,28 @@ inline int run(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (program == nullptr) {
     return refuse(err, "unknown program " + common::quoted(name));
   }
+  // 3. The walk recorded from the program's arguments, then drawn.
   const Recorded recorded = program->record(rest, clockSeed);
   if (!recorded.walk) {
     return refuse(err, recorded.refusal);
   }
-  if (everyStep) {
+  int status = 0;
+  if (stepping) {
+    status = stepThrough(in, out, *program, *recorded.walk, everyStep);
+  } else if (everyStep) {
     writeEveryStep(out, *program, *recorded.walk);
   } else {
     program->writeLandmarks(out, *recorded.walk);
   }
   out << std::flush;
-  return 0;
+  return status;
+}
+
+// Runs walkthrough as above with no input to read: --step then shows its first step and ends.
+inline int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::uint32_t clockSeed) {
+  std::istringstream none;
+  return run(args, none, out, err, clockSeed);
 }
 
 } // namespace walkthrough

@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
   // The seed when none is given: the calendar time in seconds, as orchard and sapling take it,
   // kept to 31 bits so that --seed can always give it back.
   const std::uint32_t clockSeed = static_cast<std::uint32_t>(std::time(nullptr)) & 0x7fffffffU;
-  return walkthrough::run(args, std::cout, std::cerr, clockSeed);
+  return walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed);
 }
