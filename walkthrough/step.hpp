@@ -117,6 +117,18 @@ inline std::string citationText(const Citation& citation) {
   return text;
 }
 
+// A question a quiz asks before a step whose outcome can be predicted (the value a removal
+// answers, the slot a sifted value comes to rest in, a successor, where a key is linked, ...).
+// Its answer is what the step recorded, never worked out again. An answer is a whole number, yes
+// or no, or one of a few words.
+struct Question {
+  enum class Form { number, yesNo, choice };
+  std::string ask;                  // "What does remove answer?"
+  Form form = Form::number;
+  std::vector<std::string> choices; // the words a choice takes ("left", "right")
+  std::string answer;               // "-2147483647", "yes", "left"
+};
+
 // One recorded step.
 struct Step {
   Snapshot snapshot;
@@ -124,6 +136,7 @@ struct Step {
   std::string words;
   bool landmark = false;
   Citation citation;
+  std::optional<Question> question; // asked by --quiz before the step is shown
 };
 
 // Returns whether `step` cites step `number` of `operation`. Constant time.
