@@ -86,7 +86,8 @@ struct Recorder {
              {},
              "Line " + std::to_string(step.number) + ": writePointer writes " + lineMeans[at],
              step.number == 4,
-             Citation{header, step.operation, step.number}});
+             Citation{header, step.operation, step.number},
+             std::nullopt});
   }
 };
 

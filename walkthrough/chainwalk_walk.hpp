@@ -160,8 +160,12 @@ struct Recorder {
   // Records one step.
   void record(const common::StepOf& step, std::vector<Part> more, std::vector<Mark> marks,
               const std::string& words, bool landmark) {
-    walk.steps.push_back(Step{
-        snapshot(more), std::move(marks), words, landmark, {header, step.operation, step.number}});
+    walk.steps.push_back(Step{snapshot(more),
+                              std::move(marks),
+                              words,
+                              landmark,
+                              {header, step.operation, step.number},
+                              std::nullopt});
   }
 
   // linkInOrder: after step 1 the new cell is made, after step 2 it is linked. Linear in the

@@ -131,8 +131,8 @@ struct Recorder {
         found.push_back(*mark);
       }
     }
-    walk.steps.push_back(
-        Step{snapshot(), found, words, landmark, Citation{header, step.operation, step.number}});
+    walk.steps.push_back(Step{snapshot(), found, words, landmark,
+                              Citation{header, step.operation, step.number}, std::nullopt});
   }
 
   // Returns the operation that called linkBeforeHead.

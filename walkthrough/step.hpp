@@ -123,7 +123,7 @@ inline std::string citationText(const Citation& citation) {
 // or no, or one of a few words.
 struct Question {
   enum class Form { number, yesNo, choice };
-  std::string ask;                  // "What does remove answer?"
+  std::string ask; // "What does remove answer?"
   Form form = Form::number;
   std::vector<std::string> choices; // the words a choice takes ("left", "right")
   std::string answer;               // "-2147483647", "yes", "left"
