@@ -86,12 +86,13 @@ TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
   std::ostringstream err;
   EXPECT_EQ(run(GetParam().args, out, err, 1), 2);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), std::string(GetParam().line) + "\n" +
-                           "usage: walkthrough [--every-step] [--step] PROGRAM [ARGUMENT...]\n"
-                           "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
-                           "chainwalk,\n"
-                           "ringsort, sapling or addrshow; walkthrough --help says what each one "
-                           "takes.\n");
+  EXPECT_EQ(err.str(),
+            std::string(GetParam().line) + "\n" +
+                "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
+                "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
+                "chainwalk,\n"
+                "ringsort, sapling or addrshow; walkthrough --help says what each one "
+                "takes.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,6 +280,148 @@ TEST(SteppingOptions, AnOptionGivenTwiceIsRefused) {
   EXPECT_EQ(run({"--step", "--step", "pilecap"}, out, err, 1), 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: --step is given twice");
+}
+
+} // namespace
+
+namespace {
+
+// --- The quiz ---
+
+struct JudgeCase {
+  const char* name;
+  Question::Form form;
+  std::string answer;
+  std::string line;
+  std::optional<bool> judged; // nothing: not of the question's form
+};
+
+void PrintTo(const JudgeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Judging : public testing::TestWithParam<JudgeCase> {};
+
+TEST_P(Judging, TellsARightAnswerAWrongOneAndOneOfAnotherForm) {
+  Question question;
+  question.form = GetParam().form;
+  question.answer = GetParam().answer;
+  question.choices = {"left", "right"};
+  EXPECT_EQ(judge(question, GetParam().line), GetParam().judged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Judging,
+    testing::Values(JudgeCase{"number_right", Question::Form::number, "-2147483647",
+                              " -2147483647\r", true},
+                    JudgeCase{"number_with_plus", Question::Form::number, "7", "+7", true},
+                    JudgeCase{"number_wrong", Question::Form::number, "7", "8", false},
+                    JudgeCase{"number_with_junk", Question::Form::number, "7", "7th", std::nullopt},
+                    JudgeCase{"number_empty", Question::Form::number, "7", "", std::nullopt},
+                    JudgeCase{"yes_right", Question::Form::yesNo, "yes", "Y", true},
+                    JudgeCase{"no_wrong", Question::Form::yesNo, "yes", "no", false},
+                    JudgeCase{"yes_no_other", Question::Form::yesNo, "no", "maybe", std::nullopt},
+                    JudgeCase{"choice_right", Question::Form::choice, "left", " Left ", true},
+                    JudgeCase{"choice_wrong", Question::Form::choice, "left", "right", false},
+                    JudgeCase{"choice_other", Question::Form::choice, "left", "up", std::nullopt}),
+    [](const testing::TestParamInfo<JudgeCase>& param) { return param.param.name; });
+
+// A walk of four landmarks, the second and the fourth with a question, drawn as one line each.
+struct QuizFixture : testing::Test {
+  Program program{"fake",
+                  "fake",
+                  "a walk made by hand",
+                  "fake/fake.hpp",
+                  nullptr,
+                  nullptr,
+                  [](std::ostream& out, const Step& step) {
+                    out << "  drawing of " << step.words << std::endl;
+                  }};
+  Walk walk;
+
+  QuizFixture() {
+    walk.opening = {"A walk made by hand."};
+    for (const char* words : {"one", "two", "three", "four"}) {
+      Step step;
+      step.words = words;
+      step.landmark = true;
+      step.citation = Citation{"fake/fake.hpp", "op", 1};
+      walk.steps.push_back(step);
+    }
+    Question removal;
+    removal.ask = "What does remove answer, a whole number?";
+    removal.answer = "5";
+    walk.steps[1].question = removal;
+    Question palindrome;
+    palindrome.ask = "Is the word a palindrome, yes or no?";
+    palindrome.form = Question::Form::yesNo;
+    palindrome.answer = "no";
+    walk.steps[3].question = palindrome;
+  }
+
+  std::string quizzed(const std::string& typed, bool stepping) {
+    std::istringstream in(typed);
+    std::ostringstream out;
+    Quiz quiz(in, out);
+    EXPECT_EQ(stepping ? stepThrough(in, out, program, walk, false, &quiz)
+                       : quizThrough(in, out, program, walk, false),
+              0);
+    return out.str();
+  }
+};
+
+TEST_F(QuizFixture, AsksBeforeTheStepExplainsAnOtherFormAndEndsWithTheScore) {
+  const std::string text = quizzed("five\n5\nyes\n", false);
+  const std::vector<std::string> inOrder{
+      "drawing of one",
+      "Question: What does remove answer, a whole number?\nanswer (a whole number) >\n",
+      "The answer is a whole number; \"five\" is not. Try again.\n",
+      "Right.\n",
+      "drawing of two",
+      "Question: Is the word a palindrome, yes or no?\nanswer (yes or no) >\n",
+      "Not quite: the answer is no.\n",
+      "drawing of four",
+      "1 of 2 right\n"};
+  std::size_t from = 0;
+  for (const std::string& part : inOrder) {
+    const std::size_t at = text.find(part, from);
+    ASSERT_NE(at, std::string::npos) << part << "\n" << text;
+    from = at + part.size();
+  }
+  expectFitsConsole(text, "quiz");
+}
+
+TEST_F(QuizFixture, TheEndOfTheInputEndsTheQuizBeforeTheStepItAsksAbout) {
+  const std::string text = quizzed("", false);
+  EXPECT_NE(text.find("drawing of one"), std::string::npos);
+  EXPECT_EQ(text.find("drawing of two"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 13), "0 of 0 right\n");
+}
+
+TEST_F(QuizFixture, SteppingAsksEachQuestionOnceWhicheverWayTheStepIsReached) {
+  const std::string text = quizzed("n\n5\nb\nn\nq\n", true);
+  std::size_t questions = 0;
+  for (std::size_t at = text.find("Question:"); at != std::string::npos;
+       at = text.find("Question:", at + 1)) {
+    ++questions;
+  }
+  EXPECT_EQ(questions, 1U);
+  EXPECT_EQ(text.substr(text.size() - 13), "1 of 1 right\n");
+}
+
+TEST(QuizOptions, TheQuizCombinesWithEveryStepAndStepping) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--quiz", "heapdrill"},
+        std::vector<std::string>{"--quiz", "--every-step", "heapdrill"},
+        std::vector<std::string>{"--step", "--quiz", "heapdrill"}}) {
+    std::istringstream in("");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(args, in, out, err, 1), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_NE(out.str().find(" right\n"), std::string::npos) << out.str();
+    expectFitsConsole(out.str(), args[1]);
+  }
 }
 
 } // namespace

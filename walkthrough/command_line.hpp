@@ -30,7 +30,7 @@ inline constexpr int badUse = 2;
 
 // The first line of the usage and of the help.
 inline const char* const usageLine =
-    "usage: walkthrough [--every-step] [--step] PROGRAM [ARGUMENT...]";
+    "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the
 // programs from the table, wrapped to the console. Linear in the number of programs.
@@ -75,7 +75,8 @@ inline std::string help() {
           "with the code that made it: the header, the operation and its numbered step.\n"
           "--step shows one step at a time and reads a command after each: Enter or n for\n"
           "the next step, b for the one before, a number for that step, l for the last,\n"
-          "q to quit.\n"
+          "q to quit. --quiz asks, before each step whose outcome can be foreseen, what it\n"
+          "will be, and ends with the score.\n"
           "\n"
           "S is the key whose successor orchard finds, D the key it deletes; S, D and each\n"
           "VALUE are 32-bit decimal integers (at most 999 values), a WORD has at most 50\n"
@@ -113,8 +114,10 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   // 1. The options before the program's name, in any order, each at most once.
   bool everyStep = false;
   bool stepping = false;
-  while (!rest.empty() && (rest[0] == "--every-step" || rest[0] == "--step")) {
-    bool& option = rest[0] == "--step" ? stepping : everyStep;
+  bool quizzing = false;
+  while (!rest.empty() &&
+         (rest[0] == "--every-step" || rest[0] == "--step" || rest[0] == "--quiz")) {
+    bool& option = rest[0] == "--step" ? stepping : rest[0] == "--quiz" ? quizzing : everyStep;
     if (option) {
       return refuse(err, rest[0] + " is given twice");
     }
@@ -128,7 +131,7 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   const std::string name = rest[0];
   rest.erase(rest.begin());
   if (name == "--help" || name == "-h") {
-    if (everyStep || stepping || !rest.empty()) {
+    if (everyStep || stepping || quizzing || !rest.empty()) {
       return refuse(err, name + " takes no arguments");
     }
     out << help() << std::flush;
@@ -145,7 +148,10 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   }
   int status = 0;
   if (stepping) {
-    status = stepThrough(in, out, *program, *recorded.walk, everyStep);
+    Quiz quiz(in, out);
+    status = stepThrough(in, out, *program, *recorded.walk, everyStep, quizzing ? &quiz : nullptr);
+  } else if (quizzing) {
+    status = quizThrough(in, out, *program, *recorded.walk, everyStep);
   } else if (everyStep) {
     writeEveryStep(out, *program, *recorded.walk);
   } else {
@@ -155,7 +161,8 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   return status;
 }
 
-// Runs walkthrough as above with no input to read: --step then shows its first step and ends.
+// Runs walkthrough as above with no input to read: --step then shows its first step and ends,
+// and --quiz ends at its first question.
 inline int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                std::uint32_t clockSeed) {
   std::istringstream none;

@@ -11,6 +11,7 @@
 #include "arguments.hpp"
 #include "lines.hpp"
 #include "program.hpp"
+#include "quiz.hpp"
 #include "step.hpp"
 
 #include <cstddef>
@@ -53,10 +54,11 @@ inline std::string trimmed(const std::string& line) {
 }
 
 // Shows the steps of `walk` one at a time, reading the commands from `in`, as the header comment
-// says. Returns 0, the exit status, when the learner quits or the input ends. Each step costs
-// the size of its drawing.
+// says; with a `quiz`, each step's question is asked the first time the step is reached, and
+// the score is written when the walk ends. Returns 0, the exit status, when the learner quits
+// or the input ends. Each step costs the size of its drawing.
 inline int stepThrough(std::istream& in, std::ostream& out, const Program& program,
-                       const Walk& walk, bool everyStep) {
+                       const Walk& walk, bool everyStep, Quiz* quiz = nullptr) {
   const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
   writeOpening(out, walk);
   if (shown.empty()) {
@@ -64,8 +66,25 @@ inline int stepThrough(std::istream& in, std::ostream& out, const Program& progr
     return 0;
   }
   const std::size_t total = shown.size();
+  // Shows the step at position `at` of `shown`, after its question; false when the quiz is over.
+  const auto show = [&](std::size_t at) {
+    if (quiz != nullptr && !quiz->ask(walk.steps[shown[at]], shown[at])) {
+      return false;
+    }
+    writeStep(out, program, walk.steps[shown[at]], at + 1, total);
+    return true;
+  };
+  // Ends the walk: with a quiz, its score. Returns the exit status.
+  const auto end = [&]() {
+    if (quiz != nullptr) {
+      quiz->writeScore();
+    }
+    return 0;
+  };
   std::size_t at = 0; // the position in `shown` of the step on screen
-  writeStep(out, program, walk.steps[shown[at]], at + 1, total);
+  if (!show(at)) {
+    return end();
+  }
   for (;;) {
     // 1. The status line and the prompt, written out before the wait.
     out << "step " << at + 1 << " of " << total << std::endl << stepPrompt << std::flush;
@@ -73,7 +92,7 @@ inline int stepThrough(std::istream& in, std::ostream& out, const Program& progr
     std::string line;
     if (!std::getline(in, line)) {
       out << std::endl;
-      return 0;
+      return end();
     }
     out << std::endl;
     const std::string command = trimmed(line);
@@ -94,7 +113,7 @@ inline int stepThrough(std::istream& in, std::ostream& out, const Program& progr
     } else if (command == "l") {
       next = total - 1;
     } else if (command == "q") {
-      return 0;
+      return end();
     } else if (const std::optional<std::int32_t> number = wholeNumber(command)) {
       if (*number < 1 || static_cast<std::size_t>(*number) > total) {
         say(out,
@@ -107,8 +126,28 @@ inline int stepThrough(std::istream& in, std::ostream& out, const Program& progr
       continue;
     }
     at = *next;
-    writeStep(out, program, walk.steps[shown[at]], at + 1, total);
+    if (!show(at)) {
+      return end();
+    }
   }
+}
+
+// Runs a quiz over `walk` without stepping: each shown step (the landmarks, or every step) after
+// its question, then the score. Returns 0, the exit status, also when the input ends early.
+// Linear in the steps and the answers read.
+inline int quizThrough(std::istream& in, std::ostream& out, const Program& program,
+                       const Walk& walk, bool everyStep) {
+  const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+  Quiz quiz(in, out);
+  writeOpening(out, walk);
+  for (std::size_t at = 0; at < shown.size(); ++at) {
+    if (!quiz.ask(walk.steps[shown[at]], shown[at])) {
+      break;
+    }
+    writeStep(out, program, walk.steps[shown[at]], at + 1, shown.size());
+  }
+  quiz.writeScore();
+  return 0;
 }
 
 } // namespace walkthrough

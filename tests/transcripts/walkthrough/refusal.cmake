@@ -6,7 +6,7 @@ if(NOT OUTPUT STREQUAL "")
   message(FATAL_ERROR "a refusal should write nothing on standard output\n${report}")
 endif()
 string(CONCAT wanted "${expected_error}\n"
-       "usage: walkthrough [--every-step] [--step] PROGRAM [ARGUMENT...]\n"
+       "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
        "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, chainwalk,\n"
        "ringsort, sapling or addrshow; walkthrough --help says what each one takes.\n")
 if(NOT stderr_text STREQUAL wanted)
