@@ -44,7 +44,9 @@ foreach(word IN LISTS words)
   endif()
 endforeach()
 string(APPEND WINDOWS_PROGRAM_LIST "${line}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme-windows.txt.in README-windows.txt @ONLY
+# The list's own line breaks are written as they are: a second pass gives them CRLF too.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme-windows.txt.in README-windows-lf.txt @ONLY)
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/README-windows-lf.txt README-windows.txt @ONLY
                NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme-linux.txt.in README-linux.txt @ONLY
                NEWLINE_STYLE LF)
