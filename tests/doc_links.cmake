@@ -1,5 +1,5 @@
 # Checks that every relative link in the documents named resolves: to a file or folder that
-# exists, and, for a link with a "#heading" part, to a heading of that Markdown page.
+# exists, and, for a link that names a "#heading", to a heading of that Markdown page.
 #
 #   cmake -DROOT=dir -DDOCUMENTS=path[|path...] -P doc_links.cmake
 #
