@@ -2,33 +2,65 @@
 # presets `release` and `windows`, the last step of the workflows of the same names).
 #
 #   structures-VERSION-win32.zip           Windows: every delivered program as a stripped 32-bit
-#                                          console .exe, beside README.txt (CRLF line ends)
+#                                          console .exe, walkthrough.exe among them, beside
+#                                          README.txt (CRLF line ends)
 #   structures-VERSION-linux-x86_64.tar.gz Linux: bin/mirrorword (static, stripped),
 #                                          lib/mirrorword.o (unstripped) and README.txt
 #
 # Each archive holds one folder named as the archive. Only the install component "delivered"
 # goes in (see cmake/Programs.cmake); the "local" one (mirrorword.exe and its COFF module on
 # Windows, the other programs on Linux) is for a developer's `cmake --install` alone. The
-# archives land in build/packages/ (packageDirectory of the package presets).
+# archives land in build/packages/ (packageDirectory of the package presets), and nothing else
+# does.
 
 # The archives' base names, known on every platform: the check of the unpacked packages
 # (tests/delivered.cmake) runs on Linux and opens both.
 set(WINDOWS_PACKAGE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
 set(LINUX_PACKAGE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-linux-x86_64)
 
-# The read-me, with the line ends of the platform whose users read it.
+# The read-me of each archive, written for its own platform
+# (cmake/package-readme-PLATFORM.txt.in) with that platform's line ends, every line within 80
+# columns so that it wraps neither in Notepad nor at a console. Both are made on every platform,
+# so that the tests check both (tests/CMakeLists.txt); the archive of this build holds its own
+# as README.txt.
+#
+# WINDOWS_PROGRAM_LIST: the Windows archive's programs, "orchard.exe, heapdrill.exe, ...",
+# broken into lines of at most 78 columns, each two spaces in.
+get_property(windows_programs GLOBAL PROPERTY WINDOWS_PROGRAMS)
+list(TRANSFORM windows_programs APPEND .exe)
+list(JOIN windows_programs ", " names)
+string(REPLACE ", " ",;" words "${names}")
+set(WINDOWS_PROGRAM_LIST "")
+set(line "")
+foreach(word IN LISTS words)
+  string(LENGTH "  ${line} ${word}" width)
+  if(line STREQUAL "")
+    set(line "${word}")
+  elseif(width GREATER 78)
+    string(APPEND WINDOWS_PROGRAM_LIST "${line}\n  ")
+    set(line "${word}")
+  else()
+    string(APPEND line " ${word}")
+  endif()
+endforeach()
+string(APPEND WINDOWS_PROGRAM_LIST "${line}")
+# The list's own line breaks are written as they are: a second pass gives them CRLF too.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme-windows.txt.in README-windows-lf.txt @ONLY)
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/README-windows-lf.txt README-windows.txt @ONLY
+               NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme-linux.txt.in README-linux.txt @ONLY
+               NEWLINE_STYLE LF)
 if(WIN32)
   set(package_name ${WINDOWS_PACKAGE_NAME})
-  set(readme_line_ends CRLF)
+  set(readme README-windows.txt)
   set(CPACK_GENERATOR ZIP)
 else()
   set(package_name ${LINUX_PACKAGE_NAME})
-  set(readme_line_ends LF)
+  set(readme README-linux.txt)
   set(CPACK_GENERATOR TGZ)
 endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme.txt.in README.txt @ONLY
-               NEWLINE_STYLE ${readme_line_ends})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION . COMPONENT delivered)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${readme} DESTINATION . RENAME README.txt
+        COMPONENT delivered)
 
 set(CPACK_PACKAGE_FILE_NAME ${package_name})
 # Only the delivered component, installed as one tree (not an archive per component).
@@ -49,6 +81,10 @@ if(Git_FOUND)
     set(CPACK_COMMIT_TIME ${commit_time})
   endif()
 endif()
+# CPack's working files (the folder _CPack_Packages) go into this build's own tree, so that the
+# folder the archives are written to (build/packages/, packageDirectory of the package presets)
+# holds the archives alone: see cmake/CPackOptions.cmake.
+set(CPACK_STRUCTURES_WORK_DIRECTORY ${CMAKE_BINARY_DIR}/cpack)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
 # No source package.
 set(CPACK_SOURCE_GENERATOR "")

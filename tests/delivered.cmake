@@ -34,17 +34,25 @@ find_program(SYSTEM_CXX g++ REQUIRED)
 
 # add_unpack_test(PLATFORM PACKAGE TOP LINE_END FILE...): the test delivered.PLATFORM.unpack,
 # which unpacks PACKAGE into unpacked/PLATFORM/ and expects it to hold exactly TOP/README.txt
-# (with LINE_END line ends) and TOP/FILE for each FILE.
+# (with LINE_END line ends) and TOP/FILE for each FILE. The read-me is checked as well: every
+# line within 80 columns, each FILE named and none of the words of `readme_foreign`, and every
+# `cd` of it, and of README.md and docs/delivered.md where they name the archive, leading into
+# TOP from where the unpacking puts it (`cd_from`, see unpack_package.cmake).
 function(add_unpack_test platform package top line_end)
   set(files ${top}/README.txt)
   foreach(file IN LISTS ARGN)
     list(APPEND files ${top}/${file})
   endforeach()
   list(JOIN files "|" files)
+  list(JOIN ARGN "|" names)
+  set(cd_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/delivered.md)
+  list(JOIN cd_documents "|" cd_documents)
   add_test(NAME delivered.${platform}.unpack
            COMMAND ${CMAKE_COMMAND} -DARCHIVE=${package}
                    -DDESTINATION=${CMAKE_CURRENT_BINARY_DIR}/unpacked/${platform} "-DFILES=${files}"
-                   -DREADME=${top}/README.txt -DREADME_LINE_END=${line_end}
+                   -DREADME=${top}/README.txt -DREADME_LINE_END=${line_end} -DREADME_WIDTH=80
+                   "-DREADME_NAMES=${names}" "-DREADME_FOREIGN=${readme_foreign}"
+                   "-DCD_FROM=${cd_from}" "-DCD_DOCUMENTS=${cd_documents}"
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake)
   set_tests_properties(delivered.${platform}.unpack PROPERTIES FIXTURES_SETUP delivered_${platform})
 endfunction()
@@ -60,6 +68,13 @@ function(add_file_test name file kind)
            COMMAND ${CMAKE_COMMAND} ${args} -P ${CMAKE_CURRENT_SOURCE_DIR}/delivered_file.cmake)
 endfunction()
 
+# The folder of the packages holds the two archives and nothing else (no working folder of
+# CPack's beside them).
+add_test(NAME delivered.packages_folder
+         COMMAND ${CMAKE_COMMAND} -DFOLDER=${DELIVERED_DIR}
+                 "-DFILES=${WINDOWS_PACKAGE_NAME}.zip|${LINUX_PACKAGE_NAME}.tar.gz"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/folder_holds.cmake)
+
 # The Windows package: the programs beside the read-me, each run under wine in a prefix of this
 # build's own (made now, once: its first start takes longer than a test may).
 get_property(windows_programs GLOBAL PROPERTY WINDOWS_PROGRAMS)
@@ -72,6 +87,11 @@ if(NOT wine_status EQUAL 0)
 endif()
 
 list(TRANSFORM windows_programs APPEND .exe OUTPUT_VARIABLE windows_files)
+# Explorer's "Extract All..." of Downloads\NAME.zip unpacks it into Downloads\NAME\, in a cmd
+# console or in PowerShell.
+set(cd_from "%USERPROFILE%/Downloads/${WINDOWS_PACKAGE_NAME}")
+string(APPEND cd_from "|$HOME/Downloads/${WINDOWS_PACKAGE_NAME}")
+set(readme_foreign "${LINUX_PACKAGE_NAME}|tar xzf|bin/|Ctrl-D")
 add_unpack_test(windows ${windows_package} ${WINDOWS_PACKAGE_NAME} CRLF ${windows_files})
 
 # add_windows_transcript_tests(PROGRAM FILE): every transcript case of PROGRAM run on FILE under
@@ -98,6 +118,9 @@ endforeach()
 
 # The Linux package: mirrorword and its object module.
 set(linux_dir ${CMAKE_CURRENT_BINARY_DIR}/unpacked/linux/${LINUX_PACKAGE_NAME})
+# `tar xzf NAME.tar.gz` unpacks it into the folder the user is in.
+set(cd_from .)
+set(readme_foreign "${WINDOWS_PACKAGE_NAME}|.exe|Ctrl-Z")
 add_unpack_test(linux ${linux_package} ${LINUX_PACKAGE_NAME} LF bin/mirrorword lib/mirrorword.o)
 
 add_file_test(delivered.linux.mirrorword ${linux_dir}/bin/mirrorword

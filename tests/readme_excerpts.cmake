@@ -1,8 +1,11 @@
-# Checks that every walkthrough excerpt in the README is what walkthrough prints now.
+# Checks that every walkthrough excerpt in the documents named (README.md and the pages in docs/)
+# is what walkthrough prints now.
 #
-#   cmake -DPROGRAM=path -DREADME=README.md [-DEMULATOR=cmd|arg...] -P readme_excerpts.cmake
+#   cmake -DPROGRAM=path -DDOCUMENTS=file[|file...] [-DEMULATOR=cmd|arg...]
+#         -P readme_excerpts.cmake
 #
-# An excerpt is marked by a line "<!-- walkthrough ARGUMENT... -->" (ARGUMENTS split at spaces)
+# An excerpt is marked by a line that is "<!-- walkthrough ARGUMENT... -->" from its start
+# (ARGUMENTS split at spaces)
 # followed, after any blank lines, by an indented block (every line four spaces in, blank lines
 # allowed inside). walkthrough is run with those arguments, and the lines of the block, without
 # their indentation, must appear in its standard output verbatim and one after another. Where
@@ -12,7 +15,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable PROGRAM README)
+foreach(variable PROGRAM DOCUMENTS)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "readme_excerpts: ${variable} is not set")
   endif()
@@ -43,66 +46,72 @@ macro(take_line text_var line_var)
   endif()
 endmacro()
 
-file(READ ${README} text)
-string(REPLACE "\r\n" "\n" text "${text}")
+string(REPLACE "|" ";" documents "${DOCUMENTS}")
 set(excerpts 0)
-while(TRUE)
-  string(FIND "${text}" "<!-- walkthrough " at)
-  if(at EQUAL -1)
-    break()
-  endif()
-  string(SUBSTRING "${text}" ${at} -1 text)
-  take_line(text marker)
-  if(NOT marker MATCHES "^<!-- walkthrough ([^>]*) -->$")
-    message(FATAL_ERROR "README: a marker line is not \"<!-- walkthrough ARGUMENT... -->\": ${marker}")
-  endif()
-  separate_arguments(arguments UNIX_COMMAND "${CMAKE_MATCH_1}")
-
-  # The indented block after the marker; blank lines count only inside it.
-  set(excerpt "")
-  set(blank "")
-  while(NOT text STREQUAL "")
-    string(FIND "${text}" "\n" eol)
-    if(eol EQUAL -1)
-      set(next "${text}")
-    else()
-      string(SUBSTRING "${text}" 0 ${eol} next)
-    endif()
-    if(next MATCHES "^ *$")
-      if(NOT excerpt STREQUAL "")
-        string(APPEND blank "\n")
-      endif()
-    elseif(next MATCHES "^    ")
-      string(SUBSTRING "${next}" 4 -1 content)
-      string(APPEND excerpt "${blank}${content}\n")
-      set(blank "")
-    else()
+foreach(document IN LISTS documents)
+  file(READ ${document} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  # A leading line break, so that every marker, the first line's too, follows one.
+  set(text "\n${text}")
+  while(TRUE)
+    string(FIND "${text}" "\n<!-- walkthrough " at)
+    if(at EQUAL -1)
       break()
     endif()
-    take_line(text next)
-  endwhile()
-  if(excerpt STREQUAL "")
-    message(FATAL_ERROR "README: no indented block follows ${marker}")
-  endif()
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${text}" ${at} -1 text)
+    take_line(text marker)
+    if(NOT marker MATCHES "^<!-- walkthrough ([^>]*) -->$")
+      message(FATAL_ERROR "${document}: a marker line is not \"<!-- walkthrough ARGUMENT... -->\": ${marker}")
+    endif()
+    separate_arguments(arguments UNIX_COMMAND "${CMAKE_MATCH_1}")
 
-  execute_process(COMMAND ${command} ${arguments}
-                  OUTPUT_VARIABLE output
-                  ERROR_VARIABLE errors
-                  RESULT_VARIABLE status)
-  string(REPLACE "\r" "" output "${output}")
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "walkthrough ${arguments} ended with status ${status}:\n${errors}")
-  endif()
-  mask_addresses("\n${output}" masked_output)
-  mask_addresses("\n${excerpt}" masked_excerpt)
-  string(FIND "${masked_output}" "${masked_excerpt}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "README: the excerpt after ${marker} is not in what walkthrough "
-                        "prints now.\nexcerpt:\n${excerpt}\nwalkthrough ${arguments} prints:\n${output}")
-  endif()
-  math(EXPR excerpts "${excerpts} + 1")
-endwhile()
+    # The indented block after the marker; blank lines count only inside it.
+    set(excerpt "")
+    set(blank "")
+    while(NOT text STREQUAL "")
+      string(FIND "${text}" "\n" eol)
+      if(eol EQUAL -1)
+        set(next "${text}")
+      else()
+        string(SUBSTRING "${text}" 0 ${eol} next)
+      endif()
+      if(next MATCHES "^ *$")
+        if(NOT excerpt STREQUAL "")
+          string(APPEND blank "\n")
+        endif()
+      elseif(next MATCHES "^    ")
+        string(SUBSTRING "${next}" 4 -1 content)
+        string(APPEND excerpt "${blank}${content}\n")
+        set(blank "")
+      else()
+        break()
+      endif()
+      take_line(text next)
+    endwhile()
+    if(excerpt STREQUAL "")
+      message(FATAL_ERROR "${document}: no indented block follows ${marker}")
+    endif()
+
+    execute_process(COMMAND ${command} ${arguments}
+                    OUTPUT_VARIABLE output
+                    ERROR_VARIABLE errors
+                    RESULT_VARIABLE status)
+    string(REPLACE "\r" "" output "${output}")
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "walkthrough ${arguments} ended with status ${status}:\n${errors}")
+    endif()
+    mask_addresses("\n${output}" masked_output)
+    mask_addresses("\n${excerpt}" masked_excerpt)
+    string(FIND "${masked_output}" "${masked_excerpt}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "${document}: the excerpt after ${marker} is not in what walkthrough "
+                          "prints now.\nexcerpt:\n${excerpt}\nwalkthrough ${arguments} prints:\n${output}")
+    endif()
+    math(EXPR excerpts "${excerpts} + 1")
+  endwhile()
+endforeach()
 if(excerpts EQUAL 0)
-  message(FATAL_ERROR "README: no walkthrough excerpt found")
+  message(FATAL_ERROR "no walkthrough excerpt found in ${DOCUMENTS}")
 endif()
-message(STATUS "${excerpts} README excerpts match what walkthrough prints")
+message(STATUS "${excerpts} excerpts match what walkthrough prints")
