@@ -10,7 +10,9 @@
 # allowed inside). walkthrough is run with those arguments, and the lines of the block, without
 # their indentation, must appear in its standard output verbatim and one after another. Where
 # the output holds addresses, which change from run to run, every "0x" followed by hexadecimal
-# digits is taken as the same address on both sides. EMULATOR is a command put before the
+# digits is taken as the same address on both sides. A marker may end with "<<" and words:
+# "<!-- walkthrough --step pilecap << n b q -->" types each word on a line of its own on
+# walkthrough's standard input (without "<<" the input is empty). EMULATOR is a command put before the
 # program (a |-separated list), wine for a Windows build; CRs are dropped from its output.
 
 cmake_minimum_required(VERSION 3.25)
@@ -65,6 +67,20 @@ foreach(document IN LISTS documents)
       message(FATAL_ERROR "${document}: a marker line is not \"<!-- walkthrough ARGUMENT... -->\": ${marker}")
     endif()
     separate_arguments(arguments UNIX_COMMAND "${CMAKE_MATCH_1}")
+    # The words after "<<", if any, are the lines typed on standard input.
+    set(typed "")
+    list(FIND arguments "<<" typing)
+    if(NOT typing EQUAL -1)
+      list(SUBLIST arguments ${typing} -1 words)
+      list(SUBLIST arguments 0 ${typing} arguments)
+      list(REMOVE_AT words 0)
+      foreach(word IN LISTS words)
+        string(APPEND typed "${word}\n")
+      endforeach()
+    endif()
+    string(MD5 input_name "${document}${marker}")
+    set(input_file "${CMAKE_CURRENT_BINARY_DIR}/readme_excerpt_${input_name}.in")
+    file(WRITE "${input_file}" "${typed}")
 
     # The indented block after the marker; blank lines count only inside it.
     set(excerpt "")
@@ -94,6 +110,7 @@ foreach(document IN LISTS documents)
     endif()
 
     execute_process(COMMAND ${command} ${arguments}
+                    INPUT_FILE "${input_file}"
                     OUTPUT_VARIABLE output
                     ERROR_VARIABLE errors
                     RESULT_VARIABLE status)
