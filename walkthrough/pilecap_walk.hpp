@@ -210,11 +210,13 @@ inline Walk recordPilecapScript(const std::vector<StackCommand>& script, bool sc
     walk.steps.back().question = popQuestion(popped);
   }
   const std::size_t before = walk.steps.size();
-  const bool cellsLeft = !pilecap::isEmpty(S);
+  const std::int32_t cellsLeft = S->cnt;
   pilecap::releaseAll(S, watcher);
   endPilecapOperation(walk, watcher, before, "releaseAll",
-                      cellsLeft ? "Before exit the cells left are popped, one by one, and released."
-                                : "Before exit no cell is left to release.");
+                      cellsLeft == 0   ? "Before exit no cell is left to release."
+                      : cellsLeft == 1 ? "Before exit the cell left is popped and released."
+                                       : "Before exit the cells left are popped, one by one, "
+                                         "and released.");
   delete S;
   return walk;
 }
