@@ -1,7 +1,9 @@
 // Tests of the walk of heapdrill: the heap drawn from small parts (slot 0 and its sentinel
-// included, marks as carets and labels), the recorded steps replayed against what heapdrill's
-// own insert and remove do, the sentences that sum up each operation (equal children named as
-// such), the empty heap walked with "--", and every step of the walk within the console.
+// included, marks as carets and labels), the recorded steps of a script replayed against what
+// heapdrill's own insert and remove do (the removals answer what a min-heap answers), the
+// questions of a quiz against what their steps show, the sentences that sum up each operation
+// (equal children named as such), the refusals of a bad script, and every step of the walk
+// within the console.
 #include "command_line.hpp"
 #include "support/walk_fixture.hpp"
 
@@ -10,8 +12,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
+#include <queue>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -164,6 +169,7 @@ TEST(HeapDrawingWidth, NineHundredNinetyNineValuesWrapTheSlotsWithinTheConsole) 
   for (int i = 999; i >= 1; --i) {
     args.push_back(std::to_string(i % 2 == 0 ? -2147483647 - 1 + i : 2147483647 - i));
   }
+  args.push_back("-");
   const std::string text = walk(args);
   expectFitsConsole(text, "999 values");
   // Six columns of twelve to a row, five in the first beside slot 0: after the removal slots
@@ -175,45 +181,77 @@ TEST(HeapDrawingWidth, NineHundredNinetyNineValuesWrapTheSlotsWithinTheConsole) 
 
 // The recorded steps against heapdrill's own operations.
 
-struct ValuesCase {
+// A script of `values` inserted, then one removal: heapdrill's own run on them.
+std::vector<HeapCommand> insertThenRemove(const std::vector<std::int32_t>& values) {
+  std::vector<HeapCommand> script;
+  for (const std::int32_t x : values) {
+    script.push_back(HeapCommand{false, x});
+  }
+  script.push_back(HeapCommand{true, 0});
+  return script;
+}
+
+// A script read from words as the command line reads them: "-" removes, a number inserts.
+std::vector<HeapCommand> scriptOf(const std::vector<std::string>& words) {
+  std::vector<HeapCommand> script;
+  for (const std::string& word : words) {
+    script.push_back(word == "-" ? HeapCommand{true, 0} : HeapCommand{false, std::stoi(word)});
+  }
+  return script;
+}
+
+struct ScriptCase {
   const char* name;
-  std::vector<std::int32_t> values;
+  std::vector<HeapCommand> script;
 };
 
-void PrintTo(const ValuesCase& c, std::ostream* out) {
+void PrintTo(const ScriptCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// The values of each case of the replay: orders that make every kind of step.
-std::vector<ValuesCase> replayCases() {
-  std::vector<ValuesCase> cases{
-      {"worked_example", {4, 9, 1, 7, 3}},
-      {"equal_children", {1, 2, 2, 9}},
-      {"repeats", {2, 2, 1, 1, 3, 3, 1, 2}},
-      {"extremes", {2147483647, -2147483647, 0, lowest, 7, lowest}},
-      {"one_value", {5}},
-      {"no_value", {}},
+// The scripts of each case of the replay: orders that make every kind of step, removals from
+// an empty heap among them.
+std::vector<ScriptCase> replayCases() {
+  std::vector<ScriptCase> cases{
+      {"worked_example", insertThenRemove({4, 9, 1, 7, 3})},
+      {"equal_children", insertThenRemove({1, 2, 2, 9})},
+      {"repeats", insertThenRemove({2, 2, 1, 1, 3, 3, 1, 2})},
+      {"extremes", insertThenRemove({2147483647, -2147483647, 0, lowest, 7, lowest})},
+      {"one_value", insertThenRemove({5})},
+      {"no_value", insertThenRemove({})},
+      {"inserts_only", scriptOf({"3", "1", "2"})},
+      {"empty_again_and_again", scriptOf({"-", "-", "4", "-", "-", "6", "2", "-", "-", "-"})},
+      {"interleaved", scriptOf({"5", "3", "-", "8", "1", "1", "-", "9", "-", "-", "0", "-"})},
   };
-  ValuesCase descending{"descending_40", {}};
-  ValuesCase mixed{"mixed_200", {}};
+  std::vector<std::int32_t> descending;
+  std::vector<std::int32_t> mixed;
   for (std::int32_t i = 40; i >= 1; --i) {
-    descending.values.push_back(i);
+    descending.push_back(i);
   }
   for (std::int32_t i = 0; i < 200; ++i) {
-    mixed.values.push_back((i * 7919) % 101 - 50);
+    mixed.push_back((i * 7919) % 101 - 50);
   }
-  cases.push_back(descending);
-  cases.push_back(mixed);
+  cases.push_back({"descending_40", insertThenRemove(descending)});
+  cases.push_back({"mixed_200", insertThenRemove(mixed)});
+  ScriptCase drained{"filled_and_drained_60", {}};
+  for (std::int32_t i = 0; i < 60; ++i) {
+    drained.script.push_back(HeapCommand{false, (i * 37) % 23 - 11});
+    if (i % 3 == 2) {
+      drained.script.push_back(HeapCommand{true, 0});
+    }
+  }
+  drained.script.insert(drained.script.end(), 45, HeapCommand{true, 0});
+  cases.push_back(drained);
   return cases;
 }
 
-class HeapdrillReplay : public testing::TestWithParam<ValuesCase> {};
+class HeapdrillReplay : public testing::TestWithParam<ScriptCase> {};
 
 // Every exchange step is its previous snapshot with the two marked slots swapped, and every
 // other inner step but a store or a removal leaves the slots as they were: no exchange of the
 // program goes unrecorded, and none is recorded that it did not make.
 TEST_P(HeapdrillReplay, EachExchangeStepSwapsItsTwoMarkedSlots) {
-  const Walk walk = recordHeapdrillValues(GetParam().values);
+  const Walk walk = recordHeapdrillScript(GetParam().script);
   for (std::size_t k = 1; k < walk.steps.size(); ++k) {
     const Step& step = walk.steps[k];
     const std::vector<std::int32_t>& before = walk.steps[k - 1].snapshot.parts.at(0).slots;
@@ -235,36 +273,135 @@ TEST_P(HeapdrillReplay, EachExchangeStepSwapsItsTwoMarkedSlots) {
 }
 
 // Each landmark holds the heap that heapdrill's unwatched insert and remove leave after the same
-// operations, and the walk ends with the heap the program ends with.
+// commands, and each removal answers what they answer.
 TEST_P(HeapdrillReplay, EachLandmarkIsTheHeapTheUnwatchedProgramLeaves) {
-  const std::vector<std::int32_t>& values = GetParam().values;
-  const Walk walk = recordHeapdrillValues(values);
+  const std::vector<HeapCommand>& script = GetParam().script;
+  const Walk walk = recordHeapdrillScript(script);
   const std::vector<const Step*> landmarks = landmarksOf(walk);
-  ASSERT_EQ(landmarks.size(), values.size() + 1);
+  ASSERT_EQ(landmarks.size(), script.size());
   heapdrill::reset();
-  for (std::size_t i = 0; i <= values.size(); ++i) {
-    std::int32_t answer = 0;
-    if (i < values.size()) {
-      heapdrill::insert(values[i]);
-    } else {
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    std::optional<std::int32_t> answer;
+    if (script[i].removes) {
       answer = heapdrill::remove();
+    } else {
+      heapdrill::insert(script[i].value);
     }
     const std::vector<std::int32_t> program(heapdrill::heap,
                                             heapdrill::heap + heapdrill::heapSize + 1);
     EXPECT_EQ(landmarks[i]->snapshot.parts.at(0).slots, program) << "landmark " << i;
     EXPECT_EQ(landmarks[i]->snapshot.parts.at(0).count, heapdrill::heapSize);
-    if (i == values.size()) {
+    EXPECT_EQ(landmarks[i]->citation.operation, script[i].removes ? "remove" : "insert");
+    if (answer) {
       const std::string& words = landmarks[i]->words;
-      EXPECT_NE(words.find(std::to_string(answer), words.find("remove answers ")),
+      EXPECT_NE(words.find(std::to_string(*answer), words.find("remove answers ")),
                 std::string::npos)
           << words;
     }
   }
 }
 
+// Each removal answers what a min-heap answers at that point of the script: the least value
+// held, counted with its repeats, or the sentinel when none is held.
+TEST_P(HeapdrillReplay, EachRemovalAnswersWhatAMinHeapAnswers) {
+  const std::vector<HeapCommand>& script = GetParam().script;
+  const Walk walk = recordHeapdrillScript(script);
+  const std::vector<const Step*> landmarks = landmarksOf(walk);
+  ASSERT_EQ(landmarks.size(), script.size());
+  std::priority_queue<std::int32_t, std::vector<std::int32_t>, std::greater<>> least;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (!script[i].removes) {
+      least.push(script[i].value);
+      continue;
+    }
+    const bool wasEmpty = least.empty();
+    const std::int32_t expected = wasEmpty ? heapdrill::sentinel : least.top();
+    if (!wasEmpty) {
+      least.pop();
+    }
+    ASSERT_TRUE(landmarks[i]->question.has_value()) << "removal " << i;
+    EXPECT_EQ(landmarks[i]->question->answer, std::to_string(expected)) << "removal " << i;
+    const std::string said = wasEmpty
+                                 ? "remove answers the sentinel " + std::to_string(expected) + "."
+                                 : "remove answers " + std::to_string(expected) + ",";
+    EXPECT_NE(oneLine(plain(landmarks[i]->words)).find(said), std::string::npos)
+        << landmarks[i]->words;
+  }
+}
+
+// Every question's answer is what the recorded steps show: a removal's answer is the least
+// value of the heap the step before showed (slot 1), or the sentinel of slot 0 when it showed
+// none; an inserted value, or the element sink moved, stands in the answered slot of the step's
+// own snapshot, and that slot is where the sift's last step left it.
+TEST_P(HeapdrillReplay, EachQuestionIsAnsweredByWhatItsStepShows) {
+  const Walk walk = recordHeapdrillScript(GetParam().script);
+  std::size_t commands = 0;
+  for (std::size_t k = 1; k < walk.steps.size(); ++k) {
+    const Step& step = walk.steps[k];
+    const Part& heap = step.snapshot.parts.at(0);
+    if (!step.question) {
+      continue;
+    }
+    const Question& question = *step.question;
+    EXPECT_EQ(question.form, Question::Form::number);
+    EXPECT_EQ(question.ask.back(), '?');
+    const std::int32_t answer = std::stoi(question.answer);
+    if (cites(step, "remove", 0)) {
+      ASSERT_TRUE(step.landmark);
+      // The heap as remove found it: the landmark of the command before.
+      std::size_t before = k - 1;
+      while (before > 0 && !walk.steps[before].landmark) {
+        --before;
+      }
+      const Part& found = walk.steps[before].snapshot.parts.at(0);
+      const std::int32_t shown = elementsOf(found) == 0 ? slotOf(found, 0) : slotOf(found, 1);
+      EXPECT_EQ(answer, shown) << step.words;
+      ++commands;
+      continue;
+    }
+    EXPECT_GE(answer, 1);
+    ASSERT_LE(answer, elementsOf(heap)) << question.ask;
+    EXPECT_NE(question.ask.find("In which slot does " + std::to_string(slotOf(heap, answer)) +
+                                " come to rest"),
+              std::string::npos)
+        << question.ask;
+    if (cites(step, "insert", 0)) {
+      // The last inner step of the insertion, swim's stop, names the slot it stopped in last.
+      const Step& stop = walk.steps[k - 1];
+      ASSERT_TRUE(cites(stop, "swim", 2)) << stop.words;
+      EXPECT_EQ(stop.marks.empty() ? 1 : stop.marks.back().cell, answer);
+      ++commands;
+    } else {
+      // Sink's stop names the slot the element stays in: the upper of the two it compared, or
+      // the one without a child.
+      const std::string value = std::to_string(slotOf(heap, answer));
+      const std::string slot = std::to_string(answer);
+      if (cites(step, "sink", 2)) {
+        ASSERT_EQ(step.marks.size(), 2U);
+        EXPECT_EQ(step.marks[0].cell, answer);
+        EXPECT_NE(plain(step.words).find(value + " stays in slot " + slot), std::string::npos)
+            << step.words;
+      } else {
+        ASSERT_TRUE(cites(step, "sink", 4)) << step.words;
+        EXPECT_EQ(plain(step.words),
+                  value + " (slot " + slot + ") has no child: the sift down stops.");
+      }
+    }
+  }
+  // Every removal asks what it answers; every insertion but one into an empty heap asks where
+  // the value comes to rest.
+  std::size_t expected = 0;
+  for (const Step& step : walk.steps) {
+    expected +=
+        step.landmark && (cites(step, "remove", 0) ||
+                          (cites(step, "insert", 0) && elementsOf(step.snapshot.parts[0]) > 1));
+  }
+  EXPECT_EQ(commands, expected);
+}
+
 // A sift stops once, after its last exchange, and a step of a heap holds its slots 0 to n only.
 TEST_P(HeapdrillReplay, EachSiftEndsInOneStopAndEachSnapshotHoldsSlotsZeroToN) {
-  const Walk walk = recordHeapdrillValues(GetParam().values);
+  const Walk walk = recordHeapdrillScript(GetParam().script);
   int sifting = 0; // 1 while a sift is under way
   for (const Step& step : walk.steps) {
     const Citation& cited = step.citation;
@@ -288,7 +425,7 @@ TEST_P(HeapdrillReplay, EachSiftEndsInOneStopAndEachSnapshotHoldsSlotsZeroToN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HeapdrillReplay, testing::ValuesIn(replayCases()),
-                         [](const testing::TestParamInfo<ValuesCase>& param) {
+                         [](const testing::TestParamInfo<ScriptCase>& param) {
                            return std::string(param.param.name);
                          });
 
@@ -297,7 +434,7 @@ TEST(HeapdrillRecording, NineHundredNinetyNineDescendingValuesEachClimbToTheRoot
   for (std::int32_t i = 999; i >= 1; --i) {
     values.push_back(i);
   }
-  const Walk walk = recordHeapdrillValues(values);
+  const Walk walk = recordHeapdrillScript(insertThenRemove(values));
   // The i-th value is the smallest yet, so it passes every parent on its way: as many
   // exchanges as slot i lies levels below the root.
   std::size_t expected = 0;
@@ -332,7 +469,7 @@ void PrintTo(const SentenceCase& c, std::ostream* out) {
 class HeapSentence : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(HeapSentence, SumsUpTheOperationFromItsSteps) {
-  const Walk walk = recordHeapdrillValues(GetParam().values);
+  const Walk walk = recordHeapdrillScript(insertThenRemove(GetParam().values));
   const std::vector<const Step*> landmarks = landmarksOf(walk);
   ASSERT_LT(GetParam().landmark, landmarks.size());
   EXPECT_EQ(plain(landmarks[GetParam().landmark]->words), GetParam().said);
@@ -430,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The words of the inner steps of `values`' walk that cite `operation` step `number`.
 std::vector<std::string> innerWords(const std::vector<std::int32_t>& values,
                                     const std::string& operation, int number) {
-  const Walk walk = recordHeapdrillValues(values);
+  const Walk walk = recordHeapdrillScript(insertThenRemove(values));
   std::vector<std::string> found;
   for (const Step& step : walk.steps) {
     if (!step.landmark && step.citation.operation == operation && step.citation.step == number) {
@@ -473,9 +610,10 @@ TEST(HeapStepWords, TheRemovalSaysWhatItTookAndWhatMovedUp) {
                                       "the sentinel -2147483647."}));
 }
 
-// The command line: the values read, the empty heap, the refusals, every step in the console.
+// The command line: the script read, the empty heap, the limit, the refusals, every step in the
+// console.
 
-TEST(HeapdrillWalk, WithoutValuesTheWorkedExampleIsInserted) {
+TEST(HeapdrillWalk, WithoutArgumentsTheWorkedExampleIsInsertedAndItsSmallestRemoved) {
   const Recorded recorded = recordHeapdrill({}, 1);
   ASSERT_TRUE(recorded.walk);
   const std::vector<const Step*> landmarks = landmarksOf(*recorded.walk);
@@ -485,10 +623,44 @@ TEST(HeapdrillWalk, WithoutValuesTheWorkedExampleIsInserted) {
         landmarks[i]->words.find("Insert " + std::to_string(heapdrill::workedExample[i]) + ":"),
         0U);
   }
+  EXPECT_TRUE(cites(*landmarks.back(), "remove", 0));
+  ASSERT_TRUE(landmarks.back()->question.has_value());
+  EXPECT_EQ(landmarks.back()->question->answer,
+            std::to_string(*std::min_element(std::begin(heapdrill::workedExample),
+                                             std::end(heapdrill::workedExample))));
 }
 
-TEST(HeapdrillWalk, TwoDashesWalkTheEmptyHeapAndItsRemovalAnswersTheSentinel) {
-  const std::string text = walk({"heapdrill", "--"});
+// The words of each step of `walk`, with its citation.
+std::vector<std::string> stepTexts(const Walk& walk) {
+  std::vector<std::string> texts;
+  for (const Step& step : walk.steps) {
+    texts.push_back(citationText(step.citation) + ": " + plain(step.words));
+  }
+  return texts;
+}
+
+TEST(HeapdrillWalk, EachValueInsertsItAndEachDashRemovesTheSmallest) {
+  const std::vector<std::string> args{"+7", "-3", "-", "0", "-0", "-", "-", "-", "12"};
+  const Recorded recorded = recordHeapdrill(args, 1);
+  ASSERT_TRUE(recorded.walk) << recorded.refusal;
+  const std::vector<HeapCommand> script = scriptOf({"7", "-3", "-", "0", "0", "-", "-", "-", "12"});
+  EXPECT_EQ(stepTexts(*recorded.walk), stepTexts(recordHeapdrillScript(script)));
+  const std::vector<const Step*> landmarks = landmarksOf(*recorded.walk);
+  ASSERT_EQ(landmarks.size(), args.size());
+  std::vector<std::string> answers;
+  for (const Step* landmark : landmarks) {
+    if (cites(*landmark, "remove", 0)) {
+      answers.push_back(landmark->question->answer);
+    }
+  }
+  // -3, then the two zeros, then the sentinel: 7 is left, and 12 joins it.
+  EXPECT_EQ(answers, (std::vector<std::string>{"-3", "0", "0", "7"}));
+  EXPECT_EQ(landmarks.back()->snapshot.parts.at(0).slots,
+            (std::vector<std::int32_t>{heapdrill::sentinel, 12}));
+}
+
+TEST(HeapdrillWalk, ADashAloneWalksTheEmptyHeapAndItsRemovalAnswersTheSentinel) {
+  const std::string text = walk({"heapdrill", "-"});
   EXPECT_EQ(text.find("Insert"), std::string::npos);
   EXPECT_NE(oneLine(text).find("Remove the smallest: the heap is empty, so nothing is taken out, "
                                "and remove answers the sentinel -2147483647.\n\n"
@@ -497,14 +669,41 @@ TEST(HeapdrillWalk, TwoDashesWalkTheEmptyHeapAndItsRemovalAnswersTheSentinel) {
                                "(empty heap)\n"),
             std::string::npos)
       << text;
-  const std::string steps = walk({"--every-step", "heapdrill", "--"});
+  const std::string steps = walk({"--every-step", "heapdrill", "-"});
   EXPECT_NE(steps.find("code: heapdrill/heapdrill.hpp remove step 1\n"), std::string::npos);
+}
+
+// `count` copies of the value `value` as arguments.
+std::vector<std::string> copies(std::size_t count, const std::string& value) {
+  return std::vector<std::string>(count, value);
+}
+
+TEST(HeapdrillWalk, AtMost999ValuesAreHeldAtOnceAndARemovalMakesRoomForOneMore) {
+  std::vector<std::string> args = copies(999, "3");
+  args.push_back("-");
+  args.push_back("1");
+  const Recorded full = recordHeapdrill(args, 1);
+  ASSERT_TRUE(full.walk) << full.refusal;
+  const std::vector<const Step*> landmarks = landmarksOf(*full.walk);
+  ASSERT_EQ(landmarks.size(), 1001U);
+  EXPECT_EQ(landmarks[999]->question->answer, "3");
+  EXPECT_EQ(landmarks.back()->snapshot.parts.at(0).count, heapdrill::capacity);
+  EXPECT_EQ(slotOf(landmarks.back()->snapshot.parts.at(0), 1), 1);
+  // A removal from the empty heap makes no room: it holds nothing to take out.
+  std::vector<std::string> early = copies(5, "-");
+  const std::vector<std::string> values = copies(999, "8");
+  early.insert(early.end(), values.begin(), values.end());
+  EXPECT_TRUE(recordHeapdrill(early, 1).walk);
+  early.push_back("8");
+  EXPECT_EQ(recordHeapdrill(early, 1).refusal,
+            "heapdrill: the heap holds at most 999 values at once, and \"8\" (argument 1005) is "
+            "one more");
 }
 
 struct RefusalCase {
   const char* name;
   std::vector<std::string> args;
-  const char* line;
+  std::string line;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -529,22 +728,37 @@ TEST_P(HeapdrillRefusal, SaysWhatIsWrongAndWalksNothing) {
   }
 }
 
+// The arguments of the refusal of one more value than the heap holds: 999 values, a removal and
+// two more.
+std::vector<std::string> oneMoreAfterARemoval() {
+  std::vector<std::string> args = copies(999, "1");
+  args.push_back("-");
+  args.push_back("2");
+  args.push_back("4");
+  return args;
+}
+
+// The line refusing `argument`, which is neither a value nor "-".
+std::string neither(const std::string& argument) {
+  return "walkthrough: heapdrill: " + argument + " is neither a 32-bit decimal integer nor \"-\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Arguments, HeapdrillRefusal,
     testing::Values(
-        RefusalCase{"dashes_before_a_value",
-                    {"--", "5"},
-                    "walkthrough: heapdrill: \"--\" stands for no values and comes alone"},
-        RefusalCase{"dashes_after_a_value",
-                    {"5", "--"},
-                    "walkthrough: heapdrill: \"--\" stands for no values and comes alone"},
-        RefusalCase{
-            "an_option", {"--seed", "4"}, "walkthrough: heapdrill: unexpected argument \"--seed\""},
-        RefusalCase{"not_a_number",
-                    {"4", "12abc"},
-                    "walkthrough: heapdrill: \"12abc\" is not a 32-bit decimal integer"},
-        RefusalCase{"a_thousand_values", std::vector<std::string>(1000, "1"),
-                    "walkthrough: heapdrill: 1000 values; the heap holds at most 999"}),
+        RefusalCase{"two_dashes", {"--"}, neither("\"--\"")},
+        RefusalCase{"two_dashes_after_a_value", {"5", "--"}, neither("\"--\"")},
+        RefusalCase{"an_option", {"--seed", "4"}, neither("\"--seed\"")},
+        RefusalCase{"not_a_number", {"4", "-", "12abc"}, neither("\"12abc\"")},
+        RefusalCase{"beyond_32_bits", {"-2147483649"}, neither("\"-2147483649\"")},
+        RefusalCase{"a_dash_with_a_space", {"- "}, neither("\"- \"")},
+        RefusalCase{"empty", {"3", ""}, neither("\"\"")},
+        RefusalCase{"a_thousand_values", copies(1000, "1"),
+                    "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"1\" "
+                    "(argument 1000) is one more"},
+        RefusalCase{"one_more_after_a_removal", oneMoreAfterARemoval(),
+                    "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"4\" "
+                    "(argument 1002) is one more"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
 
 struct EveryStepCase {
@@ -561,9 +775,11 @@ void PrintTo(const EveryStepCase& c, std::ostream* out) {
 std::vector<EveryStepCase> everyStepCases() {
   std::vector<EveryStepCase> cases{
       {"worked_example", {}},
-      {"empty", {"--"}},
-      {"equal_children", {"1", "2", "2", "5", "5", "2"}},
-      {"extremes", {"2147483647", "-2147483647", "0", "-2147483648", "+7", "-2147483648"}},
+      {"empty", {"-"}},
+      {"empty_twice_between", {"-", "-", "5", "-", "-"}},
+      {"interleaved", {"5", "3", "-", "8", "1", "1", "-", "9", "-", "-", "0", "-"}},
+      {"equal_children", {"1", "2", "2", "5", "5", "2", "-"}},
+      {"extremes", {"2147483647", "-2147483647", "0", "-2147483648", "+7", "-2147483648", "-"}},
   };
   EveryStepCase widest{"widest_31", {}};
   EveryStepCase large{"large_120", {}};
@@ -573,8 +789,11 @@ std::vector<EveryStepCase> everyStepCases() {
   for (int i = 120; i >= 1; --i) {
     large.args.push_back(std::to_string(i % 3 == 0 ? lowest + i : 2147483647 - i));
   }
+  EveryStepCase drained{"large_120_drained", large.args};
+  drained.args.insert(drained.args.end(), 121, "-");
   cases.push_back(widest);
   cases.push_back(large);
+  cases.push_back(drained);
   return cases;
 }
 

@@ -1,6 +1,8 @@
 // Tests of the walks of pilecap and pileclone: a chain drawn from its entry on recorded Parts,
-// the steps recorded through the programs' own push, pop, releaseAll and copyStack, and the
-// console forms drawn from those steps alone.
+// the steps recorded through the programs' own push, pop, releaseAll and copyStack (for
+// pilecap, of the learner's own scripts too: the ninth push dropped, a pop of the empty stack
+// answering -1, each pop's question answered by what its landmark shows), the refusals of a bad
+// script, and the console forms drawn from those steps alone.
 #include "command_line.hpp"
 #include "support/walk_fixture.hpp"
 
@@ -217,49 +219,240 @@ TEST(PilecapRecording, TakesEachStepOfPushPopAndReleaseAllInTheirOrder) {
   }
 }
 
-TEST(PilecapRecording, EachLandmarkHoldsTheStackPilecapsOperationsLeft) {
-  const Walk walk = recorded(recordPilecap);
+// A script of pilecap's walk read from words as the command line reads them: "pop" pops, a
+// number pushes.
+std::vector<StackCommand> stackScriptOf(const std::vector<std::string>& words) {
+  std::vector<StackCommand> script;
+  for (const std::string& word : words) {
+    script.push_back(word == "pop" ? StackCommand{true, 0} : StackCommand{false, std::stoi(word)});
+  }
+  return script;
+}
+
+struct StackScriptCase {
+  std::string name;
+  std::vector<std::string> args; // the walk's arguments: none for the scenario
+};
+
+void PrintTo(const StackScriptCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The scripts of pilecap's walk that the recording is checked on: the scenario, pops of the
+// empty stack, pushes past the cap, and the widest values.
+std::vector<StackScriptCase> stackScriptCases() {
+  std::vector<StackScriptCase> cases{
+      {"scenario", {}},
+      {"pop_of_the_empty_stack", {"pop"}},
+      {"pushes_only", {"4", "-4"}},
+      {"empty_then_again", {"pop", "pop", "3", "pop", "pop", "7"}},
+      {"ninth_push", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "pop", "10", "11"}},
+  };
+  StackScriptCase widest{"widest_filled_and_drained", {}};
+  for (int i = 0; i < 12; ++i) {
+    widest.args.push_back(std::to_string(i % 2 == 0 ? -2147483647 - 1 + i : 2147483647 - i));
+  }
+  widest.args.insert(widest.args.end(), 10, "pop");
+  widest.args.push_back("0");
+  cases.push_back(widest);
+  return cases;
+}
+
+// The walk `args` records, as the command line reads them.
+Walk pilecapWalk(const std::vector<std::string>& args) {
+  const Recorded made = recordPilecap(args, 1);
+  EXPECT_TRUE(made.walk) << made.refusal;
+  return made.walk ? *made.walk : Walk{};
+}
+
+class PilecapScript : public testing::TestWithParam<StackScriptCase> {};
+
+// The landmarks hold the stacks that pilecap's unwatched operations leave after the same
+// commands: initialize, each push and pop, and releaseAll.
+TEST_P(PilecapScript, EachLandmarkHoldsTheStackPilecapsOperationsLeft) {
+  const Walk walk = pilecapWalk(GetParam().args);
+  const std::vector<StackCommand> script =
+      GetParam().args.empty() ? pilecapScenarioScript() : stackScriptOf(GetParam().args);
   pilecap::stack stk{};
   pilecap::initialize(&stk);
   std::vector<std::vector<std::int32_t>> expected{valuesOf(&stk)};
-  for (const std::int32_t x : pilecap::scenario) {
-    pilecap::push(x, &stk);
+  std::vector<std::string> answers;
+  for (const StackCommand& command : script) {
+    if (command.pops) {
+      answers.push_back(std::to_string(pilecap::pop(&stk)));
+    } else {
+      pilecap::push(command.value, &stk);
+    }
     expected.push_back(valuesOf(&stk));
   }
-  const std::int32_t popped = pilecap::pop(&stk);
-  expected.push_back(valuesOf(&stk));
   pilecap::releaseAll(&stk);
   expected.push_back(valuesOf(&stk));
 
   std::vector<std::vector<std::int32_t>> landmarks;
+  std::vector<std::string> asked;
   for (const Step& step : walk.steps) {
     if (step.landmark) {
       landmarks.push_back(valuesOf(step, 0));
       EXPECT_EQ(step.snapshot.parts[0].count, static_cast<std::int32_t>(landmarks.back().size()));
     }
-  }
-  EXPECT_EQ(landmarks, expected);
-  EXPECT_EQ(walk.facts.at("popped"), popped);
-}
-
-TEST(PilecapRecording, EveryCellLinkedIsUnlinkedAndReleasedOnce) {
-  const Walk walk = recorded(recordPilecap);
-  std::map<Touch, std::vector<std::int32_t>> touched;
-  for (const Step& step : walk.steps) {
-    for (const Mark& mark : step.marks) {
-      if (mark.part == 1) { // the cell held off the stack
-        touched[mark.touch].push_back(step.snapshot.parts.at(1).cells.at(0).value);
-      }
+    if (step.question) {
+      EXPECT_TRUE(step.landmark);
+      asked.push_back(step.question->answer);
     }
   }
-  const std::vector<std::int32_t> pushed(std::begin(pilecap::scenario),
-                                         std::end(pilecap::scenario));
-  const std::vector<std::int32_t> popped(std::rbegin(pilecap::scenario),
-                                         std::rend(pilecap::scenario));
-  EXPECT_EQ(touched[Touch::linked], pushed);
-  EXPECT_EQ(touched[Touch::unlinked], popped);
-  EXPECT_EQ(touched[Touch::released], popped);
+  EXPECT_EQ(landmarks, expected);
+  EXPECT_EQ(asked, answers);
 }
+
+// Each pop answers what a stack capped at eight answers, a push onto eight values dropped and a
+// pop of none answering -1; a dropped push is its own landmark, holding the value it dropped.
+TEST_P(PilecapScript, PushesPastTheCapAreDroppedAndPopsOfNoneAnswerMinusOne) {
+  const Walk walk = pilecapWalk(GetParam().args);
+  const std::vector<StackCommand> script =
+      GetParam().args.empty() ? pilecapScenarioScript() : stackScriptOf(GetParam().args);
+  std::vector<std::int32_t> model; // the values held, the top last
+  std::vector<std::string> answers;
+  std::vector<std::int32_t> dropped;
+  for (const StackCommand& command : script) {
+    if (command.pops) {
+      answers.push_back(std::to_string(model.empty() ? -1 : model.back()));
+      if (!model.empty()) {
+        model.pop_back();
+      }
+    } else if (model.size() == 8) {
+      dropped.push_back(command.value);
+    } else {
+      model.push_back(command.value);
+    }
+  }
+  std::vector<std::string> asked;
+  std::vector<std::int32_t> droppedShown;
+  for (const Step& step : walk.steps) {
+    if (step.question) {
+      asked.push_back(step.question->answer);
+    }
+    if (cites(step, "push", 1)) {
+      EXPECT_TRUE(step.landmark);
+      ASSERT_EQ(step.marks.size(), 1U);
+      EXPECT_EQ(step.marks[0].touch, Touch::dropped);
+      EXPECT_EQ(valuesOf(step, 0).size(), 8U) << "a push is dropped by a full stack only";
+      droppedShown.push_back(step.snapshot.parts.at(1).cells.at(0).value);
+      EXPECT_EQ(step.words, "push " + std::to_string(droppedShown.back()) +
+                                ": the stack is full, so " + std::to_string(droppedShown.back()) +
+                                " is dropped and the stack stays as it was.");
+    }
+  }
+  EXPECT_EQ(asked, answers);
+  EXPECT_EQ(droppedShown, dropped);
+}
+
+// A pop's question is answered by what its landmark shows: the value of the cell it released,
+// or, where the stack it shows is empty and nothing was released, the sentinel -1.
+TEST_P(PilecapScript, EachPopsAnswerIsWhatItsLandmarkShows) {
+  const Walk walk = pilecapWalk(GetParam().args);
+  for (const Step& step : walk.steps) {
+    if (!step.question) {
+      continue;
+    }
+    EXPECT_EQ(step.question->form, Question::Form::number);
+    EXPECT_EQ(step.question->ask, "What value does pop answer, as a whole number?");
+    if (cites(step, "pop", 3)) {
+      ASSERT_EQ(step.marks.size(), 1U);
+      EXPECT_EQ(step.marks[0].touch, Touch::released);
+      EXPECT_EQ(step.question->answer, std::to_string(valuesOf(step, 1).at(0)));
+    } else {
+      ASSERT_TRUE(cites(step, "pop", 1)) << step.words;
+      EXPECT_TRUE(valuesOf(step, 0).empty());
+      EXPECT_EQ(step.question->answer, "-1");
+    }
+    EXPECT_NE(step.words.find("pop answers " + step.question->answer), std::string::npos)
+        << step.words;
+  }
+}
+
+TEST_P(PilecapScript, EveryStepAndTheLandmarksFitTheConsole) {
+  std::vector<std::string> args{"--every-step", "pilecap"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const std::string text = walk(args);
+  expectFitsConsole(text, GetParam().name);
+  const Walk recordedWalk = pilecapWalk(GetParam().args);
+  EXPECT_NE(text.find("Step " + std::to_string(recordedWalk.steps.size()) + " of " +
+                      std::to_string(recordedWalk.steps.size())),
+            std::string::npos);
+  args.erase(args.begin());
+  expectFitsConsole(walk(args), GetParam().name + ", landmarks");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PilecapScript, testing::ValuesIn(stackScriptCases()),
+                         [](const testing::TestParamInfo<StackScriptCase>& param) {
+                           return param.param.name;
+                         });
+
+TEST(PilecapWalk, TheReleaseBeforeExitSaysHowManyCellsAreLeft) {
+  const std::map<std::vector<std::string>, std::string> said{
+      {{"pop"}, "Before exit no cell is left to release."},
+      {{"5"}, "Before exit the cell left is popped and released."},
+      {{"5", "6"}, "Before exit the cells left are popped, one by one, and released."},
+  };
+  for (const auto& [args, words] : said) {
+    const Walk made = pilecapWalk(args);
+    ASSERT_FALSE(made.steps.empty());
+    EXPECT_TRUE(cites(made.steps.back(), "releaseAll", 0) || cites(made.steps.back(), "pop", 3));
+    EXPECT_EQ(made.steps.back().words, words);
+    EXPECT_TRUE(valuesOf(made.steps.back(), 0).empty());
+  }
+}
+
+TEST(PilecapWalk, ADroppedValueIsDrawnBesideTheFullStack) {
+  const Walk made = pilecapWalk({"1", "2", "3", "4", "5", "6", "7", "8", "-9"});
+  const std::vector<Step> dropped = stepsOf(made, "push", 1);
+  ASSERT_EQ(dropped.size(), 1U);
+  std::ostringstream out;
+  drawPilecapStep(out, dropped[0]);
+  EXPECT_EQ(out.str(), "  top -> 8 -> 7 -> 6 -> 5 -> 4 -> 3 -> 2 -> 1 -> null (cnt 8)\n"
+                       "  value -9 (dropped: no cell is made)\n");
+}
+
+struct PilecapRefusalCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string quoted; // the argument as the refusal quotes it
+};
+
+void PrintTo(const PilecapRefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PilecapRefusal : public testing::TestWithParam<PilecapRefusalCase> {};
+
+TEST_P(PilecapRefusal, QuotesTheArgumentAndWalksNothing) {
+  std::vector<std::string> args{"pilecap"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  for (const bool everyStep : {false, true}) {
+    std::vector<std::string> line = args;
+    if (everyStep) {
+      line.insert(line.begin(), "--every-step");
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(line, out, err, 1), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+              "walkthrough: pilecap: " + GetParam().quoted +
+                  " is neither a 32-bit decimal integer nor \"pop\"");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PilecapRefusal,
+    testing::Values(PilecapRefusalCase{"push_word", {"8", "push"}, "\"push\""},
+                    PilecapRefusalCase{"pop_in_capitals", {"8", "POP"}, "\"POP\""},
+                    PilecapRefusalCase{"a_dash", {"-"}, "\"-\""},
+                    PilecapRefusalCase{"two_dashes", {"--"}, "\"--\""},
+                    PilecapRefusalCase{"empty", {"pop", ""}, "\"\""},
+                    PilecapRefusalCase{"beyond_32_bits", {"2147483648"}, "\"2147483648\""},
+                    PilecapRefusalCase{"number_with_junk", {"7x"}, "\"7x\""}),
+    [](const testing::TestParamInfo<PilecapRefusalCase>& param) { return param.param.name; });
 
 TEST(PilecapRecording, ANewCellIsDrawnLinkedToTheOldTopBeforeTopNamesIt) {
   const Walk walk = recorded(recordPilecap);
@@ -372,18 +565,16 @@ TEST_P(StacksWalk, EveryStepFitsTheConsoleAndCitesItsStep) {
             std::string::npos);
 }
 
-TEST_P(StacksWalk, RefusesAnyArgument) {
-  const Program* program = findProgram(GetParam().name);
-  ASSERT_NE(program, nullptr);
-  const Recorded made = program->record({"8"}, 1);
-  EXPECT_FALSE(made.walk);
-  EXPECT_EQ(made.refusal, GetParam().name + " takes no arguments");
-}
-
 INSTANTIATE_TEST_SUITE_P(Programs, StacksWalk,
                          testing::Values(StacksCase{"pilecap"}, StacksCase{"pileclone"}),
                          [](const testing::TestParamInfo<StacksCase>& param) {
                            return param.param.name;
                          });
+
+TEST(PilecloneWalk, RefusesAnyArgument) {
+  const Recorded made = recordPileclone({"8"}, 1);
+  EXPECT_FALSE(made.walk);
+  EXPECT_EQ(made.refusal, "pileclone takes no arguments");
+}
 
 } // namespace

@@ -106,12 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"unprintable_program",
                     {"a\x01\xc3\xa9"},
                     "walkthrough: unknown program \"a\\x01\\xc3\\xa9\""},
-        RefusalCase{"value_not_a_number",
-                    {"heapdrill", "4", "four"},
-                    "walkthrough: heapdrill: \"four\" is not a 32-bit decimal integer"},
+        RefusalCase{
+            "value_not_a_number",
+            {"heapdrill", "4", "four"},
+            "walkthrough: heapdrill: \"four\" is neither a 32-bit decimal integer nor \"-\""},
         RefusalCase{"value_beyond_32_bits",
                     {"heapdrill", "-2147483649"},
-                    "walkthrough: heapdrill: \"-2147483649\" is not a 32-bit decimal integer"},
+                    "walkthrough: heapdrill: \"-2147483649\" is neither a 32-bit decimal integer "
+                    "nor \"-\""},
         RefusalCase{"orchard_number_with_junk",
                     {"orchard", "12;"},
                     "walkthrough: orchard: \"12;\" is not a 32-bit decimal integer"},
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
             "sapling_number", {"sapling", "5"}, "walkthrough: sapling: unexpected argument \"5\""},
         RefusalCase{"heapdrill_seed",
                     {"heapdrill", "--seed", "5"},
-                    "walkthrough: heapdrill: unexpected argument \"--seed\""},
+                    "walkthrough: heapdrill: \"--seed\" is neither a 32-bit decimal integer nor "
+                    "\"-\""},
         RefusalCase{
             "word_of_51_letters",
             {"mirrorword", std::string(26, 'a') + "-" + std::string(25, 'B')},
@@ -155,13 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, AtMost999HeapValuesAreTaken) {
   std::vector<std::string> args(1000, "3");
   args[0] = "heapdrill";
+  args.push_back("-");
   EXPECT_NE(walk(args).find("remove answers 3,"), std::string::npos);
-  args.push_back("3");
+  args.back() = "3";
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(run(args, out, err, 1), 2);
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
-            "walkthrough: heapdrill: 1000 values; the heap holds at most 999");
+            "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"3\" "
+            "(argument 1000) is one more");
 }
 
 TEST(CommandLine, AWordOfFiftyLettersIsTakenWhateverElseItHolds) {

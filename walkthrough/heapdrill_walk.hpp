@@ -1,13 +1,16 @@
-// The walkthrough of heapdrill: the array min-heap after each insertion and after the removal
-// of its smallest element, shown as its slots with their numbers (slot 0 and its sentinel
-// first) and, up to 31 elements, as the tree those slots form (slot i's children are slots 2i
-// and 2i + 1), with the exchanges of each sift.
+// The walkthrough of heapdrill: the array min-heap after each operation of a script, each
+// insertion of a value and each removal of the smallest element, shown as its slots with their
+// numbers (slot 0 and its sentinel first) and, up to 31 elements, as the tree those slots form
+// (slot i's children are slots 2i and 2i + 1), with the exchanges of each sift. Without a
+// script the walk is heapdrill's worked example: 4 9 1 7 3 inserted, then one removal.
 //
 // The walk is recorded through heapdrill's own insert and remove: a HeapRecorder passed to them
 // as their watcher makes a step of every store, every exchange of swim and sink and every
 // comparison that stops a sift, with a snapshot of the slots just after it. The sentence that
-// sums up each whole operation (its landmark) is composed from those steps alone, and the
-// renderers draw recorded steps only.
+// sums up each whole operation (its landmark) is composed from those steps alone, and so is the
+// question a quiz asks before it: the slot an inserted value comes to rest in, the value a
+// removal answers (what remove returned) and, on the step where sink stops, the slot the moved
+// element comes to rest in. The renderers draw recorded steps only.
 #pragma once
 
 #include "../heapdrill/heapdrill.hpp"
@@ -301,6 +304,17 @@ inline void drawHeapPart(std::ostream& out, const Part& part, const std::vector<
 
 // The recording of the walk through heapdrill's operations.
 
+// Returns the question of where `value` comes to rest in a heap of `size` elements, answered by
+// `slot`. Constant time.
+inline Question restingQuestion(std::int32_t value, std::int32_t size, std::int32_t slot) {
+  Question question;
+  question.ask = "In which slot does " + std::to_string(value) +
+                 " come to rest, as a slot number from 1 to " + std::to_string(size) + "?";
+  question.form = Question::Form::number;
+  question.answer = std::to_string(slot);
+  return question;
+}
+
 // The watcher heapdrill's insert and remove are given by the walk: after each numbered step it
 // appends to the walk a step with a snapshot of the heap, the marks of the slots the step
 // compared or exchanged, its words and its citation. It only reads the heap. Each step costs a
@@ -331,6 +345,12 @@ struct HeapRecorder {
       }
     }
     recorded.words = wordsOf(operation, step.number, recorded.snapshot.parts[0], touched);
+    // Where sink stops, the element moved into slot 1 has come to rest in the slot it holds:
+    // asked of a heap of more than one element, where the slot is not the only one.
+    const Part& heap = recorded.snapshot.parts[0];
+    if (operation == "sink" && (step.number == 2 || step.number == 4) && elementsOf(heap) > 1) {
+      recorded.question = restingQuestion(slotOf(heap, touched[0]), elementsOf(heap), touched[0]);
+    }
     walk->steps.push_back(std::move(recorded));
   }
 
@@ -506,64 +526,128 @@ inline std::vector<std::string> heapdrillOpening() {
 }
 
 // Appends to `walk` the landmark of the operation `operation` with the sentence `words`: the
-// heap as the whole operation left it. Linear in the number of elements.
-inline void addHeapLandmark(Walk& walk, const std::string& operation, const std::string& words) {
+// heap as the whole operation left it. Returns the landmark, for its question. Linear in the
+// number of elements.
+inline Step& addHeapLandmark(Walk& walk, const std::string& operation, const std::string& words) {
   Step landmark;
   landmark.snapshot.parts.push_back(takeHeap());
   landmark.words = words;
   landmark.landmark = true;
   landmark.citation = Citation{heapdrillHeader, operation, 0};
   walk.steps.push_back(std::move(landmark));
+  return walk.steps.back();
 }
 
-// Records heapdrill's scenario on `values` (at most 999): from an emptied heap, inserts each
-// with heapdrill::insert, then removes the smallest element with heapdrill::remove, every step
-// of both recorded by a HeapRecorder and each whole operation followed by its landmark. An
-// empty `values` inserts nothing, and the removal answers the sentinel. Each step copies the
+// One command of a script of heapdrill's walk: insert a value, or remove the smallest element.
+struct HeapCommand {
+  bool removes = false;   // remove the smallest element, rather than insert
+  std::int32_t value = 0; // the value an insertion inserts
+};
+
+// Returns heapdrill's worked example as a script: each of its values inserted, then one
+// removal of the smallest, as heapdrill's run does with them. Linear in their number.
+inline std::vector<HeapCommand> workedExampleScript() {
+  std::vector<HeapCommand> script;
+  for (const std::int32_t x : heapdrill::workedExample) {
+    script.push_back(HeapCommand{false, x});
+  }
+  script.push_back(HeapCommand{true, 0});
+  return script;
+}
+
+// Returns the slot in which the value that insert stored at steps[first] came to rest, read off
+// its recorded steps: the slot of the store, then the parent's slot after each exchange of swim,
+// until swim's stop. Nothing when steps[first] is not a store (a full heap took nothing).
+// Linear in the number of its steps.
+inline std::optional<std::int32_t> restingSlot(const std::vector<Step>& steps, std::size_t first) {
+  if (first >= steps.size() || !cites(steps[first], "insert", 2)) {
+    return std::nullopt;
+  }
+  std::int32_t at = elementsOf(steps[first].snapshot.parts[0]);
+  for (std::size_t k = first + 1; k < steps.size() && !cites(steps[k], "swim", 2); ++k) {
+    if (cites(steps[k], "swim", 1)) {
+      at = steps[k].marks[0].cell;
+    }
+  }
+  return at;
+}
+
+// Returns the question of what a removal answers, answered by `answer`, the value heapdrill's
+// remove returned. Constant time.
+inline Question removalQuestion(std::int32_t answer) {
+  Question question;
+  question.ask = "What value does remove answer, as a whole number?";
+  question.form = Question::Form::number;
+  question.answer = std::to_string(answer);
+  return question;
+}
+
+// Records a script of heapdrill's walk: from an emptied heap, each command in order, an
+// insertion through heapdrill::insert or a removal through heapdrill::remove, every step of
+// both recorded by a HeapRecorder and each whole operation followed by its landmark. The
+// landmark of an insertion asks where the value comes to rest (in a heap of more than one
+// element), that of a removal what remove answers: the sentinel on an empty heap. A script of
+// more insertions than the heap holds at once walks insert's refusal. Each step copies the
 // slots, so the walk takes time and room proportional to the number of steps (at most 11 for
-// each value) times the number of values.
-inline Walk recordHeapdrillValues(const std::vector<std::int32_t>& values) {
+// each command) times the number of elements.
+inline Walk recordHeapdrillScript(const std::vector<HeapCommand>& script) {
   Walk walk;
   walk.program = "heapdrill";
   heapdrill::reset();
   walk.opening = heapdrillOpening();
   HeapRecorder recorder{&walk};
-  for (const std::int32_t x : values) {
+  for (const HeapCommand& command : script) {
     const std::size_t first = walk.steps.size();
-    heapdrill::insert(x, recorder);
-    addHeapLandmark(walk, "insert", insertionSentence(walk.steps, first, x));
+    if (command.removes) {
+      const std::int32_t answer = heapdrill::remove(recorder);
+      addHeapLandmark(walk, "remove", removalSentence(walk.steps, first, answer)).question =
+          removalQuestion(answer);
+      continue;
+    }
+    heapdrill::insert(command.value, recorder);
+    const std::optional<std::int32_t> slot = restingSlot(walk.steps, first);
+    Step& landmark =
+        addHeapLandmark(walk, "insert", insertionSentence(walk.steps, first, command.value));
+    if (slot && heapdrill::heapSize > 1) {
+      landmark.question = restingQuestion(command.value, heapdrill::heapSize, *slot);
+    }
   }
-  const std::size_t first = walk.steps.size();
-  const std::int32_t answer = heapdrill::remove(recorder);
-  addHeapLandmark(walk, "remove", removalSentence(walk.steps, first, answer));
   return walk;
 }
 
-// Reads the arguments of heapdrill's walk and records it: the values to insert (at most 999),
-// none for the worked example, or "--" alone for no value at all. Returns the refusal of any
-// other argument. Linear in the number of arguments, then as recordHeapdrillValues.
+// Reads the arguments of heapdrill's walk, a script, and records it: each value inserts it and
+// each "-" removes the smallest element; none walk the worked example. Refuses an argument that
+// is neither, and an insertion into a heap already holding 999 values (counted from the script:
+// one more for each value, one fewer for each "-" of a heap that holds any). Linear in the
+// number of arguments, then as recordHeapdrillScript.
 inline Recorded recordHeapdrill(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  if (args.size() > static_cast<std::size_t>(heapdrill::capacity)) {
-    return refused("heapdrill: " + std::to_string(args.size()) +
-                   " values; the heap holds at most 999");
-  }
-  if (args.size() == 1 && args[0] == "--") {
-    return Recorded{recordHeapdrillValues({}), ""};
-  }
-  if (std::find(args.begin(), args.end(), "--") != args.end()) {
-    return refused("heapdrill: \"--\" stands for no values and comes alone");
-  }
-  const Arguments read = readArguments("heapdrill", args, false, heapdrill::capacity);
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
-  }
   if (args.empty()) {
-    return Recorded{recordHeapdrillValues(std::vector<std::int32_t>(
-                        std::begin(heapdrill::workedExample), std::end(heapdrill::workedExample))),
-                    ""};
+    return Recorded{recordHeapdrillScript(workedExampleScript()), ""};
   }
-  return Recorded{recordHeapdrillValues(read.numbers), ""};
+  std::vector<HeapCommand> script;
+  std::int32_t held = 0;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& argument = args[i];
+    if (argument == "-") {
+      script.push_back(HeapCommand{true, 0});
+      held = std::max(held - 1, 0);
+      continue;
+    }
+    const std::optional<std::int32_t> value = wholeNumber(argument);
+    if (!value) {
+      return refused("heapdrill: " + common::quoted(argument) +
+                     " is neither a 32-bit decimal integer nor \"-\"");
+    }
+    if (held == heapdrill::capacity) {
+      return refused("heapdrill: the heap holds at most " + std::to_string(heapdrill::capacity) +
+                     " values at once, and " + common::quoted(argument) + " (argument " +
+                     std::to_string(i + 1) + ") is one more");
+    }
+    ++held;
+    script.push_back(HeapCommand{false, *value});
+  }
+  return Recorded{recordHeapdrillScript(script), ""};
 }
 
 // Writes the walk as it is shown by default: its opening, then each landmark's sentence and a
@@ -595,9 +679,12 @@ inline void drawHeapdrillStep(std::ostream& out, const Step& step) {
 }
 
 // The entry of heapdrill in the table of programs.
-inline const Program heapdrillProgram{
-    "heapdrill",      "heapdrill [VALUE...]", "array min-heap: insert the values, remove the top",
-    heapdrillHeader,  recordHeapdrill,        writeHeapdrillLandmarks,
-    drawHeapdrillStep};
+inline const Program heapdrillProgram{"heapdrill",
+                                      "heapdrill [VALUE | -]...",
+                                      "array min-heap: VALUE inserts, - removes the top",
+                                      heapdrillHeader,
+                                      recordHeapdrill,
+                                      writeHeapdrillLandmarks,
+                                      drawHeapdrillStep};
 
 } // namespace walkthrough

@@ -1,8 +1,11 @@
-// The walkthrough of pilecap: its capped linked stack after each push of 2, 6, 1 and 9, after
-// the pop that answers 9, and after the cells left are handed back. The stack, the scenario and
-// the operations are pilecap's own: the walk passes a watcher to push, pop and releaseAll and
+// The walkthrough of pilecap: its capped linked stack after each command of a script, a push of
+// a value or a pop, and after the cells left are handed back. Without a script the walk is
+// pilecap's own scenario: 2, 6, 1 and 9 pushed, then the pop that answers 9. The stack and the
+// operations are pilecap's own: the walk passes a watcher to push, pop and releaseAll and
 // records each step they report, a new cell linked to the old top and then made the top, a top
-// cell unlinked and then released. The last step of each operation is its landmark.
+// cell unlinked and then released, a push that a full stack drops, a pop of the empty stack. The
+// last step of each operation is its landmark; a pop's landmark carries the question a quiz
+// asks, what pop answers.
 #pragma once
 
 #include "../pilecap/pilecap.hpp"
@@ -117,14 +120,53 @@ inline void endPilecapOperation(Walk& walk, const PilecapWatcher& watcher, std::
   walk.steps.back().words = words;
 }
 
-// Records pilecap's scenario through the program's own operations, or refuses any argument:
-// initialize, a push of each scenario value, one pop, and the release of the cells left; every
-// cell and the header are handed back. Constant work per step.
-inline Recorded recordPilecap(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  (void)clockSeed;
-  if (const std::optional<std::string> refusal = refuseArguments("pilecap", args)) {
-    return refused(*refusal);
+// One command of a script of pilecap's walk: push a value, or pop.
+struct StackCommand {
+  bool pops = false;      // pop, rather than push
+  std::int32_t value = 0; // the value a push pushes
+};
+
+// Returns pilecap's scenario as a script: a push of each value, then one pop, as its main does.
+// Linear in the number of values.
+inline std::vector<StackCommand> pilecapScenarioScript() {
+  std::vector<StackCommand> script;
+  for (const std::int32_t x : pilecap::scenario) {
+    script.push_back(StackCommand{false, x});
   }
+  script.push_back(StackCommand{true, 0});
+  return script;
+}
+
+// Returns the question of what a pop answers, answered by `answer`, the value pilecap's pop
+// returned. Constant time.
+inline Question popQuestion(std::int32_t answer) {
+  Question question;
+  question.ask = "What value does pop answer, as a whole number?";
+  question.form = Question::Form::number;
+  question.answer = std::to_string(answer);
+  return question;
+}
+
+// Adds to `step`, the landmark of a push that a full stack dropped, the value `x` it dropped as
+// part 1 ("value"), marked dropped: no cell was made for it. Constant time.
+inline void noteDropped(Step& step, std::int32_t x) {
+  Part dropped;
+  dropped.name = "value";
+  dropped.cells.push_back(Cell{});
+  dropped.cells.back().value = x;
+  dropped.entry = 0;
+  step.snapshot.parts.push_back(dropped);
+  step.marks.push_back(Mark{Touch::dropped, 1, 0});
+}
+
+// Records a script of pilecap's walk through the program's own operations: initialize, then each
+// command in order, a push through pilecap::push or a pop through pilecap::pop, then the release
+// of the cells left with pilecap::releaseAll; every cell and the header are handed back. A push
+// onto the full stack is recorded as dropped, with the value it dropped; a pop of the empty
+// stack answers -1. Each pop's landmark asks what pop answers (what it returned). `scenario`
+// tells the walk of the program's own scenario, whose pop the program writes. Each step is
+// linear in the size of the stack, at most 8 cells.
+inline Walk recordPilecapScript(const std::vector<StackCommand>& script, bool scenario) {
   Walk walk;
   walk.program = "pilecap";
   walk.opening.push_back("pilecap: a linked stack that holds at most " +
@@ -138,26 +180,69 @@ inline Recorded recordPilecap(const std::vector<std::string>& args, std::uint32_
   PilecapWatcher watcher{S, &walk.steps};
   endPilecapOperation(walk, watcher, walk.steps.size(), "initialize",
                       "initialize: an empty stack.");
-  for (const std::int32_t x : pilecap::scenario) {
+  for (const StackCommand& command : script) {
     const std::size_t before = walk.steps.size();
-    pilecap::push(x, S, watcher);
-    endPilecapOperation(walk, watcher, before, "push",
-                        "push " + std::to_string(x) + ": a new cell on top.");
+    if (!command.pops) {
+      const std::string value = std::to_string(command.value);
+      pilecap::push(command.value, S, watcher);
+      if (walk.steps.size() > before && cites(walk.steps.back(), "push", 1)) {
+        endPilecapOperation(walk, watcher, before, "push",
+                            "push " + value + ": the stack is full, so " + value +
+                                " is dropped and the stack stays as it was.");
+        noteDropped(walk.steps.back(), command.value);
+      } else {
+        endPilecapOperation(walk, watcher, before, "push",
+                            "push " + value + ": a new cell on top.");
+      }
+      continue;
+    }
+    const std::int32_t popped = pilecap::pop(S, watcher);
+    const std::string answer = std::to_string(popped);
+    if (walk.steps.size() > before && cites(walk.steps.back(), "pop", 1)) {
+      endPilecapOperation(walk, watcher, before, "pop",
+                          "pop: the stack is empty, so pop answers " + answer +
+                              " and nothing changes.");
+    } else {
+      endPilecapOperation(walk, watcher, before, "pop",
+                          "pop answers " + answer + ", the value on top, and releases its cell" +
+                              (scenario ? "; the program writes " + answer + "." : "."));
+    }
+    walk.steps.back().question = popQuestion(popped);
   }
-  std::size_t before = walk.steps.size();
-  const std::int32_t popped = pilecap::pop(S, watcher);
-  const std::string answer = std::to_string(popped);
-  endPilecapOperation(walk, watcher, before, "pop",
-                      "pop answers " + answer +
-                          ", the value on top, and releases its cell; the program writes " +
-                          answer + ".");
-  before = walk.steps.size();
+  const std::size_t before = walk.steps.size();
+  const std::int32_t cellsLeft = S->cnt;
   pilecap::releaseAll(S, watcher);
   endPilecapOperation(walk, watcher, before, "releaseAll",
-                      "Before exit the cells left are popped, one by one, and released.");
+                      cellsLeft == 0   ? "Before exit no cell is left to release."
+                      : cellsLeft == 1 ? "Before exit the cell left is popped and released."
+                                       : "Before exit the cells left are popped, one by one, "
+                                         "and released.");
   delete S;
-  walk.facts["popped"] = popped;
-  return Recorded{walk, ""};
+  return walk;
+}
+
+// Reads the arguments of pilecap's walk, a script, and records it: each value pushes it and each
+// "pop" pops; none walk pilecap's own scenario, 2 6 1 9 pushed and one pop. Refuses an argument
+// that is neither. Linear in the number of arguments, then as recordPilecapScript.
+inline Recorded recordPilecap(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (args.empty()) {
+    return Recorded{recordPilecapScript(pilecapScenarioScript(), true), ""};
+  }
+  std::vector<StackCommand> script;
+  for (const std::string& argument : args) {
+    if (argument == "pop") {
+      script.push_back(StackCommand{true, 0});
+      continue;
+    }
+    const std::optional<std::int32_t> value = wholeNumber(argument);
+    if (!value) {
+      return refused("pilecap: " + common::quoted(argument) +
+                     " is neither a 32-bit decimal integer nor \"pop\"");
+    }
+    script.push_back(StackCommand{false, *value});
+  }
+  return Recorded{recordPilecapScript(script, false), ""};
 }
 
 // Writes the landmarks of a recorded walk of pilecap: the opening, then each landmark's words
@@ -176,26 +261,30 @@ inline void writePilecapLandmarks(std::ostream& out, const Walk& walk) {
 }
 
 // Draws one recorded step of pilecap: the stack, then any cell held off it ("cell -> 9
-// (unlinked) -> 1 -> null"), each touched cell noted after its value. Linear in its size.
+// (unlinked) -> 1 -> null") or the value a full stack dropped ("value 10 (dropped: no cell is
+// made)"), each touched cell noted after its value. Linear in its size.
 inline void drawPilecapStep(std::ostream& out, const Step& step) {
   for (std::size_t i = 0; i < step.snapshot.parts.size(); ++i) {
     const Part& part = step.snapshot.parts[i];
     const std::map<int, std::string> notes = notesOf(step, static_cast<int>(i));
     if (part.count) {
       drawStackPart(out, part, "  ", notes);
+    } else if (notes.count(0) > 0 && notes.at(0) == "(dropped)") {
+      out << "  " << part.name << " " << part.cells.at(0).value << " (dropped: no cell is made)"
+          << std::endl;
     } else {
       writeWrapped(out, "  ", "      ", chainWords(part, part.name, notes));
     }
   }
 }
 
-// What the help says of the walk of pilecap, its values read from the program's scenario.
+// What the help says of the walk of pilecap, its capacity read from the program.
 inline const std::string pilecapSummary =
-    "capped linked stack: push " + listInWords(pilecap::scenario) + ", then pop";
+    "capped linked stack of " + std::to_string(pilecap::capacity) + ": VALUE pushes, pop pops";
 
 // The entry of pilecap in the table of programs.
-inline const Program pilecapProgram{"pilecap",      "pilecap",     pilecapSummary.c_str(),
-                                    pilecapHeader,  recordPilecap, writePilecapLandmarks,
-                                    drawPilecapStep};
+inline const Program pilecapProgram{
+    "pilecap",     "pilecap [VALUE | pop]...", pilecapSummary.c_str(), pilecapHeader,
+    recordPilecap, writePilecapLandmarks,      drawPilecapStep};
 
 } // namespace walkthrough

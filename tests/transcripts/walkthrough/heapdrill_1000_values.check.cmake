@@ -1,2 +1,2 @@
-set(expected_error "walkthrough: heapdrill: 1000 values; the heap holds at most 999")
+set(expected_error "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"1000\" (argument 1000) is one more")
 include(${CMAKE_CURRENT_LIST_DIR}/refusal.cmake)

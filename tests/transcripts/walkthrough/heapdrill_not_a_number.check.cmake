@@ -1,2 +1,2 @@
-set(expected_error "walkthrough: heapdrill: \"12abc\" is not a 32-bit decimal integer")
+set(expected_error "walkthrough: heapdrill: \"12abc\" is neither a 32-bit decimal integer nor \"-\"")
 include(${CMAKE_CURRENT_LIST_DIR}/refusal.cmake)
