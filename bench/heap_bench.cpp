@@ -87,15 +87,16 @@ void PriorityQueue(benchmark::State& state) {
   nameOrder(state);
 }
 
-// The recording of a walk of the 999 values through recordHeapdrill: every store, exchange and
-// stop a step with a copy of the slots, each operation a landmark. The counters say how many
-// steps a walk holds and how many slots their snapshots copy, the room the walk takes.
+// The recording of a walk of the 999 values and one removal through recordHeapdrill: every store,
+// exchange and stop a step with a copy of the slots, each operation a landmark. The counters say
+// how many steps a walk holds and how many slots their snapshots copy, the room the walk takes.
 void Record(benchmark::State& state) {
   const std::vector<std::int32_t> values = valuesFor(state.range(0));
   std::vector<std::string> args;
   for (const std::int32_t x : values) {
     args.push_back(std::to_string(x));
   }
+  args.push_back("-"); // then one removal, as the program makes
   std::size_t steps = 0;
   std::size_t slotsCopied = 0;
   for (auto _ : state) {
