@@ -144,10 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
             "hold 50"},
         RefusalCase{
             "two_words", {"mirrorword", "a", "b"}, "walkthrough: mirrorword takes one word"},
-        RefusalCase{
-            "pileclone_argument", {"pileclone", "5"}, "walkthrough: pileclone takes no arguments"},
-        RefusalCase{
-            "ringsort_argument", {"ringsort", ""}, "walkthrough: ringsort takes no arguments"},
+        RefusalCase{"pileclone_not_a_number",
+                    {"pileclone", "5", "pop"},
+                    "walkthrough: pileclone: \"pop\" is not a 32-bit decimal integer"},
+        RefusalCase{"ringsort_empty_argument",
+                    {"ringsort", ""},
+                    "walkthrough: ringsort: \"\" is not a 32-bit decimal integer"},
         RefusalCase{"help_argument", {"-h", "x"}, "walkthrough: -h takes no arguments"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
