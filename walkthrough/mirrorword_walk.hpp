@@ -384,7 +384,8 @@ inline void writeMirrorwordLandmarks(std::ostream& out, const Walk& walk) {
 namespace mirrorwordWalk {
 
 // Returns each letter of `letters` once, in the order they first come, as the choices of a
-// question on a letter: "level" gives l, e and v. Linear in the letters (52 at most differ).
+// question on a letter: "level" gives l, e and v. Linear in the letters, times the 52 at most
+// that differ.
 inline std::vector<std::string> distinctLetters(const std::string& letters) {
   std::vector<std::string> choices;
   for (const char c : letters) {
@@ -442,8 +443,8 @@ inline void askMirrorwordQuestions(Walk& walk, const std::string& letters) {
 // "level" without one): the word is refused for the reasons mirrorword itself gives (refusalOf),
 // else fillStackAndQueue and comparePairs run on a new stack and queue with a recorder watching,
 // every cell is released before it returns, and the questions of a quiz are put on the steps
-// recorded. The seed is not used. Linear in the word for
-// the operations, quadratic in its letters for the snapshots.
+// recorded. The seed is not used. Linear in the word for the operations, quadratic in its
+// letters for the snapshots.
 inline Recorded recordMirrorword(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   using namespace mirrorwordWalk;
   (void)clockSeed;
