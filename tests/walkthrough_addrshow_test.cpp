@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,11 +111,129 @@ TEST(AddrshowRecord, TheLinesShownAreTheLinesWriteAddressesWrote) {
   }
 }
 
-TEST(AddrshowRecord, RefusesAnyArgument) {
-  const Recorded record = recordAddrshow({"a"}, 1);
-  EXPECT_FALSE(record.walk.has_value());
-  EXPECT_EQ(record.refusal, "addrshow takes no arguments");
+TEST(PointerPicture, TheBoxOfAWidensToHoldAnyValue) {
+  for (const std::int32_t value : {std::numeric_limits<std::int32_t>::min(), -123456, 99999}) {
+    SCOPED_TRACE(value);
+    const std::string digits = std::to_string(value);
+    const std::size_t width = std::max<std::size_t>(digits.size(), 5);
+    const std::string edge = "      +------+              +" + std::string(width + 1, '-') + "+\n";
+    const std::string text = picture(memoryOf(value, 1));
+    EXPECT_EQ(text.substr(text.find('\n') + 1, edge.size()), edge);
+    EXPECT_NE(text.find(">|" + std::string(width - digits.size(), ' ') + digits + " |\n" + edge),
+              std::string::npos)
+        << text;
+    expectFitsConsole(text, digits);
+  }
 }
+
+// The integer N of an own-input walk.
+struct OwnValueCase {
+  std::string name;
+  std::int32_t value;
+};
+
+void PrintTo(const OwnValueCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OwnValue : public testing::TestWithParam<OwnValueCase> {};
+
+TEST_P(OwnValue, IsTheIntegerAHoldsAndWhatAPtrReads) {
+  const std::int32_t value = GetParam().value;
+  const Recorded record = recordAddrshow({std::to_string(value)}, 1);
+  ASSERT_TRUE(record.walk.has_value()) << record.refusal;
+  ASSERT_EQ(record.walk->steps.size(), 4u);
+  for (const Step& step : record.walk->steps) {
+    EXPECT_EQ(step.snapshot.parts.at(0).cells.at(1).value, value);
+  }
+  const std::string text = walk({"addrshow", std::to_string(value)});
+  EXPECT_NE(oneLine(text).find("an integer a = " + std::to_string(value) + " and a pointer"),
+            std::string::npos);
+  EXPECT_NE(text.find("\n  *aPtr reads " + std::to_string(value) + ", the value of a"),
+            std::string::npos);
+  expectFitsConsole(text, GetParam().name);
+  expectFitsConsole(walk({"--every-step", "addrshow", std::to_string(value)}),
+                    GetParam().name + " --every-step");
+}
+
+TEST_P(OwnValue, EachQuestionIsAnsweredByWhatItsStepShows) {
+  const Recorded record = recordAddrshow({std::to_string(GetParam().value)}, 1);
+  ASSERT_TRUE(record.walk.has_value()) << record.refusal;
+  const std::vector<Step>& steps = record.walk->steps;
+  EXPECT_FALSE(steps[0].question.has_value()) << "line 1 shows nothing to predict yet";
+  for (std::size_t k = 1; k < steps.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    ASSERT_TRUE(steps[k].question.has_value());
+    EXPECT_EQ(steps[k].question->ask.back(), '?');
+  }
+  // Lines 2 and 3: is the number written the value of aPtr, written by line 1?
+  const Part& lines = steps.back().snapshot.parts.at(1);
+  for (std::size_t line = 1; line <= 2; ++line) {
+    const Question& question = *steps[line].question;
+    EXPECT_EQ(question.form, Question::Form::yesNo);
+    EXPECT_NE(question.ask.find("yes or no"), std::string::npos);
+    EXPECT_EQ(question.answer, lines.cells[line].address == lines.cells[0].address ? "yes" : "no");
+  }
+  EXPECT_EQ(steps[1].question->answer, "yes") << "aPtr holds the address of a";
+  EXPECT_EQ(steps[2].question->answer, "no") << "aPtr is stored elsewhere";
+  // The landmark: what *aPtr reads, the value of the object the arrow leads to.
+  const Question& read = *steps[3].question;
+  EXPECT_TRUE(steps[3].landmark);
+  EXPECT_EQ(read.form, Question::Form::number);
+  EXPECT_EQ(read.answer, std::to_string(GetParam().value));
+  std::ostringstream drawn;
+  drawAddrshowStep(drawn, steps[3]);
+  EXPECT_NE(drawn.str().find("*aPtr reads " + read.answer + ","), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OwnValue,
+    testing::Values(OwnValueCase{"zero", 0}, OwnValueCase{"negative", -42},
+                    OwnValueCase{"smallest", std::numeric_limits<std::int32_t>::min()},
+                    OwnValueCase{"largest", std::numeric_limits<std::int32_t>::max()}),
+    [](const testing::TestParamInfo<OwnValueCase>& param) { return param.param.name; });
+
+TEST(AddrshowRecord, WithoutNTheIntegerIsAddrshowsOwn) {
+  const Walk walk = recorded();
+  EXPECT_EQ(walk.steps.back().question->answer, std::to_string(addrshow::valueOfA));
+}
+
+// A command line of addrshow that is refused, and the line that says why.
+struct RefusalCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string line;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class AddrshowRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(AddrshowRefusal, SaysWhyOnOneLineAndWritesNothingOnStandardOutput) {
+  std::vector<std::string> args{"addrshow"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(args, out, err, 1), badUse);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, AddrshowRefusal,
+    testing::Values(
+        RefusalCase{"not_a_number", {"five"}, "addrshow: \"five\" is not a 32-bit decimal integer"},
+        RefusalCase{"white_space", {" 5"}, "addrshow: \" 5\" is not a 32-bit decimal integer"},
+        RefusalCase{"past_32_bits",
+                    {"4294967296"},
+                    "addrshow: \"4294967296\" is not a 32-bit decimal integer"},
+        RefusalCase{"two_numbers",
+                    {"5", "6"},
+                    "addrshow takes at most one number, N, and \"6\" is one more"},
+        RefusalCase{"an_option", {"--seed"}, "addrshow: unexpected argument \"--seed\""}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 TEST(AddrshowEveryStep, WritesEachLineWithItsCitationAndFitsTheConsole) {
   const std::string text = walk({"--every-step", "addrshow"});

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -174,11 +175,161 @@ TEST(ChainwalkRecord, TheLevelsGoDownToTheEndThenComeBackUp) {
                                               "3@2", "4@2", "3@1", "4@1"}));
 }
 
-TEST(ChainwalkRecord, RefusesAnyArgument) {
-  const Recorded record = recordChainwalk({"5"}, 1);
-  EXPECT_FALSE(record.walk.has_value());
-  EXPECT_EQ(record.refusal, "chainwalk takes no arguments");
+// A list of the learner's values, as the arguments give them.
+struct OwnListCase {
+  std::string name;
+  std::vector<std::int32_t> values;
+};
+
+void PrintTo(const OwnListCase& c, std::ostream* out) {
+  *out << c.name;
 }
+
+// Returns `values` as the arguments of a walk, each in decimal.
+std::vector<std::string> argumentsOf(const std::vector<std::int32_t>& values) {
+  std::vector<std::string> args;
+  for (const std::int32_t x : values) {
+    args.push_back(std::to_string(x));
+  }
+  return args;
+}
+
+// The walk of chainwalk recorded on `values`.
+Walk recordedOn(const std::vector<std::int32_t>& values) {
+  const Recorded record = recordChainwalk(argumentsOf(values), 1);
+  EXPECT_TRUE(record.walk.has_value()) << record.refusal;
+  return record.walk.value_or(Walk{});
+}
+
+// Returns the values 1 to `count`.
+std::vector<std::int32_t> oneTo(std::int32_t count) {
+  std::vector<std::int32_t> values;
+  for (std::int32_t x = 1; x <= count; ++x) {
+    values.push_back(x);
+  }
+  return values;
+}
+
+class OwnList : public testing::TestWithParam<OwnListCase> {};
+
+TEST_P(OwnList, IsLinkedInTheOrderGivenThenReleasedLastCellFirst) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  const Walk walk = recordedOn(values);
+  const std::vector<Step> linked = stepsOf(walk, "linkInOrder", 2);
+  ASSERT_EQ(linked.size(), values.size());
+  std::vector<std::int32_t> listed;
+  for (const Cell& cell : linked.back().snapshot.parts.at(0).cells) {
+    listed.push_back(cell.value);
+  }
+  EXPECT_EQ(listed, values);
+
+  const std::vector<Step> released = stepsOf(walk, "delete_recursive", 3);
+  ASSERT_EQ(released.size(), values.size());
+  std::vector<std::int32_t> gone;
+  for (const Cell& cell : released.back().snapshot.parts.at(1).cells) {
+    gone.push_back(cell.value);
+  }
+  EXPECT_EQ(gone, values) << "every cell is released, in list order at the end";
+  EXPECT_EQ(released.back().snapshot.parts.at(0).entry, elsewhere)
+      << "head still holds the released first cell's address";
+}
+
+TEST_P(OwnList, TheCountIsAskedAndAnsweredAsCountListRecursiveCounts) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  const Walk walk = recordedOn(values);
+  const std::vector<Step> counted = stepsOf(walk, "count_list_recursive", 0);
+  ASSERT_EQ(counted.size(), 1u);
+  const Step& step = counted[0];
+  EXPECT_TRUE(step.landmark) << "a quiz of landmarks alone asks the count";
+  ASSERT_TRUE(step.question.has_value());
+  EXPECT_EQ(step.question->form, Question::Form::number);
+  EXPECT_EQ(step.question->ask.back(), '?');
+  EXPECT_NE(step.question->ask.find("whole number"), std::string::npos);
+  EXPECT_EQ(step.question->answer, std::to_string(values.size()));
+  EXPECT_EQ(step.words, "count_list_recursive counts " + step.question->answer +
+                            (values.size() == 1 ? " cell." : " cells."))
+      << "the answer is what the step shows";
+  std::size_t asked = 0;
+  for (const Step& any : walk.steps) {
+    asked += any.question ? 1U : 0U;
+  }
+  EXPECT_EQ(asked, 1u);
+}
+
+TEST_P(OwnList, PrintsTheValuesAsPrintListRecursiveWritesThem) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  std::string written;
+  for (const std::int32_t x : values) {
+    written += std::to_string(x) + " ";
+  }
+  const std::vector<Step> printed = stepsOf(recordedOn(values), "print_list_recursive", 0);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].words, "print_list_recursive writes: " + written);
+}
+
+TEST_P(OwnList, TheOpeningCountsTheCellsAndEveryStepFitsTheConsole) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  std::vector<std::string> args{"chainwalk"};
+  for (const std::string& argument : argumentsOf(values)) {
+    args.push_back(argument);
+  }
+  const std::string landmarks = walk(args);
+  EXPECT_NE(oneLine(landmarks).find(values.size() == 1 ? "a list of one cell, counted"
+                                                       : " cells, counted"),
+            std::string::npos)
+      << landmarks;
+  expectFitsConsole(landmarks, GetParam().name);
+  args.insert(args.begin(), "--every-step");
+  expectFitsConsole(walk(args), GetParam().name + " --every-step");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OwnList,
+                         testing::Values(OwnListCase{"one_value", {7}},
+                                         OwnListCase{"extremes",
+                                                     {std::numeric_limits<std::int32_t>::min(), 0,
+                                                      std::numeric_limits<std::int32_t>::max()}},
+                                         OwnListCase{"repeats", {4, 4, 4, -4}},
+                                         OwnListCase{"the_most", oneTo(99)}),
+                         [](const testing::TestParamInfo<OwnListCase>& param) {
+                           return param.param.name;
+                         });
+
+// A command line of chainwalk that is refused, and the line that says why.
+struct RefusalCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string line;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ChainwalkRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ChainwalkRefusal, SaysWhyOnOneLineAndWritesNothingOnStandardOutput) {
+  std::vector<std::string> args{"chainwalk"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(args, out, err, 1), badUse);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ChainwalkRefusal,
+    testing::Values(RefusalCase{"not_a_number",
+                                {"8", "eleven"},
+                                "chainwalk: \"eleven\" is not a 32-bit decimal integer"},
+                    RefusalCase{"past_32_bits",
+                                {"2147483648"},
+                                "chainwalk: \"2147483648\" is not a 32-bit decimal integer"},
+                    RefusalCase{
+                        "an_option", {"--seed", "3"}, "chainwalk: unexpected argument \"--seed\""},
+                    RefusalCase{"one_too_many", argumentsOf(oneTo(100)),
+                                "chainwalk takes at most 99 numbers, and \"100\" is one more"}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 // The "| " lines the landmarks show, without that lead.
 std::vector<std::string> shownTrace(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -323,6 +324,66 @@ TEST_P(RecordedWord, EveryStepFitsTheConsole) {
   EXPECT_NE(text.find("Step " + std::to_string(steps) + " of " + std::to_string(steps)),
             std::string::npos);
   expectFitsConsole(walk({"mirrorword", GetParam().word}), GetParam().name);
+}
+
+TEST_P(RecordedWord, EachQuestionIsAnsweredByWhatItsStepShows) {
+  const std::string& word = GetParam().word;
+  std::string letters;
+  for (const char c : word) {
+    if (mirrorword::isLetter(c)) {
+      letters += c;
+    }
+  }
+  std::istringstream in(word);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(mirrorword::run(in, out, err), 0);
+  const bool palindrome = out.str().find("is palindrome.") != std::string::npos;
+
+  std::string popped;
+  std::string dequeued;
+  std::size_t pairs = 0;
+  const Walk walk = recorded(word);
+  for (const Step& step : walk.steps) {
+    if (!step.question) {
+      continue;
+    }
+    const Question& question = *step.question;
+    SCOPED_TRACE(step.words);
+    EXPECT_EQ(question.ask.back(), '?');
+    if (cites(step, "pop", 2) || cites(step, "dequeue", 2)) {
+      EXPECT_FALSE(step.landmark);
+      EXPECT_EQ(question.form, Question::Form::choice);
+      EXPECT_EQ(question.answer, lettersOf(step, "unlinked").substr(0, 1))
+          << "the letter of the cell the step shows unlinked";
+      EXPECT_NE(std::find(question.choices.begin(), question.choices.end(), question.answer),
+                question.choices.end());
+      for (const std::string& choice : question.choices) {
+        EXPECT_EQ(std::count(question.choices.begin(), question.choices.end(), choice), 1)
+            << choice;
+        EXPECT_NE(letters.find(choice), std::string::npos) << choice;
+      }
+      (cites(step, "pop", 2) ? popped : dequeued) += question.answer;
+    } else if (cites(step, "comparePairs", 2)) {
+      ++pairs;
+      EXPECT_TRUE(step.landmark);
+      EXPECT_EQ(question.form, Question::Form::yesNo);
+      const bool match = step.words.find(": a match.") != std::string::npos;
+      EXPECT_EQ(question.answer, match ? "yes" : "no");
+    } else {
+      EXPECT_TRUE(cites(step, "comparePairs", 3)) << "no other step asks";
+      EXPECT_TRUE(step.landmark) << "a quiz of landmarks alone asks the verdict";
+      EXPECT_EQ(question.form, Question::Form::yesNo);
+      EXPECT_EQ(question.answer, palindrome ? "yes" : "no") << "as mirrorword judges the word";
+      EXPECT_NE(step.words.find(palindrome ? "is palindrome" : "is not palindrome"),
+                std::string::npos);
+    }
+  }
+  EXPECT_EQ(popped, reversed(letters)) << "pop answers the letters backwards";
+  EXPECT_EQ(dequeued, letters) << "dequeue answers them in order";
+  EXPECT_EQ(pairs, letters.size());
+  ASSERT_FALSE(walk.steps.empty());
+  EXPECT_TRUE(walk.steps.back().question.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, RecordedWord, testing::ValuesIn(takenWords),

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -168,11 +169,147 @@ TEST(RingsortRecord, EveryCellRemoveTakesOutIsShownUnlinkedThenReleased) {
   EXPECT_EQ(releases, static_cast<int>(std::size(ringsort::scenario)));
 }
 
-TEST(RingsortRecord, RefusesAnyArgument) {
-  const Recorded record = recordRingsort({"--seed", "1"}, 1);
-  EXPECT_FALSE(record.walk.has_value());
-  EXPECT_EQ(record.refusal, "ringsort takes no arguments");
+// A ring of the learner's values, as the arguments give them.
+struct OwnRingCase {
+  std::string name;
+  std::vector<std::int32_t> values;
+};
+
+void PrintTo(const OwnRingCase& c, std::ostream* out) {
+  *out << c.name;
 }
+
+// Returns `values` as the arguments of a walk, each in decimal.
+std::vector<std::string> argumentsOf(const std::vector<std::int32_t>& values) {
+  std::vector<std::string> args;
+  for (const std::int32_t x : values) {
+    args.push_back(std::to_string(x));
+  }
+  return args;
+}
+
+// The walk of ringsort recorded on `values`.
+Walk recordedOn(const std::vector<std::int32_t>& values) {
+  const Recorded record = recordRingsort(argumentsOf(values), 1);
+  EXPECT_TRUE(record.walk.has_value()) << record.refusal;
+  return record.walk.value_or(Walk{});
+}
+
+// Returns `count` values that go down and up again around zero: 0, -1, 2, -3, ...
+std::vector<std::int32_t> zigzag(std::int32_t count) {
+  std::vector<std::int32_t> values;
+  for (std::int32_t x = 0; x < count; ++x) {
+    values.push_back(x % 2 == 0 ? x : -x);
+  }
+  return values;
+}
+
+class OwnRing : public testing::TestWithParam<OwnRingCase> {};
+
+TEST_P(OwnRing, EachValueGivenIsPutAtTheFrontOfRingOne) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  const std::vector<Step> inserted = stepsOf(recordedOn(values), "insertAtFirst", 2);
+  ASSERT_EQ(inserted.size(), values.size());
+  const std::vector<std::int32_t> reversed(values.rbegin(), values.rend());
+  EXPECT_EQ(valuesOf(inserted.back().snapshot.parts.at(0)), reversed);
+}
+
+TEST_P(OwnRing, EachRoundMovesTheSmallestLeftAndRingTwoEndsSorted) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  const Walk walk = recordedOn(values);
+  std::vector<std::int32_t> sorted = values;
+  std::sort(sorted.begin(), sorted.end());
+  const std::vector<Step> rounds = stepsOf(walk, "selectionSort", 3);
+  ASSERT_EQ(rounds.size(), values.size());
+  std::vector<std::int32_t> answers;
+  for (const Step& round : rounds) {
+    answers.push_back(round.snapshot.parts.at(1).cells.back().value);
+  }
+  EXPECT_EQ(answers, sorted) << "each round appends the smallest value left to ring 2";
+  EXPECT_EQ(valuesOf(rounds.back().snapshot.parts.at(1)), sorted);
+  EXPECT_TRUE(rounds.back().snapshot.parts.at(0).cells.empty());
+}
+
+TEST_P(OwnRing, EachRoundAsksTheValueItMovesAndAnswersWhatItShows) {
+  const Walk walk = recordedOn(GetParam().values);
+  std::size_t round = 0;
+  for (const Step& step : walk.steps) {
+    if (!cites(step, "selectionSort", 3)) {
+      EXPECT_FALSE(step.question.has_value()) << step.words;
+      continue;
+    }
+    ++round;
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(step.question.has_value());
+    EXPECT_TRUE(step.landmark);
+    EXPECT_EQ(step.question->form, Question::Form::number);
+    EXPECT_EQ(step.question->ask.back(), '?');
+    EXPECT_NE(step.question->ask.find("round " + std::to_string(round) + " "), std::string::npos);
+    const std::string moved = std::to_string(step.snapshot.parts.at(1).cells.back().value);
+    EXPECT_EQ(step.question->answer, moved) << "the value the round appended to ring 2";
+    EXPECT_NE(step.words.find("the smallest value in ring 1 is " + moved + ";"), std::string::npos);
+  }
+  EXPECT_EQ(round, GetParam().values.size());
+}
+
+TEST_P(OwnRing, EveryStepFitsTheConsole) {
+  std::vector<std::string> args{"ringsort"};
+  for (const std::string& argument : argumentsOf(GetParam().values)) {
+    args.push_back(argument);
+  }
+  expectFitsConsole(walk(args), GetParam().name);
+  args.insert(args.begin(), "--every-step");
+  expectFitsConsole(walk(args), GetParam().name + " --every-step");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OwnRing,
+                         testing::Values(OwnRingCase{"one_value", {9}},
+                                         OwnRingCase{"sorted_already", {1, 2, 3}},
+                                         OwnRingCase{"repeats", {4, -4, 4, 4, -4}},
+                                         OwnRingCase{"extremes",
+                                                     {std::numeric_limits<std::int32_t>::max(), 0,
+                                                      std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::int32_t>::min()}},
+                                         OwnRingCase{"the_most", zigzag(50)}),
+                         [](const testing::TestParamInfo<OwnRingCase>& param) {
+                           return param.param.name;
+                         });
+
+// A command line of ringsort that is refused, and the line that says why.
+struct RefusalCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string line;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RingsortRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RingsortRefusal, SaysWhyOnOneLineAndWritesNothingOnStandardOutput) {
+  std::vector<std::string> args{"ringsort"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(args, out, err, 1), badUse);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RingsortRefusal,
+    testing::Values(
+        RefusalCase{
+            "not_a_number", {"5", "1.5"}, "ringsort: \"1.5\" is not a 32-bit decimal integer"},
+        RefusalCase{"below_32_bits",
+                    {"-2147483649"},
+                    "ringsort: \"-2147483649\" is not a 32-bit decimal integer"},
+        RefusalCase{"an_option", {"--seed", "1"}, "ringsort: unexpected argument \"--seed\""},
+        RefusalCase{"one_too_many", argumentsOf(zigzag(51)),
+                    "ringsort takes at most 50 numbers, and \"50\" is one more"}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 TEST(RingsortLandmarks, ShowBothRingsAfterEveryRound) {
   const std::string text = walk({"ringsort"});

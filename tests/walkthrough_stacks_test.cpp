@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -571,10 +572,152 @@ INSTANTIATE_TEST_SUITE_P(Programs, StacksWalk,
                            return param.param.name;
                          });
 
-TEST(PilecloneWalk, RefusesAnyArgument) {
-  const Recorded made = recordPileclone({"8"}, 1);
-  EXPECT_FALSE(made.walk);
-  EXPECT_EQ(made.refusal, "pileclone takes no arguments");
+// --- pileclone on the learner's values ---
+
+// A source of the learner's values, pushed in the order given.
+struct OwnSourceCase {
+  std::string name;
+  std::vector<std::int32_t> values;
+};
+
+void PrintTo(const OwnSourceCase& c, std::ostream* out) {
+  *out << c.name;
 }
+
+// Returns `values` as the arguments of a walk, each in decimal.
+std::vector<std::string> argumentsOf(const std::vector<std::int32_t>& values) {
+  std::vector<std::string> args;
+  for (const std::int32_t x : values) {
+    args.push_back(std::to_string(x));
+  }
+  return args;
+}
+
+// The walk of pileclone recorded on `values`.
+Walk pilecloneOn(const std::vector<std::int32_t>& values) {
+  const Recorded made = recordPileclone(argumentsOf(values), 1);
+  EXPECT_TRUE(made.walk) << made.refusal;
+  return made.walk ? *made.walk : Walk{};
+}
+
+// Returns the values 1 to `count`, every third one negative.
+std::vector<std::int32_t> countingTo(std::int32_t count) {
+  std::vector<std::int32_t> values;
+  for (std::int32_t x = 1; x <= count; ++x) {
+    values.push_back(x % 3 == 0 ? -x : x);
+  }
+  return values;
+}
+
+class PilecloneOwnSource : public testing::TestWithParam<OwnSourceCase> {};
+
+TEST_P(PilecloneOwnSource, TheSourceIsPushedInTheOrderGivenAndCopiedInItsOrder) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  const Walk walk = pilecloneOn(values);
+  const std::vector<std::int32_t> fromTheTop(values.rbegin(), values.rend());
+  const std::vector<Step> pushed = stepsOf(walk, "push", 0);
+  ASSERT_EQ(pushed.size(), values.size());
+  EXPECT_EQ(valuesOf(pushed.back(), sourcePart), fromTheTop);
+  EXPECT_EQ(stepsOf(walk, "copyStack", 1).size(), values.size());
+  const std::vector<Step> returned = stepsOf(walk, "copyStack", 0);
+  ASSERT_EQ(returned.size(), 1u);
+  EXPECT_EQ(valuesOf(returned[0], copyPart), fromTheTop);
+  EXPECT_TRUE(valuesOf(walk.steps.back(), copyPart).empty());
+  EXPECT_TRUE(valuesOf(walk.steps.back(), sourcePart).empty());
+  EXPECT_EQ(pileclone::copyStacks().s2.top, nullptr) << "the walk left cells in the copy";
+}
+
+TEST_P(PilecloneOwnSource, EachPopOffTheTurningStackIsAskedAndAnsweredAsTheStepShows) {
+  const std::vector<std::int32_t>& values = GetParam().values;
+  const Walk walk = pilecloneOn(values);
+  std::vector<std::int32_t> answers;
+  for (const Step& step : walk.steps) {
+    if (!cites(step, "copyStack", 2)) {
+      EXPECT_FALSE(step.question.has_value()) << step.words;
+      continue;
+    }
+    ASSERT_TRUE(step.question.has_value()) << step.words;
+    const Question& question = *step.question;
+    EXPECT_TRUE(step.landmark);
+    EXPECT_EQ(question.form, Question::Form::number);
+    EXPECT_EQ(question.ask.back(), '?');
+    EXPECT_NE(question.ask.find("whole number"), std::string::npos);
+    EXPECT_EQ(question.answer, std::to_string(valuesOf(step, copyPart).front()))
+        << "the value the step shows on top of the copy";
+    EXPECT_EQ(step.words.rfind("pop " + question.answer + " off the turning stack", 0), 0u)
+        << step.words;
+    answers.push_back(std::stoi(question.answer));
+  }
+  EXPECT_EQ(answers, values) << "the turning stack gives the values back in the order pushed";
+}
+
+TEST_P(PilecloneOwnSource, EveryStepFitsTheConsole) {
+  std::vector<std::string> args{"pileclone"};
+  for (const std::string& argument : argumentsOf(GetParam().values)) {
+    args.push_back(argument);
+  }
+  const std::string landmarks = walk(args);
+  expectFitsConsole(landmarks, GetParam().name);
+  EXPECT_NE(oneLine(landmarks).find("The source after pushing " + listInWords(GetParam().values) +
+                                    "; the other two"),
+            std::string::npos);
+  args.insert(args.begin(), "--every-step");
+  expectFitsConsole(walk(args), GetParam().name + " --every-step");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PilecloneOwnSource,
+    testing::Values(OwnSourceCase{"one_value", {9}}, OwnSourceCase{"repeats", {3, 3, -3, 3}},
+                    OwnSourceCase{"extremes",
+                                  {std::numeric_limits<std::int32_t>::min(), -1, 0,
+                                   std::numeric_limits<std::int32_t>::max()}},
+                    OwnSourceCase{"the_most", countingTo(99)}),
+    [](const testing::TestParamInfo<OwnSourceCase>& param) { return param.param.name; });
+
+TEST(PilecloneScenario, WithoutValuesTheSourceIsPilecloneOwn) {
+  EXPECT_EQ(walk({"pileclone"}), walk({"pileclone", "5", "12", "7", "8"}));
+  const std::string text = walk({"--every-step", "pileclone"});
+  expectFitsConsole(text, "pileclone --every-step");
+  const Walk recordedWalk = recorded(recordPileclone);
+  EXPECT_NE(text.find("Step " + std::to_string(recordedWalk.steps.size()) + " of " +
+                      std::to_string(recordedWalk.steps.size())),
+            std::string::npos);
+}
+
+// A command line of pileclone that is refused, and the line that says why.
+struct PilecloneRefusalCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string line;
+};
+
+void PrintTo(const PilecloneRefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PilecloneRefusal : public testing::TestWithParam<PilecloneRefusalCase> {};
+
+TEST_P(PilecloneRefusal, SaysWhyOnOneLineAndWritesNothingOnStandardOutput) {
+  std::vector<std::string> args{"pileclone"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(args, out, err, 1), badUse);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PilecloneRefusal,
+    testing::Values(
+        PilecloneRefusalCase{
+            "not_a_number", {"5", "pop"}, "pileclone: \"pop\" is not a 32-bit decimal integer"},
+        PilecloneRefusalCase{
+            "trailing_junk", {"12abc"}, "pileclone: \"12abc\" is not a 32-bit decimal integer"},
+        PilecloneRefusalCase{
+            "an_option", {"--every-step"}, "pileclone: unexpected argument \"--every-step\""},
+        PilecloneRefusalCase{"one_too_many", argumentsOf(countingTo(100)),
+                             "pileclone takes at most 99 numbers, and \"100\" is one more"}),
+    [](const testing::TestParamInfo<PilecloneRefusalCase>& param) { return param.param.name; });
 
 } // namespace

@@ -148,10 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
             "hold 50"},
         RefusalCase{
             "two_words", {"mirrorword", "a", "b"}, "walkthrough: mirrorword takes one word"},
-        RefusalCase{
-            "pileclone_argument", {"pileclone", "5"}, "walkthrough: pileclone takes no arguments"},
-        RefusalCase{
-            "ringsort_argument", {"ringsort", ""}, "walkthrough: ringsort takes no arguments"},
+        RefusalCase{"pileclone_not_a_number",
+                    {"pileclone", "5", "pop"},
+                    "walkthrough: pileclone: \"pop\" is not a 32-bit decimal integer"},
+        RefusalCase{"ringsort_empty_argument",
+                    {"ringsort", ""},
+                    "walkthrough: ringsort: \"\" is not a 32-bit decimal integer"},
         RefusalCase{"help_argument", {"-h", "x"}, "walkthrough: -h takes no arguments"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
@@ -317,18 +319,19 @@ TEST_P(Judging, TellsARightAnswerAWrongOneAndOneOfAnotherForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Judging,
-    testing::Values(JudgeCase{"number_right", Question::Form::number, "-2147483647",
-                              " -2147483647\r", true},
-                    JudgeCase{"number_with_plus", Question::Form::number, "7", "+7", true},
-                    JudgeCase{"number_wrong", Question::Form::number, "7", "8", false},
-                    JudgeCase{"number_with_junk", Question::Form::number, "7", "7th", std::nullopt},
-                    JudgeCase{"number_empty", Question::Form::number, "7", "", std::nullopt},
-                    JudgeCase{"yes_right", Question::Form::yesNo, "yes", "Y", true},
-                    JudgeCase{"no_wrong", Question::Form::yesNo, "yes", "no", false},
-                    JudgeCase{"yes_no_other", Question::Form::yesNo, "no", "maybe", std::nullopt},
-                    JudgeCase{"choice_right", Question::Form::choice, "left", " Left ", true},
-                    JudgeCase{"choice_wrong", Question::Form::choice, "left", "right", false},
-                    JudgeCase{"choice_other", Question::Form::choice, "left", "up", std::nullopt}),
+    testing::Values(
+        JudgeCase{"number_right", Question::Form::number, "-2147483647", " -2147483647\r", true},
+        JudgeCase{"number_with_plus", Question::Form::number, "7", "+7", true},
+        JudgeCase{"number_wrong", Question::Form::number, "7", "8", false},
+        JudgeCase{"number_with_junk", Question::Form::number, "7", "7th", std::nullopt},
+        JudgeCase{"number_empty", Question::Form::number, "7", "", std::nullopt},
+        JudgeCase{"yes_right", Question::Form::yesNo, "yes", "Y", true},
+        JudgeCase{"no_wrong", Question::Form::yesNo, "yes", "no", false},
+        JudgeCase{"yes_no_other", Question::Form::yesNo, "no", "maybe", std::nullopt},
+        JudgeCase{"choice_right", Question::Form::choice, "left", " left ", true},
+        JudgeCase{"choice_keeps_its_case", Question::Form::choice, "left", "Left", std::nullopt},
+        JudgeCase{"choice_wrong", Question::Form::choice, "left", "right", false},
+        JudgeCase{"choice_other", Question::Form::choice, "left", "up", std::nullopt}),
     [](const testing::TestParamInfo<JudgeCase>& param) { return param.param.name; });
 
 // A walk of four landmarks, the second and the fourth with a question, drawn as one line each.

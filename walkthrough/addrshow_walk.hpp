@@ -1,4 +1,5 @@
-// The walkthrough of addrshow: an integer `a` and a pointer `aPtr = &a`, their addresses as
+// The walkthrough of addrshow: an integer `a` (addrshow's 5, or the N the learner gives) and a
+// pointer `aPtr = &a`, their addresses as
 // addrshow's writeAddresses writes them, and a memory picture: a box for each object and an
 // arrow from the pointer to the object whose address it holds.
 //
@@ -16,6 +17,7 @@
 #include "program.hpp"
 #include "step.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -65,6 +67,37 @@ inline Part memoryPart(const std::int32_t* a, const std::int32_t* const* aPtrAdd
   return part;
 }
 
+// Returns the question asked before step `number` of writeAddresses, answered from what the
+// step recorded (its memory part and the lines written so far), or nothing: before line 2,
+// whether the address of a is the value of aPtr that line 1 wrote; before line 3, whether the
+// address of aPtr is that number too; before line 4, the landmark, which draws the arrow, what
+// *aPtr reads, when aPtr holds the address of a. Constant time.
+inline std::optional<Question> questionOf(int number, const Part& memory, const Part& lines) {
+  const auto sameAsLineOne = [&lines](std::size_t line) {
+    return lines.cells.at(line).address == lines.cells.at(0).address ? "yes" : "no";
+  };
+  if (number == 2) {
+    return Question{"Is the address of a the same number as the value of aPtr, yes or no?",
+                    Question::Form::yesNo,
+                    {},
+                    sameAsLineOne(1)};
+  }
+  if (number == 3) {
+    return Question{"Is the address of aPtr, where the pointer itself is stored, the same "
+                    "number as the value of aPtr, yes or no?",
+                    Question::Form::yesNo,
+                    {},
+                    sameAsLineOne(2)};
+  }
+  if (number == 4 && memory.cells.at(0).next == 1) {
+    return Question{"What value, a whole number, does *aPtr read?",
+                    Question::Form::number,
+                    {},
+                    std::to_string(memory.cells.at(1).value)};
+  }
+  return std::nullopt;
+}
+
 // What the walk knows while it records: where the two objects are, the addresses written so
 // far, and the steps. It watches writeAddresses; it only reads the two objects.
 struct Recorder {
@@ -81,30 +114,34 @@ struct Recorder {
     line.address = reinterpret_cast<std::uintptr_t>(address);
     written.cells.push_back(line);
     const std::size_t at = static_cast<std::size_t>(step.number - 1) % std::size(lineMeans);
+    const Part memory = memoryPart(a, aPtrAddress);
     walk.steps.push_back(
-        Step{Snapshot{{memoryPart(a, aPtrAddress), written}},
+        Step{Snapshot{{memory, written}},
              {},
              "Line " + std::to_string(step.number) + ": writePointer writes " + lineMeans[at],
              step.number == 4,
              Citation{header, step.operation, step.number},
-             std::nullopt});
+             questionOf(step.number, memory, written)});
   }
 };
 
 // Draws the two boxes of aPtr and a from the memory part `memory`, and the arrow between them
 // when aPtr holds the address of a (a box with "?" in it otherwise), then says where each is
-// stored, what it holds and what *aPtr reads.
+// stored, what it holds and what *aPtr reads. The box of a is as wide as its value needs, five
+// digits at least: "-2147483648" widens it to twelve columns inside. Constant time.
 inline void drawPointerPicture(std::ostream& out, const Part& memory) {
   const Cell& pointer = memory.cells.at(0);
   const Cell& integer = memory.cells.at(1);
   const bool pointsAtA = pointer.next == 1;
   const std::string value = std::to_string(integer.value);
-  const std::string inBox = std::string(value.size() < 5 ? 5 - value.size() : 0, ' ') + value;
+  const std::size_t width = std::max<std::size_t>(value.size(), 5);
+  const std::string inBox = std::string(width - value.size(), ' ') + value;
+  const std::string edges = "      +------+              +" + std::string(width + 1, '-') + "+";
   out << "        aPtr                    a" << std::endl;
-  out << "      +------+              +------+" << std::endl;
+  out << edges << std::endl;
   out << (pointsAtA ? "      |  *---+------------->|" : "      |  ?   |              |") << inBox
       << " |" << std::endl;
-  out << "      +------+              +------+" << std::endl;
+  out << edges << std::endl;
   say(out,
       "aPtr is stored at " + common::pointerForm(pointer.address) +
           (pointsAtA ? " and holds " + common::pointerForm(integer.address) + ", the address of a."
@@ -128,15 +165,21 @@ inline void drawLines(std::ostream& out, const Part& lines) {
 
 } // namespace addrshow_walk
 
-// Records the walk of addrshow, or refuses any argument: an integer a and a pointer to it,
-// here in this function's frame as they are in the program's main, written by writeAddresses.
-// Constant time; nothing is taken from the free store.
+// Records the walk of addrshow: an integer a, holding the N given (addrshow's own value without
+// one), and a pointer to it, here in this function's frame as they are in the program's main,
+// written by writeAddresses. Refuses an N that is not a 32-bit decimal integer, and a second
+// argument. Constant time; nothing is taken from the free store.
 inline Recorded recordAddrshow(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  if (const std::optional<std::string> refusal = refuseArguments("addrshow", args)) {
-    return refused(*refusal);
+  if (args.size() > 1) {
+    return refused("addrshow takes at most one number, N, and " + common::quoted(args[1]) +
+                   " is one more");
   }
-  std::int32_t a = addrshow::valueOfA;
+  const Arguments read = readArguments("addrshow", args, false, 1);
+  if (!read.refusal.empty()) {
+    return refused(read.refusal);
+  }
+  std::int32_t a = read.numbers.empty() ? addrshow::valueOfA : read.numbers[0];
   std::int32_t* aPtr = &a;
   addrshow_walk::Recorder recorder;
   recorder.a = &a;
@@ -180,7 +223,7 @@ inline void drawAddrshowStep(std::ostream& out, const Step& step) {
 
 // The entry of addrshow in the table of programs.
 inline const Program addrshowProgram{"addrshow",
-                                     "addrshow",
+                                     "addrshow [N]",
                                      "an integer, a pointer to it and their addresses",
                                      "addrshow/addrshow.hpp",
                                      recordAddrshow,

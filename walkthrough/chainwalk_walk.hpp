@@ -1,10 +1,11 @@
-// The walkthrough of chainwalk: the list of five cells as linkInOrder links it, each cell shown
+// The walkthrough of chainwalk: the list as linkInOrder links it (chainwalk's five cells, or the
+// values the learner gives, in their order), each cell shown
 // at its address with its value and its next link; the recursive count and print; then every
 // level of delete_recursive: the cell each level is given on the way down, and on the way back
 // up the cell it releases, the program's own trace line by line, and what is left of the list.
 //
 // The walk is recorded through chainwalk's own operations, watched step by step: linkInOrder
-// links the cells (chainwalk::scenario), count_list_recursive and print_list_recursive give their
+// links the cells, count_list_recursive and print_list_recursive give their
 // results, and delete_recursive reports every level. A released cell is never read: the
 // watcher is told its address as a number only, and what the walk shows of it (the value it
 // held) was read while it was still held.
@@ -46,6 +47,11 @@ inline const char* const levelName = "level";
 
 // The header whose operations the walk cites.
 inline const char* const header = "chainwalk/chainwalk.hpp";
+
+// The most values a learner's list takes. Every function of chainwalk goes one call deeper for
+// each cell, and the walk records about five steps a cell, each with a snapshot of the list, so
+// its size grows with the square of the count; 99 cells stay far from any call stack's limit.
+inline constexpr std::size_t mostValues = 99;
 
 // Returns the part of `step` named `name`, or null. Linear in the number of parts.
 inline const Part* partNamed(const Step& step, const std::string& name) {
@@ -306,26 +312,39 @@ inline void drawList(std::ostream& out, const Part& list, const Part* gone,
 
 } // namespace chainwalk_walk
 
-// Records the walk of chainwalk, or refuses any argument. Linear in the length of the list
-// (quadratic for the snapshots, one per step). Every cell is handed back by delete_recursive.
+// Records the walk of chainwalk on the values given, or on chainwalk's own list without any:
+// the cells linked, counted (the count is asked first), printed and released. Refuses an
+// argument that is not a 32-bit decimal integer, and more than chainwalk_walk::mostValues of
+// them. Linear in the length of the list (quadratic for the snapshots, one per step). Every
+// cell is handed back by delete_recursive.
 inline Recorded recordChainwalk(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  if (const std::optional<std::string> refusal = refuseArguments("chainwalk", args)) {
-    return refused(*refusal);
+  const Arguments read = readArguments("chainwalk", args, false, chainwalk_walk::mostValues);
+  if (!read.refusal.empty()) {
+    return refused(read.refusal);
   }
+  const std::vector<std::int32_t> values =
+      args.empty() ? std::vector<std::int32_t>(std::begin(chainwalk::scenario),
+                                               std::end(chainwalk::scenario))
+                   : read.numbers;
   chainwalk_walk::Recorder recorder;
   recorder.walk.program = "chainwalk";
   recorder.walk.opening.push_back(
-      "chainwalk: a list of " + chainwalk_walk::numberName(std::size(chainwalk::scenario)) +
-      " cells, counted, printed and released by recursive functions that each handle the first "
-      "cell and hand the rest to a call on its next.");
-  common::node* head =
-      chainwalk::linkInOrder(chainwalk::scenario, std::size(chainwalk::scenario), recorder);
+      "chainwalk: a list of " + chainwalk_walk::numberName(values.size()) +
+      (values.size() == 1 ? " cell" : " cells") +
+      ", counted, printed and released by recursive functions that each handle the first cell "
+      "and hand the rest to a call on its next.");
+  common::node* head = chainwalk::linkInOrder(values.data(), values.size(), recorder);
   recorder.head = head;
 
   const std::int32_t count = chainwalk::count_list_recursive(head);
   recorder.record({"count_list_recursive", 0}, {}, {},
                   "count_list_recursive counts " + chainwalk_walk::cellsWord(count) + ".", true);
+  recorder.walk.steps.back().question =
+      Question{"How many cells, a whole number, does count_list_recursive count?",
+               Question::Form::number,
+               {},
+               std::to_string(count)};
   std::ostringstream printed;
   chainwalk::print_list_recursive(head, printed);
   recorder.record({"print_list_recursive", 0}, {}, {},
@@ -439,7 +458,7 @@ inline void drawChainwalkStep(std::ostream& out, const Step& step) {
 
 // The entry of chainwalk in the table of programs.
 inline const Program chainwalkProgram{"chainwalk",
-                                      "chainwalk",
+                                      "chainwalk [VALUE...]",
                                       "list counted, printed and released by recursion",
                                       "chainwalk/chainwalk.hpp",
                                       recordChainwalk,

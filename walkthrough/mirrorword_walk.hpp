@@ -381,11 +381,70 @@ inline void writeMirrorwordLandmarks(std::ostream& out, const Walk& walk) {
 
 // --- Recording the walk ---
 
+namespace mirrorwordWalk {
+
+// Returns each letter of `letters` once, in the order they first come, as the choices of a
+// question on a letter: "level" gives l, e and v. Linear in the letters, times the 52 at most
+// that differ.
+inline std::vector<std::string> distinctLetters(const std::string& letters) {
+  std::vector<std::string> choices;
+  for (const char c : letters) {
+    const std::string letter(1, c);
+    if (std::find(choices.begin(), choices.end(), letter) == choices.end()) {
+      choices.push_back(letter);
+    }
+  }
+  return choices;
+}
+
+// Puts on the recorded steps of `walk` the questions a quiz asks, each answered from what the
+// steps recorded: before each pop and each dequeue unlinks its cell (step 2), the letter it
+// takes, the letter of the cell it unlinked, out of the word's letters `letters`; before each
+// pair is judged, whether its two letters, the last popped and the last dequeued, match; and
+// before the verdict, whether the word is a palindrome, as comparePairs answered (the fact
+// "mismatches"). Linear in the number of steps.
+inline void askMirrorwordQuestions(Walk& walk, const std::string& letters) {
+  const std::vector<std::string> choices = distinctLetters(letters);
+  std::map<std::string, char> taken; // the letter pop and dequeue each unlinked last
+  for (Step& step : walk.steps) {
+    const std::string& operation = step.citation.operation;
+    if ((operation == "pop" || operation == "dequeue") && step.citation.step == 2) {
+      for (const Part& part : step.snapshot.parts) {
+        if (part.name == unlinkedName && !part.cells.empty()) {
+          taken[operation] = static_cast<char>(part.cells.front().value);
+          step.question =
+              Question{operation == "pop"
+                           ? "Which letter does this pop take off the top of the stack, one of "
+                             "the word's letters?"
+                           : "Which letter does this dequeue take out of the front of the queue, "
+                             "one of the word's letters?",
+                       Question::Form::choice, choices, std::string(1, taken[operation])};
+        }
+      }
+    } else if (operation == "comparePairs" && step.citation.step == 2) {
+      step.question = Question{"Do the two letters of this pair, the one popped and the one "
+                               "dequeued, match, yes or no?",
+                               Question::Form::yesNo,
+                               {},
+                               taken["pop"] == taken["dequeue"] ? "yes" : "no"};
+    } else if (operation == "comparePairs" && step.citation.step == 3) {
+      step.question = Question{"Is the word a palindrome, its letters the same read backwards, "
+                               "yes or no?",
+                               Question::Form::yesNo,
+                               {},
+                               walk.facts["mismatches"] == 0 ? "yes" : "no"};
+    }
+  }
+}
+
+} // namespace mirrorwordWalk
+
 // Reads the arguments of mirrorword's walk, at most one word, and records the walk on it (on
 // "level" without one): the word is refused for the reasons mirrorword itself gives (refusalOf),
 // else fillStackAndQueue and comparePairs run on a new stack and queue with a recorder watching,
-// and every cell is released before it returns. The seed is not used. Linear in the word for
-// the operations, quadratic in its letters for the snapshots.
+// every cell is released before it returns, and the questions of a quiz are put on the steps
+// recorded. The seed is not used. Linear in the word for the operations, quadratic in its
+// letters for the snapshots.
 inline Recorded recordMirrorword(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   using namespace mirrorwordWalk;
   (void)clockSeed;
@@ -431,6 +490,7 @@ inline Recorded recordMirrorword(const std::vector<std::string>& args, std::uint
                            countOf(letters.size(), "letter") + "; " +
                            countOf(skipped, "other byte") + " skipped).");
   }
+  askMirrorwordQuestions(walk, letters);
   return Recorded{walk, ""};
 }
 

@@ -3,7 +3,8 @@
 // reverses them), then popped from it onto the copy (which reverses them back). The stacks, the
 // scenario and the operations are pileclone's own: the walk passes a watcher to copyStack,
 // which reports each of its steps with the source and its own two stacks, s1 (the turning
-// stack) and s2 (the copy it returns).
+// stack) and s2 (the copy it returns). The source holds pileclone's scenario, or the values the
+// learner gives, pushed in their order.
 #pragma once
 
 #include "../pileclone/pileclone.hpp"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -32,6 +34,11 @@ inline const char* const pilecloneHeader = "pileclone/pileclone.hpp";
 inline constexpr int sourcePart = 0;
 inline constexpr int turningPart = 1;
 inline constexpr int copyPart = 2;
+
+// The most values a learner's source takes. The walk records three steps a value, each with a
+// snapshot of up to twice as many cells, so its size grows with the square of the count; 99
+// values draw on a few lines a stack and record in well under a second.
+inline constexpr std::size_t mostPilecloneValues = 99;
 
 // Returns the snapshot of the source, the turning stack and the copy. A stack not yet reached
 // (null: copyStack has not reported its stacks yet) is taken as empty, which copyStack's two
@@ -62,7 +69,9 @@ inline Step pilecloneStep(const char* operation, int number, const std::string& 
 // The watcher the walk passes to copyStack: after each of its steps it records the source and
 // copyStack's two stacks, marks the cell just pushed (the top of s1 at step 1, of s2 at step
 // 2) as linked, and keeps the address of s1 for the snapshots after the copy. Every copyStack
-// step is a landmark: the walk shows each one. It only reads. Linear in the sizes per call.
+// step is a landmark: the walk shows each one. A step 2 asks what the pop off s1 answered: the
+// value it put on top of the copy, read from the step's snapshot. It only reads. Linear in the
+// sizes per call.
 struct PilecloneWatcher {
   std::vector<Step>* steps;
   const common::stack* turning = nullptr; // copyStack's s1, once reported
@@ -82,32 +91,47 @@ struct PilecloneWatcher {
                               source, s1, s2);
     made.marks.push_back(Mark{Touch::linked, ontoTurning ? turningPart : copyPart, 0});
     made.landmark = true;
+    if (!ontoTurning) {
+      const Part& copy = made.snapshot.parts.at(copyPart);
+      made.question = Question{"Which value, a whole number, does this pop off the turning "
+                               "stack answer?",
+                               Question::Form::number,
+                               {},
+                               std::to_string(copy.cells.at(0).value)};
+    }
     steps->push_back(made);
   }
 };
 
-// Records pileclone's scenario through the program's own operations, or refuses any argument:
-// the source pushed, copyStack's steps, the copy it returns, its listing, and the release of
-// the cells of the copy and of the source. Linear in the size of the source per step.
+// Records pileclone through the program's own operations: the source pushed from the values
+// given (pileclone's scenario without any), copyStack's steps, the copy it returns, its
+// listing, and the release of the cells of the copy and of the source. Refuses an argument that
+// is not a 32-bit decimal integer, and more than mostPilecloneValues of them. Linear in the size
+// of the source per step.
 inline Recorded recordPileclone(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  if (const std::optional<std::string> refusal = refuseArguments("pileclone", args)) {
-    return refused(*refusal);
+  const Arguments read = readArguments("pileclone", args, false, mostPilecloneValues);
+  if (!read.refusal.empty()) {
+    return refused(read.refusal);
   }
+  const std::vector<std::int32_t> values =
+      args.empty() ? std::vector<std::int32_t>(std::begin(pileclone::scenario),
+                                               std::end(pileclone::scenario))
+                   : read.numbers;
   Walk walk;
   walk.program = "pileclone";
   walk.opening.push_back(
       "pileclone: a linked stack is copied in the same order through a turning stack.");
 
   common::stack source{};
-  for (const std::int32_t x : pileclone::scenario) {
+  for (const std::int32_t x : values) {
     pileclone::push(x, &source);
     walk.steps.push_back(pilecloneStep("push", 0, "push " + std::to_string(x) + " onto the source.",
                                        &source, nullptr, nullptr));
   }
   walk.steps.back().landmark = true;
-  walk.steps.back().words = "The source after pushing " + listInWords(pileclone::scenario) +
-                            "; the other two start empty.";
+  walk.steps.back().words =
+      "The source after pushing " + listInWords(values) + "; the other two start empty.";
 
   PilecloneWatcher watcher{&walk.steps};
   common::stack* clone = pileclone::copyStack(&source, watcher);
@@ -209,8 +233,8 @@ inline void drawPilecloneStep(std::ostream& out, const Step& step) {
 
 // The entry of pileclone in the table of programs.
 inline const Program pilecloneProgram{
-    "pileclone",      "pileclone",     "linked stack copied in order through a third one",
-    pilecloneHeader,  recordPileclone, writePilecloneLandmarks,
+    "pileclone",      "pileclone [VALUE...]", "linked stack copied in order through a third one",
+    pilecloneHeader,  recordPileclone,        writePilecloneLandmarks,
     drawPilecloneStep};
 
 } // namespace walkthrough

@@ -20,6 +20,17 @@
 
 namespace walkthrough {
 
+// Returns `line` without the white space around it (a CR before the line break among it, as a
+// Windows console sends). Linear in its length.
+inline std::string trimmed(const std::string& line) {
+  const char* const space = " \t\r\n\v\f";
+  const std::size_t first = line.find_first_not_of(space);
+  if (first == std::string::npos) {
+    return "";
+  }
+  return line.substr(first, line.find_last_not_of(space) - first + 1);
+}
+
 // Returns `line` in lower case without the white space around it. Linear in its length.
 inline std::string answerWord(const std::string& line) {
   const char* const space = " \t\r\n\v\f";
@@ -52,7 +63,8 @@ inline std::string formOf(const Question& question) {
 
 // Judges the answer `line` to `question`: nothing when it is not of the question's form, else
 // whether it is the recorded answer. A number is read whole (an optional sign, then digits); yes
-// and no may be y and n; case and the white space around an answer do not count. Linear in the
+// and no may be y and n, in either case; a choice is one of the question's words as written.
+// The white space around an answer does not count. Linear in the
 // length of the line.
 inline std::optional<bool> judge(const Question& question, const std::string& line) {
   const std::string word = answerWord(line);
@@ -72,9 +84,11 @@ inline std::optional<bool> judge(const Question& question, const std::string& li
     }
     return std::nullopt;
   }
+  // A choice is taken as written, case and all: the letters L and l are two choices.
+  const std::string written = trimmed(line);
   for (const std::string& choice : question.choices) {
-    if (word == answerWord(choice)) {
-      return answerWord(question.answer) == word;
+    if (written == choice) {
+      return question.answer == written;
     }
   }
   return std::nullopt;

@@ -3,7 +3,8 @@
 // removed from the first), so that the result, which the program keeps in memory, is seen.
 //
 // The walk is recorded through ringsort's own operations, watched step by step: insertAtFirst
-// and the linkBeforeHead it calls put each value of ringsort::scenario into ring 1, and one call
+// and the linkBeforeHead it calls put each value (ringsort::scenario, or the values the learner
+// gives, in their order) into ring 1, and one call
 // of selectionSort does every round, its comparisons, the insertAtEnd and the remove of each
 // round included; release then hands the cells of ring 2 back. A cell that remove takes out is
 // shown beside the rings (read while it was still held) until it is released.
@@ -18,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -36,6 +38,12 @@ inline const char* const takenOutName = "taken out";
 
 // The header whose operations the walk cites.
 inline const char* const header = "ringsort/ringsort.hpp";
+
+// The most values a learner's ring takes. The sort compares each remaining cell once a round,
+// so the walk records about n * n / 2 steps for n values, each with a snapshot of the rings of
+// n cells: its size grows with the cube of the count. 50 values make some 1500 steps and record
+// in a fraction of a second; 99 would take ten times as long.
+inline constexpr std::size_t mostValues = 50;
 
 // Returns the words of the ring part `ring` (chainWords): "head", then "-> V" for each cell from
 // the head, then "-> (back to head)" where the last cell links to the head, "-> null (the ring
@@ -222,7 +230,8 @@ struct Recorder {
     smallest = min;
   }
 
-  // selectionSort step 3: the round has moved `min` from ring 1 to ring 2.
+  // selectionSort step 3: the round has moved `min` from ring 1 to ring 2. The step asks
+  // which value that is.
   void operator()(const common::StepOf& step, std::int32_t min) {
     rounds.push_back(min);
     record(step, {},
@@ -230,6 +239,12 @@ struct Recorder {
                std::to_string(min) +
                "; insertAtEnd appends it to ring 2 and remove takes its cell out of ring 1.",
            true);
+    walk.steps.back().question =
+        Question{"Which value, a whole number, does round " + std::to_string(round) +
+                     " move from ring 1 to the end of ring 2?",
+                 Question::Form::number,
+                 {},
+                 std::to_string(min)};
     ++round;
     scanning = false;
   }
@@ -248,13 +263,21 @@ inline std::vector<int> marksOn(const std::vector<Mark>& marks, int part) {
 
 } // namespace ringsort_walk
 
-// Records the walk of ringsort, or refuses any argument. Quadratic in the length of the ring,
-// as the sort is, and as much again for the snapshots. Every cell is handed back.
+// Records the walk of ringsort on the values given, or on ringsort's own without any: each put
+// at the front of ring 1, then sorted by selection into ring 2, which is then released. Refuses
+// an argument that is not a 32-bit decimal integer, and more than ringsort_walk::mostValues of
+// them. Quadratic in the length of the ring, as the sort is, and as much again for the
+// snapshots. Every cell is handed back.
 inline Recorded recordRingsort(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  if (const std::optional<std::string> refusal = refuseArguments("ringsort", args)) {
-    return refused(*refusal);
+  const Arguments read = readArguments("ringsort", args, false, ringsort_walk::mostValues);
+  if (!read.refusal.empty()) {
+    return refused(read.refusal);
   }
+  const std::vector<std::int32_t> values =
+      args.empty()
+          ? std::vector<std::int32_t>(std::begin(ringsort::scenario), std::end(ringsort::scenario))
+          : read.numbers;
   common::node* head1 = nullptr;
   common::node* head2 = nullptr;
   ringsort_walk::Recorder recorder;
@@ -264,7 +287,7 @@ inline Recorded recordRingsort(const std::vector<std::string>& args, std::uint32
   recorder.walk.opening.push_back(
       "ringsort: a ring is a linked list whose last cell links back to the first. Each value is "
       "put at the front of ring 1, which is then sorted by selection into ring 2.");
-  for (const std::int32_t x : ringsort::scenario) {
+  for (const std::int32_t x : values) {
     ringsort::insertAtFirst(&head1, x, recorder);
   }
   recorder.sorting = true;
@@ -337,7 +360,7 @@ inline void drawRingsortStep(std::ostream& out, const Step& step) {
 
 // The entry of ringsort in the table of programs.
 inline const Program ringsortProgram{"ringsort",
-                                     "ringsort",
+                                     "ringsort [VALUE...]",
                                      "ring sorted by selection into a second ring",
                                      "ringsort/ringsort.hpp",
                                      recordRingsort,

@@ -42,17 +42,6 @@ inline std::vector<std::size_t> stepsShown(const Walk& walk, bool everyStep) {
   return shown;
 }
 
-// Returns `line` without the white space around it (a CR before the line break among it, as a
-// Windows console sends). Linear in its length.
-inline std::string trimmed(const std::string& line) {
-  const char* const space = " \t\r\n\v\f";
-  const std::size_t first = line.find_first_not_of(space);
-  if (first == std::string::npos) {
-    return "";
-  }
-  return line.substr(first, line.find_last_not_of(space) - first + 1);
-}
-
 // Shows the steps of `walk` one at a time, reading the commands from `in`, as the header comment
 // says; with a `quiz`, each step's question is asked the first time the step is reached, and
 // the score is written when the walk ends. Returns 0, the exit status, when the learner quits
