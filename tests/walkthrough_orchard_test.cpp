@@ -1071,13 +1071,13 @@ TEST(OrchardFoldedDrawing, TheFoldedSubtreeIsNamedByItsKeyItsParentAndItsDepth) 
   EXPECT_EQ(drawing.substr(0, drawing.find('\n')), std::string(64, ' ') + ".-- 27 -> [1]");
   EXPECT_EQ(drawing.substr(drawing.find("\n\n") + 2),
             "[1] The subtree of 27, the right child of 26, at depth 17:\n"
-            "                            .-- 34\n"
-            "                        .-- 33\n"
-            "                    .-- 32\n"
-            "                .-- 31\n"
-            "            .-- 30\n"
-            "        .-- 29\n"
-            "    .-- 28\n"
+            "                        .-- 34\n"
+            "                    .-- 33\n"
+            "                .-- 32\n"
+            "            .-- 31\n"
+            "        .-- 30\n"
+            "    .-- 29\n"
+            ".-- 28\n"
             "27\n");
 }
 
