@@ -17,8 +17,11 @@
 // did. At each numbered step of its comments the operation calls the observer with
 // common::StepOf{"operation", N} and the nodes that step touched, after the step is done; an
 // operation hands its observer on to the operations it calls (Tree_Deletion to Tree_Successor,
-// Tree_Successor to Tree_Minimum, plantTree to Tree_Insertion). The observer only reads. The
-// operations are too short to split into helpers of their own: one loop or one recursion each.
+// Tree_Successor to Tree_Minimum, plantTree and plantKeys to Tree_Insertion through plantKey).
+// The observer only reads. The operations are too short to split into helpers of their own: one
+// loop or one recursion each. Planting one key is a helper, plantKey, shared by plantTree, which
+// plants the keys it draws, and plantKeys, which plants keys given (the walkthrough's own input;
+// the program itself draws its keys).
 #pragma once
 
 #include "refusal.hpp"
@@ -29,6 +32,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace orchard {
 
@@ -268,19 +272,39 @@ inline bool isParentLinkedSearchTree(const fruit* root) {
                               std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
 }
 
-// Makes the scenario's tree in the empty tree whose root pointer is `*T`: keyCount nodes, each
-// taken from the free store zero-filled (both child links null), given a key below keyBound
-// drawn from a generator seeded with `seed`, and inserted; the insertion alone sets its parent
-// link. The nodes are the caller's to release. The engine is std::mt19937, which gives the same
+// Adds the key `key` to the tree whose root pointer is `*T`: a node taken from the free store
+// zero-filled (both child links null), given the key and inserted; the insertion alone sets its
+// parent link. The node is the caller's to release with the tree. `watch` sees the steps of
+// Tree_Insertion. Time proportional to the height.
+template <typename Watch = common::Unwatched>
+inline void plantKey(FruitPtr* T, std::int32_t key, Watch&& watch = Watch{}) {
+  FruitPtr current = new fruit{};
+  current->mellowness = key;
+  Tree_Insertion(T, current, watch);
+}
+
+// Makes the scenario's tree in the empty tree whose root pointer is `*T`: keyCount keys below
+// keyBound drawn from a generator seeded with `seed`, each planted by plantKey in the order
+// drawn. The nodes are the caller's to release. The engine is std::mt19937, which gives the same
 // keys for a seed on every platform. `watch` sees the steps of each Tree_Insertion. Time
 // proportional to keyCount times the height.
 template <typename Watch = common::Unwatched>
 inline void plantTree(FruitPtr* T, std::uint32_t seed, Watch&& watch = Watch{}) {
   std::mt19937 engine(seed);
   for (int i = 1; i <= keyCount; ++i) {
-    FruitPtr current = new fruit{};
-    current->mellowness = static_cast<std::int32_t>(engine() % keyBound);
-    Tree_Insertion(T, current, watch);
+    plantKey(T, static_cast<std::int32_t>(engine() % keyBound), watch);
+  }
+}
+
+// Makes a tree of the keys `keys` in the tree whose root pointer is `*T`, each planted by
+// plantKey in the order given, as plantTree plants the keys it draws; a key given twice is kept
+// twice, the later node to the right of the earlier. The nodes are the caller's to release.
+// `watch` sees the steps of each Tree_Insertion. Time proportional to the number of keys times
+// the height.
+template <typename Watch = common::Unwatched>
+inline void plantKeys(FruitPtr* T, const std::vector<std::int32_t>& keys, Watch&& watch = Watch{}) {
+  for (const std::int32_t key : keys) {
+    plantKey(T, key, watch);
   }
 }
 

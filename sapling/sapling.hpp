@@ -8,10 +8,11 @@
 // tree is then a single chain. printout and release visit every element once, so they take
 // linear time. All three are recursive, one call deep per level of the tree.
 //
-// The steps of the operations can be watched (common/trace.hpp): insert, plantTree and release
-// take an optional observer, a last template argument whose default does nothing, and call it
-// at each numbered step of their comments with the elements that step touched; a step that
-// hands an element back gives the key it held instead, as the element may no longer be read.
+// The steps of the operations can be watched (common/trace.hpp): insert, plantTree, plantKeys
+// and release take an optional observer, a last template argument whose default does nothing,
+// and call it at each numbered step of their comments with the elements that step touched; a
+// step that hands an element back gives the key it held instead, as the element may no longer
+// be read.
 // The walkthrough records the steps so; an ordinary run passes no watcher and pays nothing for
 // it. printout is not watched: what it does is seen in what it writes.
 #pragma once
@@ -23,6 +24,7 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <vector>
 
 namespace sapling {
 
@@ -138,6 +140,32 @@ inline void plantTree(std::uint32_t seed, tree_el** root, Watch&& watch = Watch{
       const std::int32_t key = curr->val;
       delete curr;
       watch(common::StepOf{"plantTree", 3}, key);
+    }
+  }
+}
+
+// Makes an element for each of `keys`, in the order given, and offers each to the tree at *root
+// (empty or not) as plantTree offers the keys it draws: insert links it, and a repeat is
+// released at once, so a key given twice is kept once. Time proportional to the number of keys
+// times the height of the tree. `watch` is called after the steps of plantKeys (with the new
+// element, then with a repeat's key once it is released) and is passed on to insert. The
+// program draws its keys with plantTree; plantKeys plants keys chosen by hand (the walkthrough
+// takes them from its command line).
+template <typename Watch = common::Unwatched>
+inline void plantKeys(const std::vector<std::int32_t>& keys, tree_el** root,
+                      Watch&& watch = Watch{}) {
+  for (const std::int32_t key : keys) {
+    // 1. A new element takes the next key given; both its links are null.
+    tree_el* curr = new tree_el{};
+    curr->right = nullptr;
+    curr->left = nullptr;
+    curr->val = key;
+    watch(common::StepOf{"plantKeys", 1}, curr);
+    // 2. insert links the element into the tree, unless its key is there already.
+    if (!insert(root, curr, watch)) {
+      // 3. A repeat is not linked, so it is still plantKeys' own: it is released at once.
+      delete curr;
+      watch(common::StepOf{"plantKeys", 3}, key);
     }
   }
 }

@@ -542,6 +542,61 @@ TEST(PlantTree, WatchedPlantsTheSameTreeAndShowsEveryInsertion) {
   }
 }
 
+// The keys given to plantKeys, each in the order given: repeats kept, sorted runs and the ends
+// of the 32-bit range.
+struct PlantKeysCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  const char* shape;
+};
+
+void PrintTo(const PlantKeysCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PlantKeys : public ::testing::TestWithParam<PlantKeysCase> {};
+
+TEST_P(PlantKeys, InsertsEveryKeyGivenInItsOrderAndKeepsEachRepeat) {
+  const PlantKeysCase& c = GetParam();
+  OwnedTree tree;
+  StepLog log;
+  plantKeys(&tree.root, c.keys, log);
+  EXPECT_TRUE(isParentLinkedSearchTree(tree.root));
+  EXPECT_EQ(shape(tree.root), c.shape);
+  EXPECT_EQ(keysOf(tree.root), sorted(c.keys)) << "every key kept, repeats too";
+  std::vector<std::int32_t> linked;
+  for (const std::string& line : log.of("Tree_Insertion 3")) {
+    linked.push_back(std::stoi(line.substr(std::string("Tree_Insertion 3: ").size())));
+  }
+  EXPECT_EQ(linked, c.keys) << "one insertion per key, in the order given";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PlantKeys,
+    ::testing::Values(PlantKeysCase{"one_key", {5}, "5"},
+                      PlantKeysCase{"repeats_go_right", {5, 5, 3, 5}, "5(3 5(. 5))"},
+                      PlantKeysCase{"ascending_chain", {1, 2, 3, 4}, "1(. 2(. 3(. 4)))"},
+                      PlantKeysCase{"ends_of_the_range",
+                                    {0, std::numeric_limits<std::int32_t>::max(),
+                                     std::numeric_limits<std::int32_t>::min()},
+                                    "0(-2147483648 2147483647)"}),
+    [](const ::testing::TestParamInfo<PlantKeysCase>& p) { return p.param.name; });
+
+TEST(PlantKeysAndPlantTree, PlantTheSameTreeFromTheKeysPlantTreeDraws) {
+  for (const std::uint32_t seed : {0U, 7U, 5489U}) {
+    OwnedTree drawn;
+    plantTree(&drawn.root, seed);
+    std::mt19937 engine(seed);
+    std::vector<std::int32_t> keys;
+    for (int i = 0; i < keyCount; ++i) {
+      keys.push_back(static_cast<std::int32_t>(engine() % keyBound));
+    }
+    OwnedTree given;
+    plantKeys(&given.root, keys);
+    EXPECT_EQ(shape(given.root), shape(drawn.root)) << seed;
+  }
+}
+
 // ---- The invariant check itself ----
 
 // Five nodes held in an array, linked as 50(30(20 40) 70), that a test may break at will.

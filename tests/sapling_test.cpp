@@ -333,6 +333,60 @@ TEST(PlantTree, MakesTheKeysOfTheSeedAndReleasesEachRepeatAsTheWatcherSees) {
   }
 }
 
+// The keys given to plantKeys: each offered in the order given, a repeat left out and released.
+struct PlantKeysCase {
+  std::string name;
+  Keys keys;
+};
+
+void PrintTo(const PlantKeysCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlantKeys : public ::testing::TestWithParam<PlantKeysCase> {};
+
+TEST_P(PlantKeys, OffersEachKeyInOrderAndReleasesEachRepeatAsTheWatcherSees) {
+  const Keys& keys = GetParam().keys;
+  std::vector<std::string> made;
+  std::vector<std::string> repeats;
+  std::set<std::int32_t> kept;
+  for (const std::int32_t key : keys) {
+    made.push_back("plantKeys 1 " + std::to_string(key));
+    if (!kept.insert(key).second) {
+      repeats.push_back("plantKeys 3 " + std::to_string(key));
+    }
+  }
+  tree_el* root = nullptr;
+  StepLog log;
+  plantKeys(keys, &root, log);
+  std::vector<std::string> seenMade;
+  std::vector<std::string> seenRepeats;
+  for (const std::string& step : log.steps) {
+    if (step.rfind("plantKeys 1 ", 0) == 0) {
+      seenMade.push_back(step);
+    } else if (step.rfind("plantKeys 3 ", 0) == 0) {
+      seenRepeats.push_back(step);
+    }
+  }
+  EXPECT_EQ(seenMade, made);
+  EXPECT_EQ(seenRepeats, repeats);
+  std::ostringstream listing;
+  printout(root, listing);
+  EXPECT_EQ(listing.str(), linesOf(kept));
+  EXPECT_TRUE(isSearchTree(root));
+  release(&root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PlantKeys,
+    ::testing::Values(PlantKeysCase{"one_key", {7}}, PlantKeysCase{"repeats", {5, 3, 5, 8, 3, 3}},
+                      PlantKeysCase{"descending", {9, 8, 7, 6, 5, 4, 3, 2, 1}},
+                      PlantKeysCase{"ends_of_the_range",
+                                    {std::numeric_limits<std::int32_t>::max(),
+                                     std::numeric_limits<std::int32_t>::min(), 0,
+                                     std::numeric_limits<std::int32_t>::min()}}),
+    [](const ::testing::TestParamInfo<PlantKeysCase>& p) { return p.param.name; });
+
 // --- The whole run for pinned seeds ---
 
 // The run's output worked out another way: the same ten draws from the engine, each reduced

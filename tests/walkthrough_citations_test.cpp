@@ -117,6 +117,14 @@ const std::vector<WalkCase>& walkCases() {
       {"ringsort", {"ringsort"}},
       {"sapling", {"sapling", "--seed", "0"}},
       {"addrshow", {"addrshow"}},
+      {"orchard_own_keys", {"orchard", "--keys", "50", "30", "70", "60", "70"}},
+      {"sapling_own_keys", {"sapling", "--keys", "5", "3", "5"}},
+      {"heapdrill_script", {"heapdrill", "-", "3", "1", "2", "-", "-"}},
+      {"pilecap_script", {"pilecap", "1", "2", "3", "4", "5", "6", "7", "8", "9", "pop"}},
+      {"pileclone_own", {"pileclone", "4", "-4"}},
+      {"chainwalk_own", {"chainwalk", "7"}},
+      {"ringsort_own", {"ringsort", "2", "2", "1"}},
+      {"addrshow_own", {"addrshow", "-2147483648"}},
   };
   return cases;
 }

@@ -1,7 +1,8 @@
 // Tests of the walk of orchard: snapshots of the tree and their drawings, with and without a
 // step's marks; nodes named by their place; the keys chosen from a snapshot; the recorded steps
 // against what orchard's operations did; the landmarks told from the steps, equal keys included;
-// and every seed, every step of it, within the console.
+// every seed, every step of it, within the console; the learner's own keys and their refusals;
+// the questions a quiz asks; and trees too deep for one drawing, drawn folded.
 #include "command_line.hpp"
 #include "support/walk_fixture.hpp"
 
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -310,6 +312,18 @@ TEST(OrchardChoices, PickAKeyWithARightSubtreeAndANodeWithTwoChildren) {
   OrchardTree deeper({10, 60, 40, 90, 70});
   EXPECT_EQ(chooseSuccessorQuery(deeper.snapshot()), 10);
   EXPECT_EQ(chooseDeletion(deeper.snapshot()), 60);
+}
+
+TEST(OrchardChoices, PreferAPathThatGoesLeftAndFallBackInLevelOrder) {
+  // The root's right subtree does not go left, 40's does: 40 is chosen over the root.
+  OrchardTree goesLeft({50, 40, 45, 43, 60});
+  EXPECT_EQ(chooseSuccessorQuery(goesLeft.snapshot()), 40);
+  // No right subtree goes left, and the root has none: the first node with one, 40.
+  OrchardTree noneGoesLeft({50, 40, 45});
+  EXPECT_EQ(chooseSuccessorQuery(noneGoesLeft.snapshot()), 40);
+  // No successor lies deeper than a right child: the first node with two children, 40.
+  OrchardTree noDeeperSuccessor({50, 40, 30, 45});
+  EXPECT_EQ(chooseDeletion(noDeeperSuccessor.snapshot()), 40);
 }
 
 TEST(OrchardChoices, SkipANodeThatASearchForItsKeyWouldNotReach) {
@@ -729,6 +743,378 @@ TEST(OrchardWalk, ListsTheKeysThatOrchardDrawsForTheSameSeed) {
         << "seed " << seed;
     EXPECT_EQ(walked.size(), 20U) << "seed " << seed;
   }
+}
+
+// ---- The learner's own keys ----
+
+// Returns `keys` sorted, with one copy of `gone` taken out where it is among them.
+std::vector<std::int32_t> sortedWithout(std::vector<std::int32_t> keys, std::int32_t gone) {
+  std::sort(keys.begin(), keys.end());
+  const auto at = std::find(keys.begin(), keys.end(), gone);
+  if (at != keys.end()) {
+    keys.erase(at);
+  }
+  return keys;
+}
+
+// Returns the arguments "--keys K..." for `keys`, after `before`.
+std::vector<std::string> keysArgs(const std::vector<std::int32_t>& keys,
+                                  std::vector<std::string> before = {}) {
+  before.push_back("--keys");
+  for (const std::int32_t key : keys) {
+    before.push_back(std::to_string(key));
+  }
+  return before;
+}
+
+// `count` keys from `first` on, one apart, ascending or descending: a chain as deep as it is long.
+std::vector<std::int32_t> run(std::int32_t first, int count, int step) {
+  std::vector<std::int32_t> keys;
+  for (int i = 0; i < count; ++i) {
+    keys.push_back(first + i * step);
+  }
+  return keys;
+}
+
+struct OwnKeysCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::vector<std::string> queries; // S and D, or fewer
+};
+
+void PrintTo(const OwnKeysCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::vector<OwnKeysCase>& ownKeysCases() {
+  static const std::vector<OwnKeysCase> cases{
+      {"two_keys", {8, 3}, {}},
+      {"repeats_kept", {50, 50, 30, 50, 70, 30}, {"50", "50"}},
+      {"climb_past_the_root", {50, 30, 70, 60}, {"70", "30"}},
+      {"not_keys", {50, 30, 70}, {"31", "71"}},
+      {"ends_of_the_range", {0, 2147483647, -2147483647 - 1, -5, 5}, {"2147483647", "0"}},
+      {"ascending_chain_of_99", run(-2147483647 - 1, 99, 1), {"-2147483600", "-2147483550"}},
+      {"descending_chain_of_99", run(2147483647, 99, -1), {}},
+      {"zigzag",
+       {1, 99, 2, 98, 3,  97, 4,  96, 5,  95, 6,  94, 7,  93,
+        8, 92, 9, 91, 10, 90, 11, 89, 12, 88, 13, 87, 14, 86},
+       {"14", "1"}},
+  };
+  return cases;
+}
+
+class OrchardOwnKeys : public testing::TestWithParam<OwnKeysCase> {};
+
+TEST_P(OrchardOwnKeys, AreInsertedInTheirOrderAndListedInOrderAfterTheDeletion) {
+  const OwnKeysCase& c = GetParam();
+  std::vector<std::string> args = c.queries;
+  args = keysArgs(c.keys, args);
+  const Walk walk = recorded(args);
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  ASSERT_EQ(parts.size(), 6U);
+  std::vector<std::int32_t> inserted;
+  for (const Step* step : parts[0]) {
+    if (cites(*step, "Tree_Insertion", 3)) {
+      inserted.push_back(markedCell(*step, 0).value);
+    }
+  }
+  EXPECT_EQ(inserted, c.keys);
+  // The planted tree is the one orchard's plantKeys plants.
+  OrchardTree twin(std::vector<std::int32_t>{});
+  orchard::plantKeys(&twin.root, c.keys);
+  EXPECT_EQ(written([&](std::ostream& out) {
+              drawTreePart(out, treeOf(*parts[0].back()), "(empty tree)");
+            }),
+            twin.drawing());
+  std::vector<std::int32_t> listed;
+  for (const Step* step : parts[4]) {
+    ASSERT_TRUE(cites(*step, "Tree_Inorder", 2));
+    listed.push_back(markedCell(*step, 0).value);
+  }
+  const auto victim = static_cast<std::int32_t>(walk.facts.at("deletion"));
+  EXPECT_EQ(listed, sortedWithout(c.keys, victim));
+  EXPECT_EQ(treeOf(walk.steps.back()).entry, nullLink) << "every node released";
+}
+
+TEST_P(OrchardOwnKeys, EveryStepAndEveryLandmarkFitsTheConsole) {
+  std::vector<std::string> args{"orchard"};
+  for (const std::string& a : keysArgs(GetParam().keys, GetParam().queries)) {
+    args.push_back(a);
+  }
+  const std::string landmarks = walk(args);
+  expectFitsConsole(landmarks, std::string("orchard ") + GetParam().name);
+  EXPECT_EQ(landmarks.substr(0, landmarks.find('\n')),
+            "orchard, with the keys given in place of keys drawn from a seed.");
+  EXPECT_NE(oneLine(landmarks).find("Step 1. The keys given, inserted in this order"),
+            std::string::npos);
+  args.insert(args.begin(), "--every-step");
+  expectFitsConsole(walk(args), std::string("orchard --every-step ") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OrchardOwnKeys, testing::ValuesIn(ownKeysCases()),
+                         [](const testing::TestParamInfo<OwnKeysCase>& param) {
+                           return param.param.name;
+                         });
+
+TEST(OrchardOwnKeys, TheInsertionsAreCountedOutOfTheKeysGiven) {
+  const Walk walk = recorded({"--keys", "4", "2", "6"});
+  const std::vector<Step> links = stepsOf(walk, "Tree_Insertion", 3);
+  ASSERT_EQ(links.size(), 3U);
+  EXPECT_EQ(links[0].words, "Insertion 1 of 3: 4 becomes the root of the empty tree.");
+  EXPECT_EQ(links[2].words.substr(0, 22), "Insertion 3 of 3: 6 is");
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* line;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(OrchardRefusal, WritesNothingOnStandardOutputAndQuotesTheArgument) {
+  std::vector<std::string> args{"orchard"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(walkthrough::run(args, out, err, 1), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+            std::string("walkthrough: ") + GetParam().line);
+  EXPECT_NE(err.str().find("\nusage: walkthrough"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, OrchardRefusal,
+    testing::Values(RefusalCase{"no_key",
+                                {"--keys"},
+                                "orchard: \"--keys\" needs 2 to 99 keys after it, and "
+                                "none is given"},
+                    RefusalCase{"one_key",
+                                {"5", "--keys", "5"},
+                                "orchard: \"--keys\" needs 2 to 99 keys "
+                                "after it, and 1 is given"},
+                    RefusalCase{"not_a_number",
+                                {"--keys", "1", "2x"},
+                                "orchard: the key \"2x\" is not a "
+                                "32-bit decimal integer"},
+                    RefusalCase{"outside_32_bits",
+                                {"--keys", "1", "2147483648"},
+                                "orchard: the key \"2147483648\" is not a 32-bit decimal integer"},
+                    RefusalCase{"a_second_keys",
+                                {"--keys", "1", "--keys", "2"},
+                                "orchard: the key \"--keys\" is not a 32-bit decimal integer"},
+                    RefusalCase{
+                        "seed_and_keys",
+                        {"--seed", "7", "--keys", "1", "2"},
+                        "orchard: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
+                        "keys, --keys gives them"},
+                    RefusalCase{"three_numbers_before_keys",
+                                {"1", "2", "3", "--keys", "1", "2"},
+                                "orchard takes at most 2 numbers, and \"3\" is one more"}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
+
+TEST(OrchardRefusal, OneHundredKeysAreOneMoreThanTheMost) {
+  std::vector<std::string> args = keysArgs(run(1, 99, 1), {"orchard"});
+  EXPECT_FALSE(walk(args).empty()) << "99 keys are taken";
+  args.push_back("-7");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(walkthrough::run(args, out, err, 1), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+            "walkthrough: orchard takes at most 99 keys, and \"-7\" is one more");
+}
+
+// ---- The questions of a quiz ----
+
+// Returns the steps of `walk` that carry a question.
+std::vector<const Step*> asked(const Walk& walk) {
+  std::vector<const Step*> steps;
+  for (const Step& step : walk.steps) {
+    if (step.question) {
+      steps.push_back(&step);
+    }
+  }
+  return steps;
+}
+
+TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) {
+  std::vector<std::vector<std::string>> walks;
+  for (std::uint32_t seed = 0; seed < 30; ++seed) {
+    walks.push_back({"--seed", std::to_string(seed)});
+  }
+  for (const OwnKeysCase& c : ownKeysCases()) {
+    walks.push_back(keysArgs(c.keys, c.queries));
+  }
+  walks.push_back({"--seed", "7", "188", "188"}); // the largest key: no successor
+  walks.push_back({"--seed", "2", "87", "87"});   // a key held twice
+  for (const std::vector<std::string>& args : walks) {
+    SCOPED_TRACE(oneLine(written([&](std::ostream& out) {
+      for (const std::string& a : args) {
+        out << a << " ";
+      }
+    })));
+    const Walk walk = recorded(args);
+    const auto query = static_cast<std::int32_t>(walk.facts.at("successor"));
+    const auto victim = static_cast<std::int32_t>(walk.facts.at("deletion"));
+    // orchard's own answers, on a tree planted again by the program.
+    OrchardTree twin(std::vector<std::int32_t>{});
+    if (walk.facts.count("seed") > 0) {
+      orchard::plantTree(&twin.root, static_cast<std::uint32_t>(walk.facts.at("seed")));
+    } else {
+      std::vector<std::int32_t> keys;
+      for (const Step& step : stepsOf(walk, "Tree_Insertion", 3)) {
+        keys.push_back(markedCell(step, 0).value);
+      }
+      orchard::plantKeys(&twin.root, keys);
+    }
+    const orchard::FruitPtr found = orchard::Tree_Search(twin.root, query);
+    const orchard::FruitPtr after = found == nullptr ? nullptr : orchard::Tree_Successor(found);
+    // Read before the deletion, which may release that node.
+    const std::optional<std::int32_t> next =
+        after == nullptr ? std::nullopt : std::optional<std::int32_t>(after->mellowness);
+    const orchard::FruitPtr z = orchard::Tree_Search(twin.root, victim);
+    std::optional<std::int32_t> spliced;
+    if (z != nullptr) {
+      orchard::FruitPtr out = orchard::Tree_Deletion(&twin.root, z);
+      spliced = out->mellowness;
+      delete out;
+    }
+
+    const std::vector<Steps> parts = partsOfScenario(walk);
+    ASSERT_EQ(parts.size(), 6U);
+    std::size_t expected = 0;
+    const Step& successorLandmark = *parts[2].back();
+    if (found == nullptr) {
+      EXPECT_FALSE(successorLandmark.question.has_value());
+    } else {
+      ++expected;
+      ASSERT_TRUE(successorLandmark.question.has_value());
+      const Question& q = *successorLandmark.question;
+      if (!next) {
+        EXPECT_EQ(q.form, Question::Form::yesNo);
+        EXPECT_EQ(q.answer, "no");
+        EXPECT_NE(q.ask.find(" yes or no?"), std::string::npos) << q.ask;
+      } else {
+        EXPECT_EQ(q.form, Question::Form::number);
+        EXPECT_EQ(q.answer, std::to_string(*next));
+        EXPECT_NE(q.ask.find("successor of " + std::to_string(query)), std::string::npos);
+        EXPECT_NE(q.ask.find(" as a whole number?"), std::string::npos) << q.ask;
+      }
+    }
+    const Step& deletionLandmark = *parts[3].back();
+    if (!spliced) {
+      EXPECT_FALSE(deletionLandmark.question.has_value());
+    } else {
+      ++expected;
+      ASSERT_TRUE(deletionLandmark.question.has_value());
+      EXPECT_EQ(deletionLandmark.question->form, Question::Form::number);
+      EXPECT_EQ(deletionLandmark.question->answer, std::to_string(*spliced));
+      EXPECT_NE(deletionLandmark.question->ask.find("to delete " + std::to_string(victim)),
+                std::string::npos);
+    }
+    EXPECT_EQ(asked(walk).size(), expected) << "questions on those two landmarks alone";
+  }
+}
+
+TEST(OrchardQuestions, AreAnsweredByWhatTheirStepShows) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--seed", "7"}, std::vector<std::string>{"--seed", "7", "87"},
+        std::vector<std::string>{"--seed", "7", "188"}}) {
+    const Walk walk = recorded(args);
+    for (const Step* step : asked(walk)) {
+      EXPECT_TRUE(step->landmark);
+      const std::string shown = oneLine(written([&](std::ostream& out) {
+        out << step->words << "\n";
+        drawOrchardStep(out, *step);
+      }));
+      if (step->question->form == Question::Form::number) {
+        EXPECT_NE(shown.find(step->question->answer), std::string::npos) << shown;
+      } else {
+        EXPECT_NE(shown.find("no node follows"), std::string::npos) << shown;
+      }
+    }
+  }
+}
+
+// ---- Trees too deep for one drawing ----
+
+TEST(OrchardFoldedDrawing, ADeepChainIsDrawnInPiecesThatEachFitAndHoldEveryKeyOnce) {
+  for (const std::vector<std::int32_t>& keys :
+       {run(-2147483647 - 1, 99, 1), run(2147483647, 99, -1), run(1, 60, 1)}) {
+    OrchardTree tree(keys);
+    const std::string drawing = written([&](std::ostream& out) {
+      drawTreeToFit(out, tree.snapshot(), treePartIndex, {}, "(empty tree)");
+    });
+    expectFitsConsole(drawing, "folded chain");
+    // Each key is drawn once as a node; a fold "K -> [n]" names again the key that heads the
+    // subtree drawn under "[n] The subtree of K, ...".
+    std::multiset<std::int32_t> drawn;
+    std::istringstream lines(drawing);
+    int folds = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty() || line[0] == '[') {
+        folds += line.empty() ? 0 : 1;
+        continue;
+      }
+      if (line.find(" -> [") != std::string::npos) {
+        continue;
+      }
+      // A node's key follows its connector ".-- " or "`-- "; the root's starts the line.
+      const std::size_t connector = line.find("-- ");
+      drawn.insert(std::stoi(connector == std::string::npos ? line : line.substr(connector + 3)));
+    }
+    EXPECT_EQ(drawn, std::multiset<std::int32_t>(keys.begin(), keys.end()));
+    EXPECT_GT(folds, 0);
+  }
+}
+
+TEST(OrchardFoldedDrawing, TheFoldedSubtreeIsNamedByItsKeyItsParentAndItsDepth) {
+  // Keys of two digits, 25 levels deep: 17 levels fit with room for a fold on the 18th.
+  OrchardTree tree(run(10, 25, 1));
+  const std::string drawing = written([&](std::ostream& out) {
+    drawTreeToFit(out, tree.snapshot(), treePartIndex, {}, "(empty tree)");
+  });
+  EXPECT_EQ(drawing.substr(0, drawing.find('\n')), std::string(64, ' ') + ".-- 27 -> [1]");
+  EXPECT_EQ(drawing.substr(drawing.find("\n\n") + 2),
+            "[1] The subtree of 27, the right child of 26, at depth 17:\n"
+            "                        .-- 34\n"
+            "                    .-- 33\n"
+            "                .-- 32\n"
+            "            .-- 31\n"
+            "        .-- 30\n"
+            "    .-- 29\n"
+            ".-- 28\n"
+            "27\n");
+}
+
+TEST(OrchardFoldedDrawing, ATreeThatFitsIsDrawnWholeAsBefore) {
+  std::vector<std::int32_t> keys = run(180, 20, 1);
+  OrchardTree tree(keys);
+  Step step;
+  step.snapshot.parts = {tree.snapshot()};
+  step.marks = {Mark{Touch::linked, treePartIndex, tree.cellAt(std::string(19, 'r'))}};
+  EXPECT_EQ(written([&](std::ostream& out) {
+              drawTreeToFit(out, step.snapshot.parts[0], treePartIndex, step.marks, "(empty)");
+            }),
+            written([&](std::ostream& out) {
+              drawMarkedTreePart(out, step.snapshot.parts[0], treePartIndex, step.marks, "(empty)");
+            }));
+}
+
+TEST(OrchardFoldedDrawing, MarksDeepInTheTreeAreShownInTheSubtreeThatHoldsThem) {
+  OrchardTree tree(run(-2147483647 - 1, 40, 1));
+  Step step;
+  step.snapshot.parts = {tree.snapshot()};
+  step.marks = {Mark{Touch::compared, treePartIndex, tree.cellAt(std::string(39, 'r'))}};
+  const std::string drawing = written([&](std::ostream& out) { drawOrchardStep(out, step); });
+  expectFitsConsole(drawing, "marked folded chain");
+  EXPECT_NE(drawing.find("-2147483609 <- compared\n"), std::string::npos) << drawing;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Tests of the walk of sapling: the steps recorded through sapling's own plantTree, insert,
 // printout and release agree with what those operations did; the landmarks written from the
-// steps; one step's drawing with its marks; every step's text on the console.
+// steps; one step's drawing with its marks; every step's text on the console; the learner's own
+// keys and their refusals; and the question of where each key is linked.
 #include "command_line.hpp"
 #include "support/walk_fixture.hpp"
 
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -431,6 +433,233 @@ TEST(SaplingEveryStep, EveryStepFitsTheConsoleWithItsCitation) {
                         std::to_string(recordedWalk.steps.size()) + " (landmark)."),
               std::string::npos);
   }
+}
+
+// --- The learner's own keys ---
+
+// Returns the arguments "--keys K..." for `keys`.
+std::vector<std::string> keysArgs(const std::vector<std::int32_t>& keys) {
+  std::vector<std::string> args{"--keys"};
+  for (const std::int32_t key : keys) {
+    args.push_back(std::to_string(key));
+  }
+  return args;
+}
+
+// The walk of sapling recorded for the keys `keys`.
+Walk recordedWith(const std::vector<std::int32_t>& keys) {
+  const Recorded result = recordSapling(keysArgs(keys), 1);
+  EXPECT_TRUE(result.walk.has_value()) << result.refusal;
+  return result.walk ? *result.walk : Walk{};
+}
+
+// `count` keys from `first` on, `step` apart.
+std::vector<std::int32_t> keyRun(std::int32_t first, int count, int step) {
+  std::vector<std::int32_t> keys;
+  for (int i = 0; i < count; ++i) {
+    keys.push_back(first + i * step);
+  }
+  return keys;
+}
+
+struct OwnKeysCase {
+  std::string name;
+  std::vector<std::int32_t> keys;
+};
+
+void PrintTo(const OwnKeysCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::vector<OwnKeysCase>& ownKeysCases() {
+  static const std::vector<OwnKeysCase> cases{
+      {"one_key", {7}},
+      {"repeats_left_out", {5, 3, 5, 8, 3, 3, 1}},
+      {"all_equal", {4, 4, 4, 4}},
+      {"ends_of_the_range", {0, 2147483647, -2147483647 - 1, 2147483647, -1}},
+      {"ascending_chain_of_99", keyRun(-2147483647 - 1, 99, 1)},
+      {"descending_chain_of_99", keyRun(2147483647, 99, -1)},
+  };
+  return cases;
+}
+
+class SaplingOwnKeys : public ::testing::TestWithParam<OwnKeysCase> {};
+
+TEST_P(SaplingOwnKeys, AreOfferedInTheirOrderRepeatsLeftOutAndListedInOrder) {
+  const std::vector<std::int32_t>& keys = GetParam().keys;
+  const Walk walk = recordedWith(keys);
+  std::vector<std::int32_t> offered;
+  for (const Step& step : stepsOf(walk, "plantKeys", 1)) {
+    offered.push_back(step.snapshot.parts.at(saplingNewElement).cells.at(0).value);
+  }
+  EXPECT_EQ(offered, keys);
+  const std::set<std::int32_t> distinct(keys.begin(), keys.end());
+  const std::vector<Step> repeats = stepsOf(walk, "plantKeys", 3);
+  EXPECT_EQ(repeats.size(), keys.size() - distinct.size());
+  for (const Step& repeat : repeats) {
+    EXPECT_NE(oneLine(repeat.words).find(" is already in the tree, so it is left out"),
+              std::string::npos)
+        << repeat.words;
+  }
+  // The listing is the distinct keys in ascending order.
+  const std::vector<Step> listings = stepsOf(walk, "printout", 0);
+  ASSERT_EQ(listings.size(), 1U);
+  std::string expected =
+      "printout lists the " + countOf(distinct.size(), "distinct key") + " in order:";
+  for (const std::int32_t key : distinct) {
+    expected += " " + std::to_string(key);
+  }
+  EXPECT_EQ(listings[0].words, expected);
+  // The tree before the listing is the one sapling's plantKeys plants.
+  sapling::tree_el* root = nullptr;
+  sapling::plantKeys(keys, &root);
+  EXPECT_TRUE(sameTree(treeOf(listings[0]), saplingPart("tree", root)));
+  sapling::release(&root);
+  EXPECT_TRUE(treeOf(walk.steps.back()).cells.empty()) << "every element released";
+}
+
+TEST_P(SaplingOwnKeys, EveryStepAndEveryLandmarkFitsTheConsole) {
+  std::vector<std::string> args{"sapling"};
+  for (const std::string& a : keysArgs(GetParam().keys)) {
+    args.push_back(a);
+  }
+  const std::string landmarks = walk(args);
+  expectFitsConsole(landmarks, "sapling " + GetParam().name);
+  EXPECT_EQ(landmarks.substr(0, landmarks.find('\n')),
+            "sapling, with the keys given in place of keys drawn from a seed.");
+  EXPECT_NE(landmarks.find("Key " + std::to_string(GetParam().keys.size()) + " of " +
+                           std::to_string(GetParam().keys.size()) + ": "),
+            std::string::npos);
+  args.insert(args.begin(), "--every-step");
+  expectFitsConsole(walk(args), "sapling --every-step " + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SaplingOwnKeys, ::testing::ValuesIn(ownKeysCases()),
+                         [](const ::testing::TestParamInfo<OwnKeysCase>& p) {
+                           return p.param.name;
+                         });
+
+TEST(SaplingOwnKeys, TheOpeningCountsTheKeysGivenInWords) {
+  EXPECT_EQ(oneLine(recordedWith({3}).opening.at(1)).substr(0, 12), "One key is o");
+  EXPECT_EQ(recordedWith({3, 1, 2}).opening.at(1).substr(0, 16), "Three keys are o");
+}
+
+struct RefusalCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string line;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SaplingRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SaplingRefusal, WritesNothingOnStandardOutputAndQuotesTheArgument) {
+  std::vector<std::string> args{"sapling"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(walkthrough::run(args, out, err, 1), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+  EXPECT_NE(err.str().find("\nusage: walkthrough"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, SaplingRefusal,
+    ::testing::Values(
+        RefusalCase{"no_key",
+                    {"--keys"},
+                    "sapling: \"--keys\" needs 1 to 99 keys after it, and none is given"},
+        RefusalCase{"not_a_number",
+                    {"--keys", "1", "one"},
+                    "sapling: the key \"one\" is not a 32-bit decimal integer"},
+        RefusalCase{"outside_32_bits",
+                    {"--keys", "-2147483649"},
+                    "sapling: the key \"-2147483649\" is not a 32-bit decimal integer"},
+        RefusalCase{"seed_and_keys",
+                    {"--seed", "0", "--keys", "1"},
+                    "sapling: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
+                    "keys, --keys gives them"},
+        RefusalCase{
+            "a_number_before_keys", {"5", "--keys", "1"}, "sapling: unexpected argument \"5\""},
+        RefusalCase{"one_hundred_keys",
+                    [] {
+                      std::vector<std::string> args{"--keys"};
+                      for (int key = 1; key <= 100; ++key) {
+                        args.push_back(std::to_string(key));
+                      }
+                      return args;
+                    }(),
+                    "sapling takes at most 99 keys, and \"100\" is one more"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
+
+// --- The question of where each key is linked ---
+
+// Returns the key of the element whose left or right link leads to the element holding `key`
+// in the tree at `root`, found by walking sapling's own elements; nothing for the root.
+std::optional<std::int32_t> parentKey(const sapling::tree_el* root, std::int32_t key) {
+  const sapling::tree_el* parent = nullptr;
+  for (const sapling::tree_el* at = root; at != nullptr && at->val != key;
+       at = key < at->val ? at->left : at->right) {
+    parent = at;
+  }
+  return parent == nullptr ? std::nullopt : std::optional<std::int32_t>(parent->val);
+}
+
+TEST(SaplingQuestions, AskBelowWhichKeyEachKeyIsLinkedAsSaplingLinksIt) {
+  std::vector<std::vector<std::int32_t>> keyLists;
+  for (const OwnKeysCase& c : ownKeysCases()) {
+    keyLists.push_back(c.keys);
+  }
+  for (const std::uint32_t seed : {0U, 1U, 5489U}) {
+    keyLists.push_back(drawnKeys(seed));
+  }
+  for (const std::vector<std::int32_t>& keys : keyLists) {
+    const Walk walk = recordedWith(keys);
+    sapling::tree_el* root = nullptr;
+    sapling::plantKeys(keys, &root);
+    // A key once linked keeps its parent: the tree only grows.
+    std::set<std::int32_t> seen;
+    std::size_t questions = 0;
+    for (const Step& step : walk.steps) {
+      if (!step.question) {
+        continue;
+      }
+      ++questions;
+      EXPECT_TRUE(step.landmark);
+      EXPECT_TRUE(cites(step, "insert", 1));
+      const std::int32_t key = valueAt(treeOf(step), marked(step, Touch::linked, saplingTree));
+      const std::optional<std::int32_t> parent = parentKey(root, key);
+      ASSERT_TRUE(parent.has_value()) << "the root is asked nothing";
+      EXPECT_EQ(step.question->form, Question::Form::number);
+      EXPECT_EQ(step.question->answer, std::to_string(*parent));
+      EXPECT_EQ(step.question->ask.substr(step.question->ask.find(" is ")),
+                " is " + std::to_string(key) +
+                    ": below which key is it linked, as a whole number?");
+      // The step shows the answer: its words name the parent.
+      EXPECT_NE(step.words.find(" child of " + std::to_string(*parent) + "."), std::string::npos)
+          << step.words;
+      EXPECT_TRUE(seen.insert(key).second) << "one question per key linked";
+    }
+    const std::set<std::int32_t> distinct(keys.begin(), keys.end());
+    EXPECT_EQ(questions, distinct.size() - 1) << "every key linked but the root";
+    sapling::release(&root);
+  }
+}
+
+TEST(SaplingQuestions, TheDrawnWalkAsksThemTooWithTheKeyCountedAmongTheTen) {
+  const Walk walk = recorded(0);
+  std::vector<std::string> asks;
+  for (const Step& step : walk.steps) {
+    if (step.question) {
+      asks.push_back(step.question->ask);
+    }
+  }
+  ASSERT_FALSE(asks.empty());
+  EXPECT_EQ(asks[0], "Key 2 of 10 is 39: below which key is it linked, as a whole number?");
 }
 
 } // namespace

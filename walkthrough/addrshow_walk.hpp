@@ -184,7 +184,6 @@ inline Recorded recordAddrshow(const std::vector<std::string>& args, std::uint32
   addrshow_walk::Recorder recorder;
   recorder.a = &a;
   recorder.aPtrAddress = &aPtr;
-  recorder.walk.program = "addrshow";
   recorder.walk.opening.push_back("addrshow: an integer a = " + std::to_string(a) +
                                   " and a pointer aPtr = &a, whose value is the address of a.");
   std::ostringstream lines;

@@ -328,7 +328,6 @@ inline Recorded recordChainwalk(const std::vector<std::string>& args, std::uint3
                                                std::end(chainwalk::scenario))
                    : read.numbers;
   chainwalk_walk::Recorder recorder;
-  recorder.walk.program = "chainwalk";
   recorder.walk.opening.push_back(
       "chainwalk: a list of " + chainwalk_walk::numberName(values.size()) +
       (values.size() == 1 ? " cell" : " cells") +

@@ -78,13 +78,19 @@ inline std::string help() {
           "q to quit. --quiz asks, before each step whose outcome can be foreseen, what it\n"
           "will be, and ends with the score.\n"
           "\n"
-          "S is the key whose successor orchard finds, D the key it deletes; S, D and each\n"
-          "VALUE are 32-bit decimal integers (at most 999 values), a WORD has at most 50\n"
-          "letters and no white space, and a seed N is 0 to 2147483647. Without --seed the\n"
-          "seed comes from the clock and is written first, so that the run can be replayed.\n"
-          "Without S or D orchard chooses keys from its tree (one with a right subtree, one\n"
-          "with two children); without values heapdrill inserts 4 9 1 7 3, and with --\n"
-          "alone none; without a word mirrorword checks \"level\".\n";
+          "KEYS is --seed N or --keys K...: orchard and sapling draw their keys from the\n"
+          "seed N (0 to 2147483647), or insert the keys K given, every argument after\n"
+          "--keys, in that order: 2 to 99 keys for orchard, which keeps a repeated key, 1\n"
+          "to 99 for sapling, which leaves it out. Without KEYS the seed comes from the\n"
+          "clock and is written first, so that the run can be replayed. S is the key whose\n"
+          "successor orchard finds, D the key it deletes; without them orchard chooses\n"
+          "keys from its tree (one with a right subtree, one with two children).\n"
+          "S, D, N, each K and each VALUE are 32-bit decimal integers. heapdrill inserts\n"
+          "each VALUE and removes the smallest at each - (at most 999 held at once);\n"
+          "pilecap pushes each VALUE and pops at each pop; pileclone and chainwalk take at\n"
+          "most 99 values, ringsort 50; addrshow shows the integer N. A WORD has at most 50\n"
+          "letters and no white space. Without arguments each walk runs its program's own\n"
+          "scenario (heapdrill: 4 9 1 7 3, then one removal; mirrorword: \"level\").\n";
   return text.str();
 }
 

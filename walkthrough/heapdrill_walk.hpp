@@ -592,7 +592,6 @@ inline Question removalQuestion(std::int32_t answer) {
 // each command) times the number of elements.
 inline Walk recordHeapdrillScript(const std::vector<HeapCommand>& script) {
   Walk walk;
-  walk.program = "heapdrill";
   heapdrill::reset();
   walk.opening = heapdrillOpening();
   HeapRecorder recorder{&walk};

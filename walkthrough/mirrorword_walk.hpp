@@ -457,7 +457,6 @@ inline Recorded recordMirrorword(const std::vector<std::string>& args, std::uint
   }
 
   Walk walk;
-  walk.program = "mirrorword";
   mirrorword::stackSpace myStack;
   mirrorword::queueSpace myQueue;
   mirrorword::initialize(&myStack);

@@ -1,7 +1,8 @@
-// The walkthrough of orchard: the parent-linked search tree after its twenty insertions, the
-// path a successor query takes (down to the leftmost node of a right subtree, or up the parent
-// links), and a deletion: which node is spliced out, which key moves where, and the tree
-// afterwards. The tree, its nodes and every operation on them are orchard's own.
+// The walkthrough of orchard: the parent-linked search tree after its twenty insertions (or the
+// insertions of the keys given on the command line), the path a successor query takes (down to the
+// leftmost node of a right subtree, or up the parent links), and a deletion: which node is spliced
+// out, which key moves where, and the tree afterwards. The tree, its nodes and every operation on
+// them are orchard's own.
 //
 // The walk is recorded first: orchard's operations run with an observer, OrchardWatch, which
 // after each numbered step takes a snapshot of the real tree and keeps the nodes the step
@@ -15,6 +16,9 @@
 // Equal keys go right, so any two nodes holding one key lie on one path down the tree, one below
 // the other; no two of them share a depth, and a key with a depth names one node. The words of
 // each step give a node's place beside its key where they first name it.
+//
+// A quiz asks, on the landmark that shows each answer, for the successor's key and for the key
+// of the node spliced out; the answers are read from the recorded steps.
 #pragma once
 
 #include "../orchard/orchard.hpp"
@@ -44,6 +48,11 @@ namespace orchard_steps {
 // The header whose operations the walk takes, as each citation names it.
 inline const char* const orchardHeader = "orchard/orchard.hpp";
 
+// The keys a walk takes after --keys: at least two, so that a tree is left to list after the
+// deletion, and at most mostTreeKeys.
+inline constexpr std::size_t fewestKeys = 2;
+inline constexpr std::size_t mostKeys = mostTreeKeys;
+
 // The parts of an orchard snapshot: the tree reached from the root pointer, then, where a step
 // has one, the node it holds outside the tree (a new node not yet linked, the node spliced out,
 // a node just released).
@@ -53,13 +62,14 @@ inline constexpr int asidePartIndex = 1;
 // ---- Snapshots ----
 
 // Returns the tree at `root` as a part named "tree", its cells in preorder with their parent
-// links. Linear in the size of the tree.
+// links, as deep as a tree of the most keys given can be. Linear in the size of the tree.
 inline Part takeOrchard(const orchard::fruit* root) {
   return takeTree<orchard::fruit>(
       "tree", root, [](const orchard::fruit& node) { return node.leftPtr; },
       [](const orchard::fruit& node) { return node.rightPtr; },
       [](const orchard::fruit& node) { return node.mellowness; },
-      [](const orchard::fruit& node) -> const orchard::fruit* { return node.parentPtr; });
+      [](const orchard::fruit& node) -> const orchard::fruit* { return node.parentPtr; },
+      deepestTreeLevelTaken);
 }
 
 // Returns the cell number of each node of the tree at `root` in its snapshot `tree`, found by
@@ -223,6 +233,52 @@ inline std::int32_t chooseDeletion(const Part& tree) {
   return tree.cells[static_cast<std::size_t>(cell == nullLink ? tree.entry : cell)].value;
 }
 
+// ---- Reading the recorded steps ----
+
+// The steps of one part of the scenario: those after one landmark up to the next, that one
+// included.
+using Steps = std::vector<const Step*>;
+
+// Returns the steps of `walk` cut after each landmark. Linear in the number of steps.
+inline std::vector<Steps> partsOfScenario(const Walk& walk) {
+  std::vector<Steps> parts(1);
+  for (const Step& step : walk.steps) {
+    parts.back().push_back(&step);
+    if (step.landmark) {
+      parts.emplace_back();
+    }
+  }
+  parts.pop_back();
+  return parts;
+}
+
+// Tells whether `step` cites step `number` of `operation`. Linear in the name's length.
+inline bool cites(const Step& step, const char* operation, int number) {
+  return step.citation.operation == operation && step.citation.step == number;
+}
+
+// Returns the first of `steps` that cites step `number` of `operation`, or null. Linear.
+inline const Step* findStep(const Steps& steps, const char* operation, int number) {
+  for (const Step* step : steps) {
+    if (cites(*step, operation, number)) {
+      return step;
+    }
+  }
+  return nullptr;
+}
+
+// Returns the cell the `which`-th mark of `step` names, in the part it names. Constant time.
+inline const Cell& markedCell(const Step& step, std::size_t which) {
+  const Mark& mark = step.marks[which];
+  return step.snapshot.parts[static_cast<std::size_t>(mark.part)]
+      .cells[static_cast<std::size_t>(mark.cell)];
+}
+
+// Returns the tree part of a step's snapshot. Constant time.
+inline const Part& treeOf(const Step& step) {
+  return step.snapshot.parts[treePartIndex];
+}
+
 // ---- Recording ----
 
 // The observer the walk hands to orchard's operations. At each step it is called with, it takes
@@ -238,6 +294,7 @@ struct OrchardWatch {
   const orchard::FruitPtr* root;
   std::int32_t sought = 0; // the key Tree_Search is looking for, set by the walk
   int insertions = 0;      // the insertions linked so far
+  std::size_t insertionCount = orchard::keyCount; // the insertions the walk makes in all
 
   // The node spliced out, from Tree_Deletion's step 2 until it is released: its key and its
   // place in the tree before step 3 unlinked it.
@@ -341,8 +398,8 @@ struct OrchardWatch {
       now.mark(Touch::linked, z);
       now.mark(Touch::linked, y);
       ++insertions;
-      words = "Insertion " + std::to_string(insertions) + " of " +
-              std::to_string(orchard::keyCount) + ": " + key(z) +
+      words = "Insertion " + std::to_string(insertions) + " of " + std::to_string(insertionCount) +
+              ": " + key(z) +
               (y == nullptr ? " becomes the root of the empty tree."
                             : " is linked in as " + placeOf(now.tree(), now.cellOf(z)) +
                                   ", its parent link naming " + key(y) + ".");
@@ -464,25 +521,98 @@ inline void markLandmark(Walk& walk) {
   walk.steps.back().landmark = true;
 }
 
-// orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1.
-static_assert(orchard::keyCount >= 2, "the listing needs a tree left after one deletion");
+// ---- Questions ----
 
-// Records orchard's scenario with the keys plantTree draws for `seed`, the successor query for
-// `successor` and the deletion of `deletion` (each chosen from the snapshot of the planted tree
-// when not given), and releases every node before it returns. Six landmarks, one after each
-// part. Time proportional to the number of steps times the size of the tree.
-inline Walk recordOrchardWalk(std::uint32_t seed, std::optional<std::int32_t> successor,
+// Sets on the landmark of the successor query, which shows the answer, the question of the
+// successor of `k`: its key (a whole number), read from the node Tree_Minimum returned at its
+// step 2 or the node Tree_Successor's step 3 reached; where the climb ran past the root, whether
+// k has a successor at all (no). No question where k is not a key. Constant time.
+inline void askSuccessor(Step& landmark, std::int32_t k) {
+  const std::string key = std::to_string(k);
+  if (cites(landmark, "Tree_Minimum", 2)) {
+    landmark.question = Question{"What is the successor of " + key +
+                                     ", the key that follows it in order, as a whole number?",
+                                 Question::Form::number,
+                                 {},
+                                 std::to_string(markedCell(landmark, 0).value)};
+  } else if (cites(landmark, "Tree_Successor", 3) && landmark.marks.size() == 2) {
+    landmark.question = Question{"What is the successor of " + key +
+                                     ", the key that follows it in order, as a whole number?",
+                                 Question::Form::number,
+                                 {},
+                                 std::to_string(markedCell(landmark, 1).value)};
+  } else if (cites(landmark, "Tree_Successor", 3)) {
+    landmark.question = Question{"Does " + key +
+                                     " have a successor, a key that follows it in "
+                                     "order, yes or no?",
+                                 Question::Form::yesNo,
+                                 {},
+                                 "no"};
+  }
+}
+
+// Sets on the landmark of the deletion of `k`, the release of the node Tree_Deletion handed
+// back, the question of which node is spliced out: the key it holds (a whole number), read from
+// the node released. No question where k is not a key. Constant time.
+inline void askSpliced(Step& landmark, std::int32_t k) {
+  if (!cites(landmark, "deleteKey", 2)) {
+    return;
+  }
+  landmark.question = Question{"Which key does the node spliced out to delete " +
+                                   std::to_string(k) + " hold, as a whole number?",
+                               Question::Form::number,
+                               {},
+                               std::to_string(markedCell(landmark, 0).value)};
+}
+
+// Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
+// its answer, so that a quiz over the landmarks alone asks them all: the successor (the third
+// part of the scenario) and the node spliced out (the fourth). Linear in the number of steps.
+inline void askQuestions(Walk& walk) {
+  std::vector<std::vector<Step*>> parts(1);
+  for (Step& step : walk.steps) {
+    parts.back().push_back(&step);
+    if (step.landmark) {
+      parts.emplace_back();
+    }
+  }
+  if (parts.size() < 5) {
+    return;
+  }
+  // The last step of each part is its landmark.
+  askSuccessor(*parts[2].back(), static_cast<std::int32_t>(walk.facts.at("successor")));
+  askSpliced(*parts[3].back(), static_cast<std::int32_t>(walk.facts.at("deletion")));
+}
+
+// orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
+// less than the keys given, of which there are at least fewestKeys.
+static_assert(orchard::keyCount >= 2 && fewestKeys >= 2,
+              "the listing needs a tree left after one deletion");
+
+// Records orchard's scenario with the keys `given` (planted by plantKeys in their order), or
+// when none is given the keys plantTree draws for `seed`; the successor query for `successor`
+// and the deletion of `deletion` (each chosen from the snapshot of the planted tree when not
+// given); and releases every node before it returns. Six landmarks, one after each part, and a
+// question on the landmarks of the successor query and the deletion. Time proportional to the
+// number of steps times the size of the tree.
+inline Walk recordOrchardWalk(std::uint32_t seed, const std::vector<std::int32_t>& given,
+                              std::optional<std::int32_t> successor,
                               std::optional<std::int32_t> deletion) {
   Walk walk;
-  walk.program = "orchard";
-  walk.opening.push_back("orchard, seed " + std::to_string(seed) +
-                         " (replay: walkthrough orchard --seed " + std::to_string(seed) + ")");
-  walk.facts["seed"] = seed;
   orchard::FruitPtr root = nullptr;
   OrchardWatch watch{&walk, &root};
 
-  // 1. orchard's own tree of twenty insertions.
-  orchard::plantTree(&root, seed, watch);
+  // 1. orchard's own tree: the twenty insertions of the keys it draws, or of the keys given.
+  if (given.empty()) {
+    walk.opening.push_back("orchard, seed " + std::to_string(seed) +
+                           " (replay: walkthrough orchard --seed " + std::to_string(seed) + ")");
+    orchard::plantTree(&root, seed, watch);
+  } else {
+    walk.opening.push_back("orchard, with the keys given in place of keys drawn from a seed.");
+    walk.facts["keysGiven"] = static_cast<std::int64_t>(given.size());
+    watch.insertionCount = given.size();
+    orchard::plantKeys(&root, given, watch);
+  }
   markLandmark(walk);
   const Part planted = walk.steps.back().snapshot.parts[treePartIndex];
 
@@ -517,15 +647,25 @@ inline Walk recordOrchardWalk(std::uint32_t seed, std::optional<std::int32_t> su
   // 6. Every node handed back.
   orchard::Tree_Release(&root, watch);
   markLandmark(walk);
+  askQuestions(walk);
   return walk;
 }
 
-// Reads orchard's arguments ([--seed N] [S [D]]) and records its walk, or refuses them.
-// Without a seed the walk takes `clockSeed`. Time as recordOrchardWalk.
+// Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., --keys taking every
+// argument after it) and records its walk, or refuses them. Without a seed or keys the walk takes
+// `clockSeed`. Time as recordOrchardWalk.
 inline Recorded recordOrchard(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  const Arguments read = readArguments("orchard", args, true, 2);
+  const KeysGiven keys = readKeysGiven("orchard", args, fewestKeys, mostKeys);
+  if (!keys.refusal.empty()) {
+    return refused(keys.refusal);
+  }
+  const Arguments read = readArguments("orchard", keys.before, true, 2);
   if (!read.refusal.empty()) {
     return refused(read.refusal);
+  }
+  if (keys.given && read.seed) {
+    return refused("orchard: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
+                   "keys, --keys gives them");
   }
   std::optional<std::int32_t> successor;
   std::optional<std::int32_t> deletion;
@@ -535,54 +675,11 @@ inline Recorded recordOrchard(const std::vector<std::string>& args, std::uint32_
   if (read.numbers.size() > 1) {
     deletion = read.numbers[1];
   }
-  return Recorded{recordOrchardWalk(read.seed ? *read.seed : clockSeed, successor, deletion), ""};
+  return Recorded{
+      recordOrchardWalk(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion), ""};
 }
 
-// ---- Reading the recorded steps ----
-
-// The steps of one part of the scenario: those after one landmark up to the next, that one
-// included.
-using Steps = std::vector<const Step*>;
-
-// Returns the steps of `walk` cut after each landmark. Linear in the number of steps.
-inline std::vector<Steps> partsOfScenario(const Walk& walk) {
-  std::vector<Steps> parts(1);
-  for (const Step& step : walk.steps) {
-    parts.back().push_back(&step);
-    if (step.landmark) {
-      parts.emplace_back();
-    }
-  }
-  parts.pop_back();
-  return parts;
-}
-
-// Tells whether `step` cites step `number` of `operation`. Linear in the name's length.
-inline bool cites(const Step& step, const char* operation, int number) {
-  return step.citation.operation == operation && step.citation.step == number;
-}
-
-// Returns the first of `steps` that cites step `number` of `operation`, or null. Linear.
-inline const Step* findStep(const Steps& steps, const char* operation, int number) {
-  for (const Step* step : steps) {
-    if (cites(*step, operation, number)) {
-      return step;
-    }
-  }
-  return nullptr;
-}
-
-// Returns the cell the `which`-th mark of `step` names, in the part it names. Constant time.
-inline const Cell& markedCell(const Step& step, std::size_t which) {
-  const Mark& mark = step.marks[which];
-  return step.snapshot.parts[static_cast<std::size_t>(mark.part)]
-      .cells[static_cast<std::size_t>(mark.cell)];
-}
-
-// Returns the tree part of a step's snapshot. Constant time.
-inline const Part& treeOf(const Step& step) {
-  return step.snapshot.parts[treePartIndex];
-}
+// ---- Counts in words ----
 
 // Returns "One" to "Twenty" for 1 to 20, and the digits for any other count, to open a
 // sentence. Constant time.
@@ -602,23 +699,25 @@ inline std::string keysCounted(std::size_t count) {
 // ---- The landmarks ----
 
 // Writes the planted tree from its steps: the keys in the order of their insertions (each
-// insertion's step 3 marks the new node first) and the tree after the last. Linear in the
-// number of steps and the size of the tree.
-inline void writePlanting(std::ostream& out, const Steps& steps) {
+// insertion's step 3 marks the new node first), drawn by orchard or `given` on the command line,
+// and the tree after the last. Linear in the number of steps and the size of the tree.
+inline void writePlanting(std::ostream& out, const Steps& steps, bool given) {
   std::vector<std::int32_t> keys;
   for (const Step* step : steps) {
     if (cites(*step, "Tree_Insertion", 3)) {
       keys.push_back(markedCell(*step, 0).value);
     }
   }
-  say(out, "Step 1. " + countOpening(keys.size()) + " keys below " +
-               std::to_string(orchard::keyBound) +
-               ", inserted in this order (a key equal to a node's goes to its right):");
+  const std::string which =
+      given ? "The keys given"
+            : countOpening(keys.size()) + " keys below " + std::to_string(orchard::keyBound);
+  say(out,
+      "Step 1. " + which + ", inserted in this order (a key equal to a node's goes to its right):");
   writeWrapped(out, "  ", "  ", decimalWords(keys));
   say(out, "The tree, drawn sideways: the root at the left, right subtrees above, left "
            "subtrees below.");
   out << std::endl;
-  drawTreePart(out, treeOf(*steps.back()), "(empty tree)");
+  drawTreeToFit(out, treeOf(*steps.back()), treePartIndex, {}, "(empty tree)");
   out << std::endl;
 }
 
@@ -758,7 +857,7 @@ inline void writeDeletion(std::ostream& out, const Steps& steps, std::int32_t k)
                              : "Tree_Deletion hands back the spliced-out node, which is "
                                "released. The tree now:");
   out << std::endl;
-  drawTreePart(out, treeOf(*steps.back()), "(empty tree)");
+  drawTreeToFit(out, treeOf(*steps.back()), treePartIndex, {}, "(empty tree)");
   out << std::endl;
 }
 
@@ -786,7 +885,7 @@ inline void writeOrchardLandmarks(std::ostream& out, const Walk& walk) {
   if (parts.size() < 6) {
     return;
   }
-  writePlanting(out, parts[0]);
+  writePlanting(out, parts[0], walk.facts.count("keysGiven") > 0);
   writeEnds(out, parts[1]);
 
   const auto fact = [&walk](const char* name) { return walk.facts.at(name); };
@@ -816,7 +915,7 @@ inline void drawOrchardStep(std::ostream& out, const Step& step) {
   if (parts.empty()) {
     return;
   }
-  drawMarkedTreePart(out, parts[treePartIndex], treePartIndex, step.marks, "(empty tree)");
+  drawTreeToFit(out, parts[treePartIndex], treePartIndex, step.marks, "(empty tree)");
   if (parts.size() > asidePartIndex) {
     const Part& aside = parts[asidePartIndex];
     out << aside.name << ": " << aside.cells[0].value
@@ -832,7 +931,7 @@ using orchard_steps::writeOrchardLandmarks;
 
 // The entry of orchard in the table of programs.
 inline const Program orchardProgram{"orchard",
-                                    "orchard [--seed N] [S [D]]",
+                                    "orchard [S [D]] [KEYS]",
                                     "search tree with parent links: successor, deletion",
                                     orchard_steps::orchardHeader,
                                     recordOrchard,

@@ -168,7 +168,6 @@ inline void noteDropped(Step& step, std::int32_t x) {
 // linear in the size of the stack, at most 8 cells.
 inline Walk recordPilecapScript(const std::vector<StackCommand>& script, bool scenario) {
   Walk walk;
-  walk.program = "pilecap";
   walk.opening.push_back("pilecap: a linked stack that holds at most " +
                          std::to_string(pilecap::capacity) +
                          " values; a push onto a full stack is dropped and a pop from an empty "

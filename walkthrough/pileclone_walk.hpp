@@ -119,7 +119,6 @@ inline Recorded recordPileclone(const std::vector<std::string>& args, std::uint3
                                                std::end(pileclone::scenario))
                    : read.numbers;
   Walk walk;
-  walk.program = "pileclone";
   walk.opening.push_back(
       "pileclone: a linked stack is copied in the same order through a turning stack.");
 

@@ -283,7 +283,6 @@ inline Recorded recordRingsort(const std::vector<std::string>& args, std::uint32
   ringsort_walk::Recorder recorder;
   recorder.head1 = &head1;
   recorder.head2 = &head2;
-  recorder.walk.program = "ringsort";
   recorder.walk.opening.push_back(
       "ringsort: a ring is a linked list whose last cell links back to the first. Each value is "
       "put at the front of ring 1, which is then sorted by selection into ring 2.");

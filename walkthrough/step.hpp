@@ -148,7 +148,6 @@ inline bool cites(const Step& step, const std::string& operation, int number) {
 // values a walk's console form needs besides its steps (a seed, the numbers chosen) are kept
 // in `facts` by name.
 struct Walk {
-  std::string program;
   std::vector<std::string> opening;
   std::vector<Step> steps;
   std::map<std::string, std::int64_t> facts;
