@@ -976,8 +976,9 @@ TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) 
     const orchard::FruitPtr found = orchard::Tree_Search(twin.root, query);
     const orchard::FruitPtr after = found == nullptr ? nullptr : orchard::Tree_Successor(found);
     // Read before the deletion, which may release that node.
-    const std::optional<std::int32_t> next =
-        after == nullptr ? std::nullopt : std::optional<std::int32_t>(after->mellowness);
+    // (A key and a flag rather than an optional, which GCC's -O3 takes for maybe uninitialized.)
+    const bool hasNext = after != nullptr;
+    const std::int32_t nextKey = hasNext ? after->mellowness : 0;
     const orchard::FruitPtr z = orchard::Tree_Search(twin.root, victim);
     std::optional<std::int32_t> spliced;
     if (z != nullptr) {
@@ -996,13 +997,13 @@ TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) 
       ++expected;
       ASSERT_TRUE(successorLandmark.question.has_value());
       const Question& q = *successorLandmark.question;
-      if (!next) {
+      if (!hasNext) {
         EXPECT_EQ(q.form, Question::Form::yesNo);
         EXPECT_EQ(q.answer, "no");
         EXPECT_NE(q.ask.find(" yes or no?"), std::string::npos) << q.ask;
       } else {
         EXPECT_EQ(q.form, Question::Form::number);
-        EXPECT_EQ(q.answer, std::to_string(*next));
+        EXPECT_EQ(q.answer, std::to_string(nextKey));
         EXPECT_NE(q.ask.find("successor of " + std::to_string(query)), std::string::npos);
         EXPECT_NE(q.ask.find(" as a whole number?"), std::string::npos) << q.ask;
       }
