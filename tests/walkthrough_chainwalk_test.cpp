@@ -308,13 +308,7 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
 class ChainwalkRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ChainwalkRefusal, SaysWhyOnOneLineAndWritesNothingOnStandardOutput) {
-  std::vector<std::string> args{"chainwalk"};
-  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(run(args, out, err, 1), badUse);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+  expectRefusal("chainwalk", GetParam().args, GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -289,13 +289,7 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
 class RingsortRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RingsortRefusal, SaysWhyOnOneLineAndWritesNothingOnStandardOutput) {
-  std::vector<std::string> args{"ringsort"};
-  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(run(args, out, err, 1), badUse);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+  expectRefusal("ringsort", GetParam().args, GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

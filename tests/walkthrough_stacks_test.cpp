@@ -698,13 +698,7 @@ void PrintTo(const PilecloneRefusalCase& c, std::ostream* out) {
 class PilecloneRefusal : public testing::TestWithParam<PilecloneRefusalCase> {};
 
 TEST_P(PilecloneRefusal, SaysWhyOnOneLineAndWritesNothingOnStandardOutput) {
-  std::vector<std::string> args{"pileclone"};
-  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(run(args, out, err, 1), badUse);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().line);
+  expectRefusal("pileclone", GetParam().args, GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,4 +88,17 @@ inline std::vector<walkthrough::Step> stepsOf(const walkthrough::Walk& walk,
   return found;
 }
 
+// Runs walkthrough on `program` and then `args`, expecting a refusal: status 2, nothing on
+// standard output, and "walkthrough: " and `line` as the first line of standard error.
+inline void expectRefusal(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& line) {
+  std::vector<std::string> all{program};
+  all.insert(all.end(), args.begin(), args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(walkthrough::run(all, out, err, 1), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + line);
+}
+
 } // namespace walkfixture
