@@ -179,15 +179,6 @@ void PrintTo(const OwnRingCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// Returns `values` as the arguments of a walk, each in decimal.
-std::vector<std::string> argumentsOf(const std::vector<std::int32_t>& values) {
-  std::vector<std::string> args;
-  for (const std::int32_t x : values) {
-    args.push_back(std::to_string(x));
-  }
-  return args;
-}
-
 // The walk of ringsort recorded on `values`.
 Walk recordedOn(const std::vector<std::int32_t>& values) {
   const Recorded record = recordRingsort(argumentsOf(values), 1);

@@ -584,15 +584,6 @@ void PrintTo(const OwnSourceCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// Returns `values` as the arguments of a walk, each in decimal.
-std::vector<std::string> argumentsOf(const std::vector<std::int32_t>& values) {
-  std::vector<std::string> args;
-  for (const std::int32_t x : values) {
-    args.push_back(std::to_string(x));
-  }
-  return args;
-}
-
 // The walk of pileclone recorded on `values`.
 Walk pilecloneOn(const std::vector<std::int32_t>& values) {
   const Recorded made = recordPileclone(argumentsOf(values), 1);

@@ -101,4 +101,13 @@ inline void expectRefusal(const std::string& program, const std::vector<std::str
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + line);
 }
 
+// Returns `values` as the arguments of a walk, each in decimal.
+inline std::vector<std::string> argumentsOf(const std::vector<std::int32_t>& values) {
+  std::vector<std::string> args;
+  for (const std::int32_t x : values) {
+    args.push_back(std::to_string(x));
+  }
+  return args;
+}
+
 } // namespace walkfixture

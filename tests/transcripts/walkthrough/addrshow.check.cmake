@@ -3,26 +3,5 @@
 # each must be in pointer form and they must differ; then the whole output must be
 # addrshow.template with them put in for @A@ and @P@, so that the value of aPtr is the address
 # of a wherever it is shown and the arrow is drawn.
-foreach(name IN ITEMS a aPtr)
-  if(NOT OUTPUT MATCHES "\n  address of ${name} +(0x[0-9a-f]+)\n")
-    message(FATAL_ERROR "no line \"address of ${name} ADDRESS\"\n${report}")
-  endif()
-  set(address "${CMAKE_MATCH_1}")
-  string(LENGTH "${address}" length)
-  if(NOT address MATCHES "^0x[1-9a-f][0-9a-f]*$" OR length GREATER 18)
-    message(FATAL_ERROR "${address} is not an address in pointer form\n${report}")
-  endif()
-  set(address_of_${name} "${address}")
-endforeach()
-if(address_of_a STREQUAL address_of_aPtr)
-  message(FATAL_ERROR "a and aPtr cannot be stored at one address\n${report}")
-endif()
-set(A "${address_of_a}")
-set(P "${address_of_aPtr}")
-file(READ ${CMAKE_CURRENT_LIST_DIR}/addrshow.template template)
-string(CONFIGURE "${template}" expected @ONLY)
-if(NOT OUTPUT STREQUAL expected)
-  visible("${expected}" expected_shown)
-  message(FATAL_ERROR "standard output differs from addrshow.template with a at ${A} and aPtr "
-                      "at ${P}\nexpected:\n${expected_shown}\n${report}")
-endif()
+set(template_name addrshow.template)
+include(${CMAKE_CURRENT_LIST_DIR}/addresses_of_a.cmake)
