@@ -89,6 +89,8 @@ TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
   EXPECT_EQ(err.str(),
             std::string(GetParam().line) + "\n" +
                 "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
+                "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
+                "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
                 "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
                 "chainwalk,\n"
                 "ringsort, sapling or addrshow; walkthrough --help says what each one "

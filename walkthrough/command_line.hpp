@@ -3,11 +3,16 @@
 // then the usage, on standard error, exit status 2) and the help text. Everything it says of
 // the programs comes from the one table of them, programs().
 //
-//   walkthrough [--every-step] PROGRAM [ARGUMENT...]
+//   walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]
+//   walkthrough --html PROGRAM [ARGUMENT...]
+//   walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...]
 //   walkthrough --help
 #pragma once
 
+#include "arguments.hpp"
+#include "figures.hpp"
 #include "lines.hpp"
+#include "page.hpp"
 #include "program.hpp"
 #include "programs.hpp"
 #include "refusal.hpp"
@@ -21,6 +26,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walkthrough {
@@ -28,9 +34,11 @@ namespace walkthrough {
 // The exit status of a refused command line.
 inline constexpr int badUse = 2;
 
-// The first line of the usage and of the help.
+// The first lines of the usage and of the help: the console forms, the page and the figure.
 inline const char* const usageLine =
-    "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]";
+    "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
+    "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
+    "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the
 // programs from the table, wrapped to the console. Linear in the number of programs.
@@ -77,6 +85,10 @@ inline std::string help() {
           "the next step, b for the one before, a number for that step, l for the last,\n"
           "q to quit. --quiz asks, before each step whose outcome can be foreseen, what it\n"
           "will be, and ends with the score.\n"
+          "--html writes one HTML page of every step, each drawn as a figure beside the\n"
+          "code that made it, with buttons, a slider and the keys Left, Right, Home and End\n"
+          "to step through them; PAGE.html#step-N opens step N. The page is self-contained.\n"
+          "--svg writes one step's figure as an SVG file: the last step, or step N.\n"
           "\n"
           "KEYS is --seed N or --keys K...: orchard and sapling draw their keys from the\n"
           "seed N (0 to 2147483647), or insert the keys K given, every argument after\n"
@@ -110,6 +122,75 @@ inline const Program* findProgram(const std::string& name) {
   return nullptr;
 }
 
+// The options given before the program's name.
+struct Options {
+  bool everyStep = false;
+  bool stepping = false;
+  bool quizzing = false;
+  bool html = false;
+  bool svg = false;
+  std::optional<std::size_t> svgStep;
+  int given = 0; // how many options were given
+};
+
+// Tells whether `word` is one of the options. Constant time.
+inline bool isOption(const std::string& word) {
+  return word == "--every-step" || word == "--step" || word == "--quiz" || word == "--html" ||
+         word == "--svg" || word == "--svg-step";
+}
+
+// Reads the option at the front of `rest` into `options` and takes it (and its value) off
+// `rest`; returns why it is refused, if it is: given twice, or --svg-step without a step number
+// from 1 up. Constant time but for the length of the words.
+inline std::optional<std::string> readOption(std::vector<std::string>& rest, Options& options) {
+  const std::string option = rest[0];
+  rest.erase(rest.begin());
+  ++options.given;
+  if (option == "--svg-step") {
+    if (options.svgStep) {
+      return option + " is given twice";
+    }
+    const std::optional<std::int32_t> number = rest.empty() ? std::nullopt : wholeNumber(rest[0]);
+    if (!number || *number < 1) {
+      return "--svg-step needs a step number from 1 up";
+    }
+    options.svgStep = static_cast<std::size_t>(*number);
+    rest.erase(rest.begin());
+    return std::nullopt;
+  }
+  bool& flag = option == "--step"   ? options.stepping
+               : option == "--quiz" ? options.quizzing
+               : option == "--html" ? options.html
+               : option == "--svg"  ? options.svg
+                                    : options.everyStep;
+  if (flag) {
+    return option + " is given twice";
+  }
+  flag = true;
+  return std::nullopt;
+}
+
+// Returns why the options given do not go together, if they do not: --html and --svg each
+// draw the walk their own way, alone; --svg-step names the step --svg draws. Constant time.
+inline std::optional<std::string> refuseCombination(const Options& options) {
+  const char* console = options.everyStep  ? "--every-step"
+                        : options.stepping ? "--step"
+                        : options.quizzing ? "--quiz"
+                                           : nullptr;
+  if (options.html && options.svg) {
+    return std::string("--html and --svg cannot be given together");
+  }
+  for (const auto& [given, name] : {std::pair{options.html, "--html"}, {options.svg, "--svg"}}) {
+    if (given && console != nullptr) {
+      return std::string(name) + " and " + console + " cannot be given together";
+    }
+  }
+  if (options.svgStep && !options.svg) {
+    return std::string("--svg-step needs --svg");
+  }
+  return std::nullopt;
+}
+
 // Runs walkthrough on the command-line arguments `args` (the program's name not included),
 // writing the walk or the help to `out` and any refusal to `err`, and reading the commands of
 // --step from `in`; `clockSeed` is the seed used when none is given. Returns the exit status: 0,
@@ -118,17 +199,14 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
                std::ostream& err, std::uint32_t clockSeed) {
   std::vector<std::string> rest = args;
   // 1. The options before the program's name, in any order, each at most once.
-  bool everyStep = false;
-  bool stepping = false;
-  bool quizzing = false;
-  while (!rest.empty() &&
-         (rest[0] == "--every-step" || rest[0] == "--step" || rest[0] == "--quiz")) {
-    bool& option = rest[0] == "--step" ? stepping : rest[0] == "--quiz" ? quizzing : everyStep;
-    if (option) {
-      return refuse(err, rest[0] + " is given twice");
+  Options options;
+  while (!rest.empty() && isOption(rest[0])) {
+    if (const std::optional<std::string> why = readOption(rest, options)) {
+      return refuse(err, *why);
     }
-    option = true;
-    rest.erase(rest.begin());
+  }
+  if (const std::optional<std::string> why = refuseCombination(options)) {
+    return refuse(err, *why);
   }
   if (rest.empty()) {
     return refuse(err, "no program named");
@@ -137,7 +215,7 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   const std::string name = rest[0];
   rest.erase(rest.begin());
   if (name == "--help" || name == "-h") {
-    if (everyStep || stepping || quizzing || !rest.empty()) {
+    if (options.given > 0 || !rest.empty()) {
       return refuse(err, name + " takes no arguments");
     }
     out << help() << std::flush;
@@ -152,16 +230,29 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!recorded.walk) {
     return refuse(err, recorded.refusal);
   }
+  const Walk& walk = *recorded.walk;
   int status = 0;
-  if (stepping) {
+  if (options.html) {
+    writePage(out, *program, rest, walk);
+  } else if (options.svg) {
+    const std::size_t total = walk.steps.size();
+    const std::size_t number = options.svgStep.value_or(total);
+    if (total == 0 || number > total) {
+      return refuse(err, total == 0 ? "the walk has no step to draw"
+                                    : "--svg-step " + std::to_string(number) + ": the walk has " +
+                                          countOf(total, "step"));
+    }
+    out << standaloneSvg(walk.steps[number - 1], number, total);
+  } else if (options.stepping) {
     Quiz quiz(in, out);
-    status = stepThrough(in, out, *program, *recorded.walk, everyStep, quizzing ? &quiz : nullptr);
-  } else if (quizzing) {
-    status = quizThrough(in, out, *program, *recorded.walk, everyStep);
-  } else if (everyStep) {
-    writeEveryStep(out, *program, *recorded.walk);
+    status =
+        stepThrough(in, out, *program, walk, options.everyStep, options.quizzing ? &quiz : nullptr);
+  } else if (options.quizzing) {
+    status = quizThrough(in, out, *program, walk, options.everyStep);
+  } else if (options.everyStep) {
+    writeEveryStep(out, *program, walk);
   } else {
-    program->writeLandmarks(out, *recorded.walk);
+    program->writeLandmarks(out, walk);
   }
   out << std::flush;
   return status;

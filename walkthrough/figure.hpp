@@ -123,6 +123,17 @@ inline std::string escapedMarkup(const std::string& text) {
   return out;
 }
 
+// Returns `text` with each unbroken space of the console's wrapping (lines.hpp) made a plain
+// space, as a figure or a page shows it (a page wraps its text itself). Linear in its length.
+inline std::string plainText(std::string text) {
+  for (char& c : text) {
+    if (c == '\x1f') {
+      c = ' ';
+    }
+  }
+  return text;
+}
+
 // Returns `value` rounded to the nearest whole number, halves upwards (as the page's script
 // rounds, so both draw the same arrowhead). Constant time.
 inline long roundedHalfUp(double value) {

@@ -76,7 +76,7 @@ inline std::string stepName(std::size_t number, std::size_t total) {
 // and each part's description. Linear in the size of the snapshot and the number of marks.
 inline Figure figureOf(const Step& step, std::size_t number, std::size_t total) {
   Figure figure;
-  figure.title = stepName(number, total) + ": " + step.words;
+  figure.title = stepName(number, total) + ": " + plainText(step.words);
   figure.description = stepName(number, total) + ".";
   int top = figureMargin;
   int widest = 0;

@@ -7,6 +7,8 @@ if(NOT OUTPUT STREQUAL "")
 endif()
 string(CONCAT wanted "${expected_error}\n"
        "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
+       "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
+       "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
        "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, chainwalk,\n"
        "ringsort, sapling or addrshow; walkthrough --help says what each one takes.\n")
 if(NOT stderr_text STREQUAL wanted)
