@@ -463,6 +463,15 @@ TEST(TreeFigure, AParentLinkOutsideTheTreeEndsAtAQuestionMark) {
   EXPECT_EQ(stubs[0].label, "?");
   const Item root = nodeOfCell(part, drawing).at(0);
   EXPECT_LT(stubs[0].y1, root.y1);
+  // The arrow runs up from the root to the "?", and 30's parent link up to the root.
+  const std::vector<Item> up = itemsOf(drawing.items, Glyph::arrow, "parent-link");
+  ASSERT_EQ(up.size(), 2U);
+  const bool rootFirst = touchesBox(up[0].x1, up[0].y1, root);
+  const Item& toStub = rootFirst ? up[0] : up[1];
+  EXPECT_TRUE(touchesBox(toStub.x1, toStub.y1, root));
+  EXPECT_LT(toStub.y2, toStub.y1);
+  EXPECT_GT(toStub.y2, stubs[0].y1);
+  EXPECT_TRUE(joined(up, nodeOfCell(part, drawing).at(1), root));
   expectWithinDrawing(drawing);
 }
 

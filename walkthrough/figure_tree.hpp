@@ -343,17 +343,19 @@ struct TreeDrawer {
           arrowBetween(key, box(cell), box(parent), linkOffset(), "link parent-link"));
       return;
     }
-    // Up from the corner away from the node it was reached from (a root: the right one).
+    // Up from the corner away from the node it was reached from; a root's slants off to the
+    // right, clear of its name above it.
     const int from = places.reachedFrom[static_cast<std::size_t>(cell)];
     const NodeBox own = box(cell);
     const bool rightSide = from == nullLink || box(from).cx <= own.cx;
-    const double side = rightSide ? 1 : -1;
-    const double reach = from == nullLink ? std::max(own.halfWidth - 6, 26.0) : own.halfWidth - 6;
-    const int x = static_cast<int>(roundedHalfUp(own.cx + side * reach));
+    const int side = rightSide ? 1 : -1;
+    const int x = static_cast<int>(roundedHalfUp(own.cx + side * (own.halfWidth - 6)));
+    const int tip = x + (from == nullLink ? 18 : 0);
     const int top = static_cast<int>(roundedHalfUp(own.cy - own.halfHeight));
-    drawing.items.push_back(Item{key, Glyph::arrow, x, top - 14, x, top, "link parent-link", ""});
-    drawing.items.push_back(Item{key + "t", Glyph::label, x, top - 17, 0, 0, "null", "?"});
-    drawing.width = std::max(drawing.width, x + 8);
+    drawing.items.push_back(Item{key, Glyph::arrow, x, top, tip, top - 11, "link parent-link", ""});
+    drawing.items.push_back(Item{key + "t", Glyph::label, tip + (from == nullLink ? 4 : 0),
+                                 top - 13, 0, 0, "null", "?"});
+    drawing.width = std::max(drawing.width, tip + 11);
   }
 
   // Draws the name "root" above the root and an arrow from it down to the root. Constant time.
