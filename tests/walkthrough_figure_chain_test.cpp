@@ -34,13 +34,7 @@ using namespace walkthrough;
 
 // Tells whether `item` has the class `name` among its classes.
 bool hasClass(const Item& item, const std::string& name) {
-  std::istringstream words(item.classes);
-  for (std::string word; words >> word;) {
-    if (word == name) {
-      return true;
-    }
-  }
-  return false;
+  return (" " + item.classes + " ").find(" " + name + " ") != std::string::npos;
 }
 
 // Returns the boxes of cells of `items`, in reading order: row by row, left to right.
@@ -74,11 +68,14 @@ double distanceTo(const Item& box, int x, int y) {
 }
 
 // Returns the key of the cell box of `items` nearest to (x, y), or "" when none is within
-// `reach` px: the box an arrow's end belongs to. `items` may be boxesOf a drawing already.
+// `reach` px: the box an arrow's end belongs to.
 std::string boxAt(const std::vector<Item>& items, int x, int y, double reach = 20) {
   std::string key;
   double best = reach;
-  for (const Item& box : boxesOf(items)) {
+  for (const Item& box : items) {
+    if (box.glyph != Glyph::box || !hasClass(box, "cell")) {
+      continue;
+    }
     const double distance = distanceTo(box, x, y);
     if (distance <= best) {
       best = distance;
@@ -645,16 +642,20 @@ TEST_P(LongChainTest, WrapsWithinTheWidth) {
     EXPECT_LE(std::max(item.x1, item.x2), drawing.width) << item.key;
     EXPECT_LE(std::max(item.y1, item.y2), drawing.height) << item.key;
   }
+  std::map<std::string, Item> byKey;
+  for (const Item& item : drawing.items) {
+    byKey[item.key] = item;
+  }
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     ++inRow[boxes[i].y1];
     if (i > 0 && boxes[i].y1 == boxes[i - 1].y1) {
       EXPECT_GT(boxes[i].x1, boxes[i - 1].x2);
     }
     if (i + 1 < boxes.size()) {
-      const std::optional<Item> link = itemKeyed(drawing.items, boxes[i].key + ".next");
-      ASSERT_TRUE(link);
-      EXPECT_EQ(boxAt(boxes, link->x2, link->y2, 2), boxes[i + 1].key);
-      EXPECT_EQ(boxAt(boxes, link->x1, link->y1, 20), boxes[i].key);
+      const auto link = byKey.find(boxes[i].key + ".next");
+      ASSERT_NE(link, byKey.end());
+      EXPECT_EQ(boxAt(boxes, link->second.x2, link->second.y2, 2), boxes[i + 1].key);
+      EXPECT_EQ(boxAt(boxes, link->second.x1, link->second.y1, 20), boxes[i].key);
     }
   }
   EXPECT_GT(inRow.size(), 1U);

@@ -202,6 +202,8 @@ struct ChainLayout {
   int under = 0; // the address band, or 0
   int rowPitch = 0;
 
+  // Each returns, in constant time, where the box at place `place` is: its left edge and top,
+  // its row and column, its centre, its middle height, and the bottom of its address band.
   int x(std::size_t place) const {
     return left +
            static_cast<int>(place % static_cast<std::size_t>(perRow)) * (cellWidth + linkLength);
@@ -220,7 +222,8 @@ struct ChainLayout {
   int bottom(std::size_t place) const { return y(place) + boxHeight + under; } // with address
 };
 
-// The room after a row's last box for the arrow and the text that end a chain ("null").
+// Returns the room after a row's last box for the arrow and the text that end a chain
+// ("null"). Constant time.
 inline int tailRoom() {
   return linkLength + 6 + textWidth("null");
 }
@@ -604,6 +607,7 @@ struct MemoryLayout {
   int top = 0;
   int pitch = 0; // from one row to the next
 
+  // Each returns, in constant time, the left edge or the top of the box of object `i`.
   int x(std::size_t i) const {
     return static_cast<int>(i % static_cast<std::size_t>(perRow)) * (width + objectGap);
   }
