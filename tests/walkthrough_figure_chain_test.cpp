@@ -697,12 +697,12 @@ TEST(MemoryFigure, DrawsThePointerAsAnArrowToTheInteger) {
   ASSERT_EQ(byName.size(), 2U);
   EXPECT_EQ(byName["aPtr"].label, integerAt);
   EXPECT_EQ(byName["a"].label, "-42");
-  for (const auto& [address, owner] : {std::pair{pointerAt, "aPtr"}, std::pair{integerAt, "a"}}) {
-    const std::vector<Item> under = itemsOfClass(drawing.items, "address");
-    const auto written = std::find_if(under.begin(), under.end(),
-                                      [&](const Item& item) { return item.label == address; });
-    ASSERT_NE(written, under.end()) << address;
-    EXPECT_EQ(boxAt(drawing.items, written->x1, written->y1 - textHeight), byName[owner].key);
+  for (const auto& owned : {std::pair{pointerAt, "aPtr"}, std::pair{integerAt, "a"}}) {
+    const std::vector<Item> written = textsReading(drawing.items, owned.first);
+    ASSERT_EQ(written.size(), 1U) << owned.first;
+    EXPECT_TRUE(hasClass(written[0], "address"));
+    EXPECT_EQ(boxAt(drawing.items, written[0].x1, written[0].y1 - textHeight),
+              byName[owned.second].key);
   }
   const std::vector<Item> arrows = itemsOfClass(drawing.items, "pointer");
   ASSERT_EQ(arrows.size(), 1U);
