@@ -26,7 +26,7 @@ import time
 
 from PIL import Image
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -157,9 +157,12 @@ def write_page(binary, out_dir, name, arguments):
     """Writes walkthrough --html ARGUMENTS into OUT_DIR/NAME.html and returns its path. Costs
     one run of walkthrough."""
     path = os.path.join(out_dir, name + ".html")
-    with open(path, "wb") as page:
-        result = subprocess.run([binary, "--html"] + arguments, stdout=page,
-                                stderr=subprocess.PIPE, check=False)
+    try:
+        with open(path, "wb") as page:
+            result = subprocess.run([binary, "--html"] + arguments, stdout=page,
+                                    stderr=subprocess.PIPE, check=False)
+    except OSError as error:
+        raise Failure(f"cannot run {binary}: {error}") from None
     require(result.returncode == 0,
             f"walkthrough --html {' '.join(arguments[:4])}... exited with {result.returncode}: "
             f"{result.stderr.decode(errors='replace').strip()}")
@@ -491,6 +494,9 @@ def main(arguments):
         check_largest(scripted, name, url, out_dir, name)
     except Failure as failure:
         print(f"page_browser: FAILED: {name}: {failure}", file=sys.stderr)
+        return 1
+    except WebDriverException as error:
+        print(f"page_browser: FAILED: {name}: the browser failed: {error.msg}", file=sys.stderr)
         return 1
     finally:
         for driver in (scripted, unscripted):
