@@ -1,0 +1,510 @@
+#!/usr/bin/python3
+"""Checks walkthrough's HTML pages in a real browser: headless Chromium driven by Selenium.
+
+usage: python3 tests/page_browser.py WALKTHROUGH_BINARY OUT_DIR
+
+Writes pages of a tree (orchard), the heap (heapdrill, small and with 40 values), a list
+(chainwalk) and rings (ringsort) into OUT_DIR, then opens each from file:// and checks, with
+scripting on, that the figure the page's script draws for a step is the figure written out for
+that step, that the buttons, the slider and the keys move between steps with the position and
+the address following, that Play and Pause work and that page.html#step-3 opens step 3; with
+scripting off, that every step's figure is laid out one below the other and the listings are
+shown. The console must stay free of errors, and each screenshot (OUT_DIR/*.png) must show more
+than one colour. Last, the largest page (heapdrill with 999 values) must go to its last step and
+back to its first within a few seconds each.
+
+Prints one line per check passed; exits 1 at the first failure, saying what was wrong.
+Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil.
+"""
+
+import io
+import os
+import re
+import subprocess
+import sys
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException, WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+CHROMEDRIVER = "/usr/bin/chromedriver"
+CHROMIUM = "/usr/bin/chromium"
+WINDOW = (1280, 1000)
+# How long the largest page may take to load, or to go to its last or first step.
+LARGE_PAGE_SECONDS = 5.0
+
+# The pages: file name and walkthrough's arguments after --html.
+PAGES = [
+    ("orchard-seed-7", ["orchard", "--seed", "7"]),
+    ("heapdrill", ["heapdrill"]),
+    # 40 values in a scattered order (17 is prime to 41), then two removals.
+    ("heapdrill-40", ["heapdrill"] + [str(i * 17 % 41) for i in range(1, 41)] + ["-", "-"]),
+    ("chainwalk", ["chainwalk"]),
+    ("ringsort", ["ringsort"]),
+]
+LARGEST = ("heapdrill-999", ["heapdrill"] + [str(v) for v in range(999, 0, -1)])
+
+# A canonical form of an SVG figure, computed in the page: its size, title and description,
+# and one string per item group (the children of each g.layer, prefixed with their layer's
+# number) with attributes sorted and white space collapsed, the list sorted. Costs one walk
+# of the figure's elements.
+CANONICAL_FIGURE = """
+function canonical(element) {
+  var attributes = Array.from(element.attributes)
+    .map(function (a) { return a.name + '="' + a.value.trim() + '"'; }).sort().join(' ');
+  var inside = Array.from(element.childNodes).map(function (node) {
+    if (node.nodeType === 1) { return canonical(node); }
+    if (node.nodeType === 3) { return node.textContent.replace(/\\s+/g, ' ').trim(); }
+    return '';
+  }).join('');
+  return '<' + element.localName + (attributes ? ' ' + attributes : '') + '>' + inside +
+    '</' + element.localName + '>';
+}
+function figure(svg) {
+  if (!svg) { return null; }
+  var groups = [];
+  svg.querySelectorAll(':scope > g.layer').forEach(function (layer, number) {
+    Array.from(layer.children).forEach(function (g) { groups.push(number + ':' + canonical(g)); });
+  });
+  var title = svg.querySelector(':scope > title'), desc = svg.querySelector(':scope > desc');
+  return {
+    viewBox: svg.getAttribute('viewBox'),
+    width: svg.getAttribute('width'),
+    height: svg.getAttribute('height'),
+    title: title ? title.textContent : null,
+    desc: desc ? desc.textContent : null,
+    layers: svg.querySelectorAll(':scope > g.layer').length,
+    texts: Array.from(svg.querySelectorAll('text')).map(function (t) { return t.textContent; }),
+    groups: groups.sort()
+  };
+}
+"""
+
+# What the viewer shows now beside the figure written out for the same step.
+SHOWN_AND_WRITTEN = CANONICAL_FIGURE + """
+var n = arguments[0];
+var article = document.getElementById('step-' + n);
+var cite = article ? article.querySelector('p.cite a') : null;
+var listing = cite ? document.querySelector(cite.getAttribute('href') + ' pre') : null;
+var code = document.getElementById('code');
+return {
+  shown: figure(document.querySelector('#figure > svg')),
+  written: figure(article ? article.querySelector('svg') : null),
+  words: document.getElementById('words').textContent,
+  writtenWords: article ? article.querySelectorAll('p')[0].textContent : null,
+  citation: document.getElementById('citation').textContent,
+  writtenCitation: article ? article.querySelector('p.cite').textContent : null,
+  codeLines: Array.from(code.querySelectorAll('.line')).map(function (line) {
+    var number = line.querySelector('.ln');
+    return [number ? number.textContent : '',
+            line.textContent.slice(number ? number.textContent.length : 0)];
+  }),
+  currentLines: code.querySelectorAll('.line.current').length,
+  listingText: listing ? listing.textContent.replace(/\\n$/, '') : null,
+  listingFirst: listing ? listing.getAttribute('data-first') : null
+};
+"""
+
+# Each written step's figure box and whether it is shown, in step order, with scripting off.
+WRITTEN_LAYOUT = """
+return Array.from(document.querySelectorAll('#steps article.step')).map(function (article) {
+  var svg = article.querySelector('svg'), box = svg.getBoundingClientRect();
+  return [article.id, box.top + window.scrollY, box.height, box.width,
+          svg.getClientRects().length > 0 && getComputedStyle(svg).visibility !== 'hidden'];
+});
+"""
+
+
+class Failure(Exception):
+    """A check that did not hold; its message says what was wrong."""
+
+
+def passed(page, what):
+    """Prints one line for a check that held. Costs one line of output."""
+    print(f"ok: {page}: {what}", flush=True)
+
+
+def require(condition, message):
+    """Raises Failure with message unless condition holds. Costs nothing more."""
+    if not condition:
+        raise Failure(message)
+
+
+def make_driver(scripting):
+    """Starts headless Chromium through Debian's chromedriver, with scripting on or off, the
+    browser's console recorded. Costs one browser start (about a second)."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                     "--disable-dev-shm-usage", f"--window-size={WINDOW[0]},{WINDOW[1]}",
+                     "--hide-scrollbars", "--force-device-scale-factor=1"):
+        options.add_argument(argument)
+    if not scripting:
+        options.add_experimental_option(
+            "prefs", {"profile.managed_default_content_settings.javascript": 2})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver.set_window_size(*WINDOW)
+    return driver
+
+
+def write_page(binary, out_dir, name, arguments):
+    """Writes walkthrough --html ARGUMENTS into OUT_DIR/NAME.html and returns its path. Costs
+    one run of walkthrough."""
+    path = os.path.join(out_dir, name + ".html")
+    try:
+        with open(path, "wb") as page:
+            result = subprocess.run([binary, "--html"] + arguments, stdout=page,
+                                    stderr=subprocess.PIPE, check=False)
+    except OSError as error:
+        raise Failure(f"cannot run {binary}: {error}") from None
+    require(result.returncode == 0,
+            f"walkthrough --html {' '.join(arguments[:4])}... exited with {result.returncode}: "
+            f"{result.stderr.decode(errors='replace').strip()}")
+    require(os.path.getsize(path) > 0, f"{path} is empty")
+    return os.path.abspath(path)
+
+
+def colours_of(png):
+    """Returns how many colours the PNG holds, counting at most 2. Costs one decode."""
+    image = Image.open(io.BytesIO(png)).convert("RGB")
+    colours = image.getcolors(maxcolors=1)
+    return 1 if colours is not None else 2
+
+
+def screenshot(driver, page, out_dir, name, element=None):
+    """Saves a screenshot of the window (or of one element) as OUT_DIR/NAME.png and checks it
+    is not of one colour. Costs one capture and one decode."""
+    png = element.screenshot_as_png if element is not None else driver.get_screenshot_as_png()
+    path = os.path.join(out_dir, name + ".png")
+    with open(path, "wb") as file:
+        file.write(png)
+    require(colours_of(png) > 1, f"the screenshot {path} is blank: one colour only")
+    passed(page, f"screenshot {name}.png is not blank")
+
+
+def console_is_clean(driver, page):
+    """Checks the browser's console has no error since the last look. Costs one log fetch."""
+    severe = [entry for entry in driver.get_log("browser") if entry.get("level") == "SEVERE"]
+    require(not severe, f"the console shows errors: {severe}")
+    passed(page, "the console shows no error")
+
+
+def position(driver):
+    """The text of #position now. Costs one round trip."""
+    return driver.find_element(By.ID, "position").text
+
+
+def wait_for_step(driver, n, total, seconds=3.0):
+    """Waits until #position says step n of total and returns; fails after seconds. Costs one
+    poll every 50 ms."""
+    wanted = f"Step {n} of {total}"
+    try:
+        WebDriverWait(driver, seconds, poll_frequency=0.05).until(
+            lambda d: position(d).split(" (")[0] == wanted)
+    except TimeoutException:
+        raise Failure(f"expected \"{wanted}\", the page shows \"{position(driver)}\"") from None
+
+
+def steps_total(driver):
+    """The number of steps, read from the slider's maximum. Costs one round trip."""
+    return int(driver.find_element(By.ID, "slider").get_attribute("max"))
+
+
+def open_page(driver, url):
+    """Opens url afresh (through about:blank, so that a new address is a new load, not a
+    jump inside the old page) and waits for the script's figure. Costs one page load."""
+    driver.get("about:blank")
+    driver.get(url)
+    WebDriverWait(driver, 20).until(
+        lambda d: d.execute_script("return !!document.querySelector('#figure > svg')"))
+
+
+def check_step_matches(driver, page, n):
+    """Checks the figure the script drew for step n against the figure written for it: same
+    size, title, description and item groups; and the words, citation and listing shown
+    beside it. Costs one walk of both figures."""
+    seen = driver.execute_script(SHOWN_AND_WRITTEN, n)
+    shown, written = seen["shown"], seen["written"]
+    require(shown is not None, f"step {n}: #figure holds no <svg>")
+    require(shown["title"], f"step {n}: the figure has no <title> text")
+    require(shown["desc"], f"step {n}: the figure has no <desc> text")
+    require(shown["title"].startswith(f"Step {n} of "),
+            f"step {n}: the figure's title is \"{shown['title']}\"")
+    require(seen["words"] and seen["words"] in shown["title"],
+            f"step {n}: the title \"{shown['title']}\" does not hold the words "
+            f"\"{seen['words']}\"")
+    require(shown["texts"], f"step {n}: the figure holds no text")
+    require(written is not None, f"step {n}: article#step-{n} holds no <svg>")
+    for key in ("viewBox", "width", "height", "title", "desc", "layers"):
+        require(shown[key] == written[key],
+                f"step {n}: the drawn figure's {key} is {shown[key]!r}, "
+                f"the written one's {written[key]!r}")
+    if shown["groups"] != written["groups"]:
+        only_shown = [g for g in shown["groups"] if g not in written["groups"]]
+        only_written = [g for g in written["groups"] if g not in shown["groups"]]
+        raise Failure(f"step {n}: the drawn figure differs from the written one; only drawn: "
+                      f"{only_shown[:3]}; only written: {only_written[:3]}")
+    require(sorted(shown["texts"]) == sorted(written["texts"]),
+            f"step {n}: texts differ: {shown['texts']} against {written['texts']}")
+    require(seen["words"] == seen["writtenWords"],
+            f"step {n}: the words shown are \"{seen['words']}\", "
+            f"written \"{seen['writtenWords']}\"")
+    require(seen["citation"] == seen["writtenCitation"],
+            f"step {n}: the citation shown is \"{seen['citation']}\", "
+            f"written \"{seen['writtenCitation']}\"")
+    if seen["listingText"] is not None:
+        lines = seen["codeLines"]
+        require(lines, f"step {n}: #code shows no line of the cited listing")
+        require("\n".join(text for _, text in lines) == seen["listingText"],
+                f"step {n}: #code does not show the cited listing's lines")
+        require(lines[0][0] == seen["listingFirst"],
+                f"step {n}: #code numbers its first line {lines[0][0]}, "
+                f"the listing starts at {seen['listingFirst']}")
+        # A citation of one numbered step of an operation marks that step's lines.
+        if re.search(r" step \d+$", seen["citation"]):
+            require(seen["currentLines"] > 0,
+                    f"step {n}: no line of #code is marked current for \"{seen['citation']}\"")
+    passed(page, f"step {n}: the drawn figure ({len(shown['groups'])} item groups, "
+                 f"{len(shown['texts'])} texts) is the written one, with its words and code")
+
+
+def go_to_address(driver, n, total):
+    """Shows step n by setting the address to #step-n. Costs one hash change."""
+    driver.execute_script("location.hash = arguments[0];", f"#step-{n}")
+    wait_for_step(driver, n, total)
+
+
+def check_figures(driver, page, total):
+    """Compares drawn and written figures over a walk forward, back and forward again, so that
+    both the changes applied in order and the replay from a kept copy are covered. Costs one
+    comparison per step visited."""
+    written = driver.execute_script("return document.querySelectorAll('#steps article').length")
+    require(written > 0, "section#steps holds no article")
+    visits = [1, 2, 3, total // 2, written, max(1, written - 1), 2, written]
+    for n in dict.fromkeys(v for v in visits if 1 <= v <= min(total, written)):
+        go_to_address(driver, n, total)
+        check_step_matches(driver, page, n)
+    # Back to a step shown before, after going further, must still match.
+    go_to_address(driver, 2, total)
+    check_step_matches(driver, page, 2)
+
+
+def check_ends_disabled(driver, n, total):
+    """Checks First and Back are disabled exactly on step 1, Next and Last exactly on the
+    last. Costs four round trips."""
+    state = {name: not driver.find_element(By.ID, name).is_enabled()
+             for name in ("first", "back", "next", "last")}
+    for name in ("first", "back"):
+        require(state[name] == (n == 1),
+                f"step {n}: #{name} is {'disabled' if state[name] else 'enabled'}")
+    for name in ("next", "last"):
+        require(state[name] == (n == total),
+                f"step {n}: #{name} is {'disabled' if state[name] else 'enabled'}")
+
+
+def check_at(driver, n, total):
+    """Checks the page shows step n: position, address, slider and end buttons. Costs a few
+    round trips."""
+    wait_for_step(driver, n, total)
+    address = driver.execute_script("return location.hash")
+    require(address == f"#step-{n}", f"step {n}: the address ends with \"{address}\"")
+    slider = driver.find_element(By.ID, "slider").get_attribute("value")
+    require(slider == str(n), f"step {n}: the slider stands at {slider}")
+    check_ends_disabled(driver, n, total)
+
+
+def press(driver, key):
+    """Sends one key to the page's body (nothing else focused). Costs one key event."""
+    driver.execute_script("if (document.activeElement) { document.activeElement.blur(); }")
+    driver.find_element(By.TAG_NAME, "body").send_keys(key)
+
+
+def check_controls(driver, page, total):
+    """Drives the buttons, the slider and the keys and checks where each one lands. Costs a
+    few dozen round trips."""
+    require(total >= 4, f"the page has {total} steps, too few to step through")
+    go_to_address(driver, 1, total)
+    check_at(driver, 1, total)
+    passed(page, "step 1: First and Back disabled, Next and Last enabled")
+
+    def click(name, n):
+        driver.find_element(By.ID, name).click()
+        check_at(driver, n, total)
+
+    click("next", 2)
+    click("next", 3)
+    click("back", 2)
+    passed(page, "Next and Back move one step, the position and the address follow")
+    click("last", total)
+    passed(page, f"Last shows step {total}: Next and Last disabled, First and Back enabled")
+    click("first", 1)
+    passed(page, "First shows step 1")
+
+    slider = driver.find_element(By.ID, "slider")
+    slider.send_keys(Keys.ARROW_RIGHT)
+    check_at(driver, 2, total)
+    middle = total // 2
+    driver.execute_script("arguments[0].value = arguments[1];"
+                          "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));",
+                          slider, str(middle))
+    check_at(driver, middle, total)
+    passed(page, f"the slider moves to step 2 by its key and to step {middle} by its value")
+
+    for key, n in ((Keys.ARROW_RIGHT, middle + 1), (Keys.ARROW_LEFT, middle),
+                   (Keys.ARROW_LEFT, middle - 1), (Keys.END, total), (Keys.HOME, 1)):
+        press(driver, key)
+        check_at(driver, n, total)
+    press(driver, Keys.ARROW_LEFT)
+    check_at(driver, 1, total)
+    press(driver, Keys.END)
+    press(driver, Keys.ARROW_RIGHT)
+    check_at(driver, total, total)
+    passed(page, "the keys Right, Left, Home and End move between steps and stop at the ends")
+
+    check_play(driver, page, total)
+
+
+def check_play(driver, page, total):
+    """Checks Play advances the steps on its own and Pause stops them. Costs about 4 s."""
+    go_to_address(driver, 1, total)
+    play = driver.find_element(By.ID, "play")
+    play.click()
+    require(play.text == "Pause", f"after Play the button reads \"{play.text}\"")
+    try:
+        WebDriverWait(driver, 5, poll_frequency=0.05).until(
+            lambda d: position(d).startswith("Step 3 of"))
+    except TimeoutException:
+        raise Failure(f"Play did not advance to step 3 in 5 s: \"{position(driver)}\"") from None
+    play.click()
+    require(play.text == "Play", f"after Pause the button reads \"{play.text}\"")
+    stopped = position(driver)
+    time.sleep(1.6)
+    require(position(driver) == stopped,
+            f"Pause did not stop: \"{stopped}\" became \"{position(driver)}\"")
+    passed(page, f"Play advances on its own, Pause stops it ({stopped})")
+
+
+def check_scripted(driver, page, url, out_dir, name):
+    """Every check of a page with scripting on. Costs a few page loads and about 10 s."""
+    open_page(driver, url)
+    total = steps_total(driver)
+    wait_for_step(driver, 1, total)
+    passed(page, f"loads with its figure drawn, step 1 of {total}")
+    screenshot(driver, page, out_dir, name)
+    screenshot(driver, page, out_dir, name + "-figure",
+               driver.find_element(By.CSS_SELECTOR, "#figure > svg"))
+    check_figures(driver, page, total)
+    go_to_address(driver, total // 2, total)
+    screenshot(driver, page, out_dir, name + "-middle")
+    check_controls(driver, page, total)
+    console_is_clean(driver, page)
+
+    open_page(driver, url + "#step-3")
+    check_at(driver, 3, total)
+    check_step_matches(driver, page, 3)
+    passed(page, "the address page.html#step-3 opens step 3")
+    console_is_clean(driver, page)
+
+
+def check_unscripted(driver, page, url, out_dir, name):
+    """Every check of a page with scripting off: it really is off, each written figure shown,
+    sized and below the one before, the viewer hidden, the listings shown. Costs one load."""
+    driver.get("about:blank")
+    driver.get(url)
+    classes = driver.find_element(By.TAG_NAME, "html").get_attribute("class") or ""
+    require("js" not in classes.split(), "scripting is on: <html> has the class js")
+    require(not driver.find_elements(By.CSS_SELECTOR, "#figure > svg"),
+            "scripting is on: #figure holds a drawn figure")
+    passed(page, "scripting is off (no class js, no drawn figure)")
+    require(not driver.find_element(By.ID, "viewer").is_displayed(), "#viewer is displayed")
+    passed(page, "#viewer is hidden")
+
+    layout = driver.execute_script(WRITTEN_LAYOUT)
+    require(layout, "section#steps holds no figure")
+    below = None
+    for article, top, height, width, shown in layout:
+        require(shown, f"{article}: its figure is not displayed")
+        require(height > 0 and width > 0, f"{article}: its figure is {width} by {height}")
+        if below is not None:
+            require(top >= below, f"{article}: its figure starts at {top}, above the end "
+                                  f"({below}) of the one before")
+        below = top + height
+    passed(page, f"all {len(layout)} written figures shown, each sized and below the last")
+    first = driver.find_element(By.CSS_SELECTOR, "#step-1 svg")
+    require(first.is_displayed(), "#step-1's figure is not displayed")
+
+    listings = driver.find_elements(By.CSS_SELECTOR, "#listings figure.listing pre")
+    require(listings, "section#listings holds no listing")
+    for listing in listings:
+        require(listing.is_displayed() and listing.size["height"] > 0,
+                "a listing is not displayed")
+    passed(page, f"all {len(listings)} listings shown")
+    screenshot(driver, page, out_dir, name + "-noscript")
+    driver.execute_script("document.getElementById('step-2').scrollIntoView();")
+    screenshot(driver, page, out_dir, name + "-noscript-steps")
+    console_is_clean(driver, page)
+
+
+def check_largest(driver, page, url, out_dir, name):
+    """Loads the largest page and times End and Home on it. Costs a few seconds."""
+    start = time.monotonic()
+    open_page(driver, url)
+    took = time.monotonic() - start
+    total = steps_total(driver)
+    require(took < LARGE_PAGE_SECONDS * 2, f"loading took {took:.1f} s")
+    passed(page, f"loads in {took:.1f} s, {total} steps")
+    screenshot(driver, page, out_dir, name)
+    for key, n in ((Keys.END, total), (Keys.HOME, 1)):
+        start = time.monotonic()
+        press(driver, key)
+        wait_for_step(driver, n, total, LARGE_PAGE_SECONDS)
+        took = time.monotonic() - start
+        passed(page, f"{'End' if n == total else 'Home'} shows step {n} in {took:.2f} s")
+    press(driver, Keys.END)
+    wait_for_step(driver, total, total, LARGE_PAGE_SECONDS)
+    driver.execute_script("document.getElementById('viewer').scrollIntoView();")
+    screenshot(driver, page, out_dir, name + "-last")
+    console_is_clean(driver, page)
+
+
+def main(arguments):
+    """Writes the pages and runs every check on them. Costs about a minute."""
+    if len(arguments) != 2:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    binary, out_dir = arguments
+    os.makedirs(out_dir, exist_ok=True)
+    scripted = unscripted = None
+    name = "browser"
+    try:
+        scripted = make_driver(scripting=True)
+        unscripted = make_driver(scripting=False)
+        for name, page_arguments in PAGES:
+            url = "file://" + write_page(binary, out_dir, name, page_arguments)
+            check_scripted(scripted, name, url, out_dir, name)
+            check_unscripted(unscripted, name, url, out_dir, name)
+        name, page_arguments = LARGEST
+        url = "file://" + write_page(binary, out_dir, name, page_arguments)
+        check_largest(scripted, name, url, out_dir, name)
+    except Failure as failure:
+        print(f"page_browser: FAILED: {name}: {failure}", file=sys.stderr)
+        return 1
+    except WebDriverException as error:
+        print(f"page_browser: FAILED: {name}: the browser failed: {error.msg}", file=sys.stderr)
+        return 1
+    finally:
+        for driver in (scripted, unscripted):
+            if driver is not None:
+                driver.quit()
+    print("page_browser: every check passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
