@@ -516,14 +516,16 @@ inline std::string removalSentence(const std::vector<Step>& steps, std::size_t f
   return text + ".";
 }
 
-// Returns the first sentences of the walk: what the array holds and how the tree is drawn,
-// with the sentinel read off slot 0 of heapdrill's heap. Constant time.
+// Returns the first sentences of the walk: what the array holds, with the sentinel read off
+// slot 0 of heapdrill's heap. Constant time.
 inline std::vector<std::string> heapdrillOpening() {
   return {"heapdrill: a min-heap in slots 1 to 999 of one array; slot 0 holds the sentinel " +
               std::to_string(heapdrill::heap[0]) + ".",
-          "Slot i's children are slots 2i and 2i+1, and no parent is greater than its child.",
-          "The tree is drawn sideways, right children above."};
+          "Slot i's children are slots 2i and 2i+1, and no parent is greater than its child."};
 }
+
+// The sentence on how the console draws the heap's tree.
+inline const char* const heapdrillConsoleNote = "The tree is drawn sideways, right children above.";
 
 // Appends to `walk` the landmark of the operation `operation` with the sentence `words`: the
 // heap as the whole operation left it. Returns the landmark, for its question. Linear in the
@@ -594,6 +596,7 @@ inline Walk recordHeapdrillScript(const std::vector<HeapCommand>& script) {
   Walk walk;
   heapdrill::reset();
   walk.opening = heapdrillOpening();
+  walk.consoleNotes = {heapdrillConsoleNote};
   HeapRecorder recorder{&walk};
   for (const HeapCommand& command : script) {
     const std::size_t first = walk.steps.size();
@@ -653,8 +656,10 @@ inline Recorded recordHeapdrill(const std::vector<std::string>& args, std::uint3
 // drawing of the heap it left, all slots shown. Linear in the size of the drawings.
 inline void writeHeapdrillLandmarks(std::ostream& out, const Walk& walk) {
   std::string opening;
-  for (const std::string& sentence : walk.opening) {
-    opening += (opening.empty() ? "" : " ") + sentence;
+  for (const auto* sentences : {&walk.opening, &walk.consoleNotes}) {
+    for (const std::string& sentence : *sentences) {
+      opening += (opening.empty() ? "" : " ") + sentence;
+    }
   }
   say(out, opening);
   for (const Step& step : walk.steps) {

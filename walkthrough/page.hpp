@@ -308,20 +308,21 @@ inline const char* const pageStyle =
     ".controls{display:flex;flex-wrap:wrap;gap:.4em;align-items:center;margin:.6em 0}"
     ".controls button{font-size:1em;padding:.25em .7em}"
     ".controls input[type=range]{flex:1;min-width:12em}"
-    "#position{font-variant-numeric:tabular-nums;min-width:9em}"
+    "#position{font-variant-numeric:tabular-nums;min-width:16em}"
     ".stage{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1fr);gap:1em;"
     "align-items:start}"
     "@media (max-width:900px){.stage{grid-template-columns:minmax(0,1fr)}}"
+    ".stage.wide{grid-template-columns:minmax(0,1fr)}"
     ".drawing{overflow:auto;max-width:100%;background:#fff;border:1px solid #ccc;padding:.3em}"
     "#figure{max-height:78vh}"
     "#citation{margin:0 0 .4em}"
     "#code{max-height:72vh;overflow:auto;position:relative}"
     "pre.code,#code{background:#fff;border:1px solid #ccc;padding:.4em;font-size:13px;"
     "line-height:1.35;margin:0}"
-    "#code .line{display:block;white-space:pre;border-left:4px solid transparent;"
-    "padding-left:.3em}"
+    "#code .line{display:block;white-space:pre-wrap;border-left:4px solid transparent;"
+    "padding-left:4em;text-indent:-3.7em}"
     "#code .line.current{background:#fff3c4;border-left-color:#b36b00;font-weight:bold}"
-    "#code .ln{display:inline-block;width:3.5em;color:#777;user-select:none}"
+    "#code .ln{display:inline-block;width:3.5em;text-indent:0;color:#777;user-select:none}"
     ".step{margin:1.5em 0;border-top:1px solid #ccc}"
     ".legend{list-style:none;padding:0;display:flex;flex-wrap:wrap;gap:1.2em}"
     ".legend li{display:flex;align-items:center;gap:.4em}"
@@ -454,6 +455,9 @@ inline const char* const pageScript = R"JS(
     shown = n;
     var step = steps[n - 1];
     $('figure').innerHTML = figureOf(n);
+    // A figure wider than half the stage gets the stage's whole width, the code under it.
+    var stage = $('figure').parentNode;
+    stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
     $('words').textContent = step[1];
     $('position').textContent = 'Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '');
     $('slider').value = String(n);
@@ -503,6 +507,22 @@ inline const char* const pageScript = R"JS(
 })();
 )JS";
 
+// The most arguments a page's heading repeats of its command line.
+inline constexpr std::size_t argumentsShown = 12;
+
+// Returns the command line that writes the page, for its heading and title: at most
+// argumentsShown of its arguments, then how many more there are. Linear in their length.
+inline std::string commandOf(const Program& program, const std::vector<std::string>& args) {
+  std::string command = std::string("walkthrough --html ") + program.name;
+  for (std::size_t i = 0; i < args.size() && i < argumentsShown; ++i) {
+    command += " " + args[i];
+  }
+  if (args.size() > argumentsShown) {
+    command += " ... (" + countOf(args.size(), "argument") + ")";
+  }
+  return command;
+}
+
 // Writes the page of `walk`, recorded by `program` from `args`, to `out`. Linear in the number
 // of steps times the size of a figure.
 inline void writePage(std::ostream& out, const Program& program,
@@ -510,10 +530,7 @@ inline void writePage(std::ostream& out, const Program& program,
   const CitedCode code = citedCodeOf(walk);
   const std::string data = stepData(walk, code);
   const std::string listings = listingsHtml(code);
-  std::string command = std::string("walkthrough --html ") + program.name;
-  for (const std::string& arg : args) {
-    command += " " + arg;
-  }
+  const std::string command = commandOf(program, args);
   const std::size_t total = walk.steps.size();
   // 1. The head, the opening and the viewer the script fills.
   std::string head =
