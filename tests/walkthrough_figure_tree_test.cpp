@@ -335,6 +335,15 @@ TEST(TreeFigure, TheRootIsNamedAboveIt) {
   EXPECT_LT(names[0].y1, root.y1);
 }
 
+TEST(TreeFigure, ANodeHeldAsideIsNoRoot) {
+  // orchard's new node before it is linked: a part of one node beside the tree.
+  Part aside = searchTree({62});
+  aside.name = "new node";
+  const PartDrawing drawing = drawTreeFigure(aside, "1.", {});
+  EXPECT_TRUE(itemsOf(drawing.items, Glyph::label, "root").empty());
+  EXPECT_EQ(nodeOfCell(aside, drawing).at(0).label, "62");
+}
+
 TEST(TreeFigure, AnEmptyTreeIsANote) {
   const PartDrawing drawing = drawTreeFigure(treePart({}), "0.", {});
   ASSERT_EQ(drawing.items.size(), 1U);

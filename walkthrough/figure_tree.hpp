@@ -388,7 +388,10 @@ struct TreeDrawer {
     for (const TreeStub& stub : places.stubs) {
       drawStub(stub);
     }
-    if (part.entry >= 0 && !places.roots.empty() && places.roots.front() == part.entry) {
+    // The root is named in the tree itself; a node held aside (a new node not yet linked, a
+    // node spliced out) is a part of its own, whose one node is no root of anything.
+    if (part.name == "tree" && part.entry >= 0 && !places.roots.empty() &&
+        places.roots.front() == part.entry) {
       drawRootName(part.entry);
     }
   }
