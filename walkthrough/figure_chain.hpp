@@ -25,6 +25,7 @@
 #include "step.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -126,6 +127,34 @@ inline std::string uniqueKey(std::set<std::string>& used, const std::string& key
   return chosen;
 }
 
+// The width an address takes in a figure, whatever its length: that of the longest pointer
+// form, 64 bits in hexadecimal. Every address gets this room, so a figure is laid out alike
+// on a 32-bit and a 64-bit build and differs only in the addresses written in it.
+inline int addressRoom() {
+  return textWidth("0x0000000000000000");
+}
+
+// Returns the width `text` takes with the address in it ("0x" and hex digits) given the room
+// of the longest pointer form. Linear in its length.
+inline int widthWithAddressRoom(const std::string& text) {
+  const std::size_t at = text.find("0x");
+  if (at == std::string::npos) {
+    return textWidth(text);
+  }
+  std::size_t digits = 0;
+  while (at + 2 + digits < text.size() &&
+         std::isxdigit(static_cast<unsigned char>(text[at + 2 + digits]))) {
+    ++digits;
+  }
+  return textWidth(text) + static_cast<int>(digits < 16 ? 16 - digits : 0) * charWidth;
+}
+
+// Returns the width the text of `item` takes, an address in it at its longest. Linear in its
+// length.
+inline int labelWidth(const Item& item) {
+  return item.classes == "address" ? widthWithAddressRoom(item.label) : textWidth(item.label);
+}
+
 // Sets the width and the height of `drawing` to hold its items: the right of each box, arrow
 // and text (a label centred on its x, a note starting there), the bottom of each (a loop goes
 // loopDepth below its ends). Linear in the number of items.
@@ -136,10 +165,10 @@ inline void fitToItems(PartDrawing& drawing) {
     int right = std::max(item.x1, item.x2);
     int bottom = std::max(item.y1, item.y2);
     if (item.glyph == Glyph::label) {
-      right = item.x1 + textWidth(item.label) / 2;
+      right = item.x1 + labelWidth(item) / 2;
       bottom = item.y1 + 4;
     } else if (item.glyph == Glyph::note) {
-      right = item.x1 + textWidth(item.label);
+      right = item.x1 + labelWidth(item);
       bottom = item.y1 + 4;
     } else if (item.glyph == Glyph::loop) {
       bottom += loopDepth + 2;
@@ -238,7 +267,7 @@ inline ChainLayout layoutOf(const Part& part, const ChainOrder& order, bool entr
     layout.cellWidth =
         std::max(layout.cellWidth, textWidth(valueText(part, at.value)) + boxPadding);
     if (at.address != 0) {
-      layout.cellWidth = std::max(layout.cellWidth, textWidth(common::pointerForm(at.address)) + 8);
+      layout.cellWidth = std::max(layout.cellWidth, addressRoom() + 8);
     }
   }
   layout.top = entryNamed ? entryBand : 0;
@@ -623,7 +652,11 @@ inline MemoryLayout memoryLayoutOf(const std::vector<MemoryObject>& objects) {
   bool named = false;
   for (const MemoryObject& object : objects) {
     layout.width = std::max({layout.width, textWidth(object.inside) + boxPadding,
-                             textWidth(object.under) + 8, textWidth(object.name) + 8});
+                             widthWithAddressRoom(object.under) + 8, textWidth(object.name) + 8});
+    if (!object.under.empty()) {
+      // An object at an address may hold one too (a pointer): room for either at its longest.
+      layout.width = std::max(layout.width, addressRoom() + boxPadding);
+    }
     named = named || !object.name.empty();
   }
   layout.top = named ? nameBand : 0;

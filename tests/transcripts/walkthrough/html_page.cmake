@@ -5,9 +5,9 @@
 #     Each listing written must not be empty, though.
 #   - with `page_addresses` set (a walk whose cells show their addresses, which change from run
 #     to run), every address is given a name by the order it first appears in: @A1@, @A2@, ...
-#     Each must be in pointer form and there may be at most `page_cells` of them. The figures'
-#     coordinates and sizes are blanked too, since a box is as wide as its address is long, and
-#     a 32-bit build's addresses are shorter than a 64-bit one's.
+#     Each must be in pointer form and there may be at most `page_cells` of them. The figures
+#     give every address the room of the longest, so a 32-bit build's page differs from a
+#     64-bit one's in its addresses only.
 # Included by the html_* cases here; `report` and visible() come from the transcript runner.
 #
 # With REFRESH set, the page is written to `kept_page` in its normal form instead (this is how
@@ -32,8 +32,7 @@ function(blank_listings page out)
   set(${out} "${page}" PARENT_SCOPE)
 endfunction()
 
-# Sets `out` to `page` with each address named @AN@ by the order it first appears in, and the
-# figures' geometry blanked.
+# Sets `out` to `page` with each address named @AN@ by the order it first appears in.
 function(name_addresses page out)
   set(named 0)
   while(page MATCHES "0x[0-9a-f]+")
@@ -49,15 +48,7 @@ function(name_addresses page out)
     # A whole address only: never the start of a longer one.
     string(REGEX REPLACE "${address}([^0-9a-f]|$)" "@A${named}@\\1" page "${page}")
   endwhile()
-  string(REGEX REPLACE " (x|y|x1|y1|x2|y2|width|height|rx)=\"-?[0-9.]+\"" " \\1=\"#\"" page
-                       "${page}")
-  string(REGEX REPLACE " (points|d|viewBox)=\"[^\"]*\"" " \\1=\"#\"" page "${page}")
-  # The step data: each number that stands for itself in an array, not in a string.
-  string(FIND "${page}" "id=\"walk-data\">" data_at)
-  string(SUBSTRING "${page}" 0 ${data_at} before)
-  string(SUBSTRING "${page}" ${data_at} -1 data)
-  string(REGEX REPLACE "([[,])-?[0-9]+" "\\1#" data "${data}")
-  set(${out} "${before}${data}" PARENT_SCOPE)
+  set(${out} "${page}" PARENT_SCOPE)
 endfunction()
 
 # Sets `out` to the first position at which `a` and `b` differ (binary search over prefixes).
