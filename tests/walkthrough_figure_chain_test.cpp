@@ -618,11 +618,11 @@ void PrintTo(const LongCase& c, std::ostream* out) {
 
 class LongChainTest : public testing::TestWithParam<LongCase> {};
 
-// Returns a chain of `n` cells at wide addresses, as chainwalk's are.
+// Returns a chain of `n` cells at addresses, as chainwalk's are.
 Part addressedChain(int n) {
   Part part = chainOf(oneTo(n), Shape::chain, nullLink, "list");
   for (std::size_t i = 0; i < part.cells.size(); ++i) {
-    part.cells[i].address = 0x7ffd12340000U + 32 * i;
+    part.cells[i].address = std::uintptr_t{0x7ffd1230} + 32 * i;
   }
   return part;
 }
