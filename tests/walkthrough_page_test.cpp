@@ -178,6 +178,7 @@ TEST(SvgFile, DrawsTheLastStepOrTheOneNamed) {
   const std::string third = walk({"--svg", "--svg-step", "3", "heapdrill"});
   EXPECT_NE(third.find("<title>Step 3 of 22: "), std::string::npos);
   EXPECT_NE(third.find("<style>"), std::string::npos);
+  EXPECT_NE(third.find(">code: heapdrill/heapdrill.hpp insert</text>"), std::string::npos);
   EXPECT_EQ(walk({"--svg-step", "22", "--svg", "heapdrill"}), last);
 }
 

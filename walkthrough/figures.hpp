@@ -128,11 +128,23 @@ inline Figure withLegend(Figure figure) {
   return figure;
 }
 
+// Returns `figure` with a line under it that names the code the step cites ("code:
+// heapdrill/heapdrill.hpp swim step 1"), for a figure that stands alone, away from the page
+// that writes the citation beside it. Linear in the number of items.
+inline Figure withCitation(Figure figure, const Citation& citation) {
+  const std::string line = "code: " + citationText(citation);
+  figure.items.push_back(Item{"citation", Glyph::note, figureMargin, figure.height + textHeight,
+                              0, 0, "citation", line});
+  figure.width = std::max(figure.width, 2 * figureMargin + textWidth(line));
+  figure.height += textHeight + figureMargin;
+  return figure;
+}
+
 // Returns the figure of `step` as a standalone SVG file: the XML declaration, then the figure
-// with its legend, its style inside it. Linear in the size of the figure.
+// with its legend and its citation, its style inside it. Linear in the size of the figure.
 inline std::string standaloneSvg(const Step& step, std::size_t number, std::size_t total) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-         svgOf(withLegend(figureOf(step, number, total)), true,
+         svgOf(withCitation(withLegend(figureOf(step, number, total)), step.citation), true,
                std::string(figureStyle) + "svg.figure{background:#fff}") +
          "\n";
 }
