@@ -133,8 +133,8 @@ inline Figure withLegend(Figure figure) {
 // that writes the citation beside it. Linear in the number of items.
 inline Figure withCitation(Figure figure, const Citation& citation) {
   const std::string line = "code: " + citationText(citation);
-  figure.items.push_back(Item{"citation", Glyph::note, figureMargin, figure.height + textHeight,
-                              0, 0, "citation", line});
+  figure.items.push_back(Item{"citation", Glyph::note, figureMargin, figure.height + textHeight, 0,
+                              0, "citation", line});
   figure.width = std::max(figure.width, 2 * figureMargin + textWidth(line));
   figure.height += textHeight + figureMargin;
   return figure;
