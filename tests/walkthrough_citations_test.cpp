@@ -2,11 +2,11 @@
 // header, an operation defined in it, and a step its comments number), and every step drawn
 // by --every-step fits the console.
 #include "command_line.hpp"
+#include "source.hpp"
 #include "support/walk_fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -39,50 +39,18 @@ std::vector<std::string> linesOf(const std::string& path) {
   return lines;
 }
 
-// Tells whether `line` names `name` followed by "(" as a whole word.
-bool namesCall(const std::string& line, const std::string& name) {
-  for (std::size_t at = line.find(name + "("); at != std::string::npos;
-       at = line.find(name + "(", at + 1)) {
-    const bool wordStart =
-        at == 0 || !(std::isalnum(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '_');
-    if (wordStart) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Returns the number a comment line "// N. ..." gives its step, or 0 for any other line.
-int stepNumberOf(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string::npos || line.compare(first, 3, "// ") != 0) {
-    return 0;
-  }
-  std::size_t at = first + 3;
-  int number = 0;
-  while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])) && number < 1000) {
-    number = number * 10 + (line[at] - '0');
-    ++at;
-  }
-  return at < line.size() && line[at] == '.' ? number : 0;
-}
-
-// Finds the definition of `name` in `lines`: a line at column 0 that starts with "inline" (or
-// follows a "template" line) and names it, its body running to the first line that is "}".
-// Collects the steps its comments number.
+// Finds the definition of `name` in `lines` as the page's listings find it (definesOperation: a
+// line at column 0 that starts with "inline", or follows a "template" line, and names it), its
+// body running to the first line that is "}". Collects the steps its comments number.
 Operation findOperation(const std::vector<std::string>& lines, const std::string& name) {
   Operation operation;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const bool definitionLine =
-        line.rfind("inline ", 0) == 0 || line.rfind("[[nodiscard]] inline ", 0) == 0 ||
-        (i > 0 && lines[i - 1].rfind("template ", 0) == 0 && !line.empty() && line[0] != ' ');
-    if (!definitionLine || !namesCall(line, name) || line.find(';') != std::string::npos) {
+    if (!definesOperation(lines, i, name)) {
       continue;
     }
     operation.defined = true;
     for (std::size_t j = i + 1; j < lines.size() && lines[j] != "}"; ++j) {
-      if (const int step = stepNumberOf(lines[j]); step > 0) {
+      if (const int step = stepCommentNumber(lines[j]); step > 0) {
         operation.steps.insert(step);
       }
     }
