@@ -171,6 +171,20 @@ TEST(Page, WritesEveryStepInFullWhenTheWalkIsSmall) {
   EXPECT_EQ(page.find("drawn only with scripting on"), std::string::npos);
 }
 
+TEST(Page, NamesItsCommandWithAtMostTwelveArguments) {
+  const Program& heapdrill = *findProgram("heapdrill");
+  std::vector<std::string> args;
+  for (int value = 1; value <= 12; ++value) {
+    args.push_back(std::to_string(value));
+  }
+  EXPECT_EQ(commandOf(heapdrill, args), "walkthrough --html heapdrill 1 2 3 4 5 6 7 8 9 10 11 12");
+  args.push_back("13");
+  EXPECT_EQ(commandOf(heapdrill, args),
+            "walkthrough --html heapdrill 1 2 3 4 5 6 7 8 9 10 11 12 ... (13 arguments)");
+  const std::string page = walk({"--html", "heapdrill", "3", "1", "2"});
+  EXPECT_NE(page.find("<title>walkthrough --html heapdrill 3 1 2</title>"), std::string::npos);
+}
+
 TEST(SvgFile, DrawsTheLastStepOrTheOneNamed) {
   const std::string last = walk({"--svg", "heapdrill"});
   EXPECT_EQ(last.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=", 0), 0U);
