@@ -67,6 +67,11 @@ double distanceTo(const Item& box, int x, int y) {
   return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
+// Tells whether (x, y) lies inside `box`, not on its edge.
+bool strictlyInside(const Item& box, int x, int y) {
+  return box.x1 < x && x < box.x2 && box.y1 < y && y < box.y2;
+}
+
 // Returns the key of the cell box of `items` nearest to (x, y), or "" when none is within
 // `reach` px: the box an arrow's end belongs to.
 std::string boxAt(const std::vector<Item>& items, int x, int y, double reach = 20) {
@@ -739,6 +744,61 @@ TEST(MemoryFigure, ListsTheLinesWritten) {
   }
   EXPECT_EQ(addresses[0].label, addresses[1].label);
   EXPECT_NE(addresses[2].label, addresses[0].label);
+  // The text alternative reads each line too.
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NE(drawing.description.find("line " + std::to_string(i + 1) + ", the " + shows[i] +
+                                       ", " + addresses[i].label),
+              std::string::npos)
+        << drawing.description;
+  }
+}
+
+// Objects in memory that point back along their row, at themselves and into another row: each
+// pointer's arrow leaves its own box and ends at the box it points at, and no two items share a
+// key.
+TEST(MemoryFigure, DrawsAPointerBackOrAcrossRowsFromItsBoxToItsTarget) {
+  Part part;
+  part.name = "memory objects";
+  part.shape = Shape::memory;
+  for (int i = 0; i < 14; ++i) {
+    Cell cell;
+    cell.value = i;
+    cell.address = std::uintptr_t{0x1000} + 16 * static_cast<std::uintptr_t>(i);
+    part.cells.push_back(cell);
+  }
+  part.cells[2].next = 0;  // back along the first row
+  part.cells[3].next = 3;  // at itself
+  part.cells[12].next = 1; // up from the second row
+  part.cells[4].next = 13; // down into the second row
+  const PartDrawing drawing = drawMemoryFigure(part, "0.", {});
+  std::set<std::string> keys;
+  for (const Item& item : drawing.items) {
+    EXPECT_TRUE(keys.insert(item.key).second) << "two items keyed " << item.key;
+  }
+  const std::vector<Item> boxes = boxesOf(drawing.items);
+  ASSERT_EQ(boxes.size(), 14U);
+  ASSERT_GT(boxes[12].y1, boxes[2].y1) << "the objects fill more than one row";
+  for (const auto& [from, to] : {std::pair{2, 0}, {3, 3}, {12, 1}, {4, 13}}) {
+    const std::vector<Item> arrows = itemsOfClass(drawing.items, "pointer");
+    const auto arrow = std::find_if(arrows.begin(), arrows.end(), [&](const Item& item) {
+      return item.key == boxes[static_cast<std::size_t>(from)].key + ".next";
+    });
+    ASSERT_NE(arrow, arrows.end()) << from;
+    EXPECT_LE(distanceTo(boxes[static_cast<std::size_t>(from)], arrow->x1, arrow->y1),
+              static_cast<double>(chain_figure::addressBand))
+        << from << " -> " << to;
+    EXPECT_LE(distanceTo(boxes[static_cast<std::size_t>(to)], arrow->x2, arrow->y2),
+              static_cast<double>(chain_figure::addressBand))
+        << from << " -> " << to;
+    // No arrow starts inside a box or, drawn straight, runs through one.
+    for (const Item& box : boxes) {
+      EXPECT_FALSE(strictlyInside(box, arrow->x1, arrow->y1)) << from << " -> " << to;
+      if (arrow->glyph == Glyph::arrow) {
+        EXPECT_FALSE(strictlyInside(box, (arrow->x1 + arrow->x2) / 2, (arrow->y1 + arrow->y2) / 2))
+            << from << " -> " << to << " runs through " << box.label;
+      }
+    }
+  }
 }
 
 // chainwalk's memory parts: the released cells by the address and value recorded, greyed and
