@@ -171,6 +171,23 @@ TEST(Page, WritesEveryStepInFullWhenTheWalkIsSmall) {
   EXPECT_EQ(page.find("drawn only with scripting on"), std::string::npos);
 }
 
+TEST(Page, LeavesOutWhatTheConsoleSaysOfItsOwnDrawing) {
+  // The console says how it draws its trees; the page draws them top-down and says nothing of
+  // it, but keeps the rest of each sentence.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"heapdrill"},
+                                               {"sapling", "--seed", "3"},
+                                               {"sapling", "--keys", "4", "2"}}) {
+    std::vector<std::string> page = args;
+    page.insert(page.begin(), "--html");
+    const std::string written = walk(page);
+    EXPECT_EQ(written.find("sideways"), std::string::npos) << args[0];
+    EXPECT_NE(oneLine(walk(args)).find("sideways"), std::string::npos) << args[0];
+  }
+  EXPECT_NE(walk({"--html", "sapling", "--keys", "4", "2"})
+                .find("to a search tree that keeps each key once.</p>"),
+            std::string::npos);
+}
+
 TEST(Page, NamesItsCommandWithAtMostTwelveArguments) {
   const Program& heapdrill = *findProgram("heapdrill");
   std::vector<std::string> args;

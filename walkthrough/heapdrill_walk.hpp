@@ -596,7 +596,8 @@ inline Walk recordHeapdrillScript(const std::vector<HeapCommand>& script) {
   Walk walk;
   heapdrill::reset();
   walk.opening = heapdrillOpening();
-  walk.consoleNotes = {heapdrillConsoleNote};
+  walk.pageOpening = walk.opening;
+  walk.opening.push_back(heapdrillConsoleNote);
   HeapRecorder recorder{&walk};
   for (const HeapCommand& command : script) {
     const std::size_t first = walk.steps.size();
@@ -656,10 +657,8 @@ inline Recorded recordHeapdrill(const std::vector<std::string>& args, std::uint3
 // drawing of the heap it left, all slots shown. Linear in the size of the drawings.
 inline void writeHeapdrillLandmarks(std::ostream& out, const Walk& walk) {
   std::string opening;
-  for (const auto* sentences : {&walk.opening, &walk.consoleNotes}) {
-    for (const std::string& sentence : *sentences) {
-      opening += (opening.empty() ? "" : " ") + sentence;
-    }
+  for (const std::string& sentence : walk.opening) {
+    opening += (opening.empty() ? "" : " ") + sentence;
   }
   say(out, opening);
   for (const Step& step : walk.steps) {

@@ -541,7 +541,7 @@ inline void writePage(std::ostream& out, const Program& program,
       "<body>\n<h1>" +
       escapedMarkup(program.name) + "</h1>\n<p class=\"opening\"><code>" + escapedMarkup(command) +
       "</code>: " + countOf(total, "step") + ".</p>\n";
-  for (const std::string& sentence : walk.opening) {
+  for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
     head += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
   }
   head += legendHtml(walk) + "\n";

@@ -47,9 +47,6 @@ inline void writeOpening(std::ostream& out, const Walk& walk) {
   for (const std::string& sentence : walk.opening) {
     say(out, sentence);
   }
-  for (const std::string& sentence : walk.consoleNotes) {
-    say(out, sentence);
-  }
   out << std::endl;
 }
 

@@ -246,8 +246,7 @@ inline Recorded recordSapling(const std::vector<std::string>& args, std::uint32_
                            " (replay: walkthrough sapling --seed " + std::to_string(seed) + ")");
     walk.opening.push_back(countAtStart(sapling::keyCount) + " keys below " +
                            std::to_string(sapling::keyBound) +
-                           " are offered to a search tree that keeps each key once; the tree is "
-                           "drawn sideways, right subtrees above.");
+                           " are offered to a search tree that keeps each key once");
     sapling::plantTree(seed, &root, watch);
   } else {
     const int count = static_cast<int>(keys.keys.size());
@@ -255,10 +254,14 @@ inline Recorded recordSapling(const std::vector<std::string>& args, std::uint32_
     walk.opening.push_back("sapling, with the keys given in place of keys drawn from a seed.");
     walk.opening.push_back(countAtStart(count) + (count == 1 ? " key is" : " keys are") +
                            " offered, in the order given, to a search tree that keeps each key "
-                           "once; the tree is drawn sideways, right subtrees above.");
+                           "once");
     watch.keyTotal = keys.keys.size();
     sapling::plantKeys(keys.keys, &root, watch);
   }
+  // The page draws its own figures; the console says how it draws the tree.
+  walk.pageOpening = walk.opening;
+  walk.pageOpening.back() += ".";
+  walk.opening.back() += "; the tree is drawn sideways, right subtrees above.";
 
   std::ostringstream listing;
   sapling::printout(root, listing);

@@ -149,9 +149,9 @@ inline bool cites(const Step& step, const std::string& operation, int number) {
 // in `facts` by name.
 struct Walk {
   std::vector<std::string> opening;
-  // Sentences after the opening on how the console draws the walk ("The tree is drawn
-  // sideways"), which a page, drawing its own figures, leaves out.
-  std::vector<std::string> consoleNotes;
+  // The opening as a page writes it, where the console's says how the console draws ("the
+  // tree is drawn sideways"): a page draws its own figures. Empty when it is `opening`.
+  std::vector<std::string> pageOpening;
   std::vector<Step> steps;
   std::map<std::string, std::int64_t> facts;
 };
