@@ -79,12 +79,20 @@ double centreX(const Item& item) {
   return (item.x1 + item.x2) / 2.0;
 }
 
-// Fails unless every item of `drawing` lies within its width and height.
+// Fails unless every item of `drawing`, its texts as wide as their characters, lies within its
+// width and height.
 void expectWithinDrawing(const PartDrawing& drawing) {
   for (const Item& item : drawing.items) {
     for (const int x : {item.x1, item.x2}) {
       EXPECT_GE(x, 0) << item.key;
       EXPECT_LE(x, drawing.width) << item.key;
+    }
+    // A text reaches as far as its characters do: from x1 (a note) or around it (a label).
+    if (item.glyph == Glyph::note) {
+      EXPECT_LE(item.x1 + textWidth(item.label), drawing.width) << item.key;
+    } else if (item.glyph == Glyph::label) {
+      EXPECT_GE(item.x1 - textWidth(item.label) / 2, 0) << item.key;
+      EXPECT_LE(item.x1 + textWidth(item.label) / 2, drawing.width) << item.key;
     }
     for (const int y : {item.y1, item.y2}) {
       EXPECT_GE(y, 0) << item.key;
