@@ -780,9 +780,9 @@ TEST(MemoryFigure, DrawsAPointerBackOrAcrossRowsFromItsBoxToItsTarget) {
   ASSERT_GT(boxes[12].y1, boxes[2].y1) << "the objects fill more than one row";
   for (const auto& [from, to] : {std::pair{2, 0}, {3, 3}, {12, 1}, {4, 13}}) {
     const std::vector<Item> arrows = itemsOfClass(drawing.items, "pointer");
-    const auto arrow = std::find_if(arrows.begin(), arrows.end(), [&](const Item& item) {
-      return item.key == boxes[static_cast<std::size_t>(from)].key + ".next";
-    });
+    const std::string pointerKey = boxes[static_cast<std::size_t>(from)].key + ".next";
+    const auto arrow = std::find_if(arrows.begin(), arrows.end(),
+                                    [&](const Item& item) { return item.key == pointerKey; });
     ASSERT_NE(arrow, arrows.end()) << from;
     EXPECT_LE(distanceTo(boxes[static_cast<std::size_t>(from)], arrow->x1, arrow->y1),
               static_cast<double>(chain_figure::addressBand))
