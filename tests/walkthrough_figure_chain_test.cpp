@@ -29,6 +29,7 @@
 namespace {
 
 using namespace walkthrough;
+using walkfixture::linkedCells;
 
 // --- Reading a drawing ---
 
@@ -129,26 +130,9 @@ int textLeft(const Item& item) {
 
 // --- Building parts ---
 
-// Returns a part of shape `shape` of cells holding `values`, each linked to the next, the last
-// one's link `end` (nullLink, cutOff, elsewhere or an earlier cell's number).
-Part chainOf(const std::vector<std::int32_t>& values, Shape shape, int end,
-             const std::string& name = "chain") {
-  Part part;
-  part.name = name;
-  part.shape = shape;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    Cell cell;
-    cell.value = values[i];
-    cell.next = i + 1 == values.size() ? end : static_cast<int>(i + 1);
-    part.cells.push_back(cell);
-  }
-  part.entry = values.empty() ? nullLink : 0;
-  return part;
-}
-
 // Returns a stack part of `values` from the top, with its count.
 Part stackOf(const std::vector<std::int32_t>& values) {
-  Part part = chainOf(values, Shape::chain, nullLink, "stack");
+  Part part = linkedCells(values, Shape::chain, nullLink, "stack");
   part.count = static_cast<std::int32_t>(values.size());
   return part;
 }
@@ -249,7 +233,7 @@ TEST_P(ChainOrderTest, DrawsEveryValueInChainOrder) {
 
 // Returns a chain whose entry is cell 2, then cells 0 and 1: its numbers out of chain order.
 Part shuffledChain() {
-  Part part = chainOf({7, 8, 9}, Shape::chain, nullLink, "list");
+  Part part = linkedCells({7, 8, 9}, Shape::chain, nullLink, "list");
   part.entry = 2;
   part.cells[2].next = 0;
   part.cells[0].next = 1;
@@ -260,7 +244,7 @@ Part shuffledChain() {
 // Returns a queue of the letters of `word`, its rear the last.
 Part letterQueue(const std::string& word) {
   std::vector<std::int32_t> codes(word.begin(), word.end());
-  Part part = chainOf(codes, Shape::queue, nullLink, "queue");
+  Part part = linkedCells(codes, Shape::queue, nullLink, "queue");
   part.letters = true;
   part.rear = static_cast<int>(word.size()) - 1;
   part.count = static_cast<std::int32_t>(word.size());
@@ -272,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OrderCase{"stack", stackOf({9, 1, 6, 2}), {"9", "1", "6", "2"}},
                     OrderCase{"links out of number order", shuffledChain(), {"9", "7", "8"}},
                     OrderCase{"letters", letterQueue("lever"), {"l", "e", "v", "e", "r"}},
-                    OrderCase{"ring", chainOf({5, 8, 3}, Shape::ring, 0), {"5", "8", "3"}},
+                    OrderCase{"ring", linkedCells({5, 8, 3}, Shape::ring, 0), {"5", "8", "3"}},
                     OrderCase{"extremes",
                               stackOf({std::numeric_limits<std::int32_t>::min(), 0,
                                        std::numeric_limits<std::int32_t>::max()}),
@@ -358,16 +342,16 @@ TEST_P(ChainEndTest, DrawsWhereTheChainEnds) {
 
 // Returns a ring of `values` whose last cell links back to `to`.
 Part ringOf(const std::vector<std::int32_t>& values, int to) {
-  return chainOf(values, Shape::ring, to, "ring 1");
+  return linkedCells(values, Shape::ring, to, "ring 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, ChainEndTest,
     testing::Values(
         EndCase{"null", stackOf({4, 5, 6}), "null", "null"},
-        EndCase{"cut_off", chainOf({4, 5, 6}, Shape::chain, cutOff), "...", "cut-off"},
-        EndCase{"elsewhere", chainOf({4, 5}, Shape::chain, elsewhere), "?", "elsewhere"},
-        EndCase{"link_out_of_range", chainOf({4, 5}, Shape::chain, 9), "?", "elsewhere"},
+        EndCase{"cut_off", linkedCells({4, 5, 6}, Shape::chain, cutOff), "...", "cut-off"},
+        EndCase{"elsewhere", linkedCells({4, 5}, Shape::chain, elsewhere), "?", "elsewhere"},
+        EndCase{"link_out_of_range", linkedCells({4, 5}, Shape::chain, 9), "?", "elsewhere"},
         EndCase{"ring_not_closed", ringOf({4, 5}, nullLink), "null", "null"},
         EndCase{"ring", ringOf({5, 8, 3, 7}, 0), "", "", 0},
         EndCase{"back_to_a_later_cell", ringOf({5, 8, 3, 7}, 2), "", "", 2},
@@ -625,7 +609,7 @@ class LongChainTest : public testing::TestWithParam<LongCase> {};
 
 // Returns a chain of `n` cells at addresses, as chainwalk's are.
 Part addressedChain(int n) {
-  Part part = chainOf(oneTo(n), Shape::chain, nullLink, "list");
+  Part part = linkedCells(oneTo(n), Shape::chain, nullLink, "list");
   for (std::size_t i = 0; i < part.cells.size(); ++i) {
     part.cells[i].address = std::uintptr_t{0x7ffd1230} + 32 * i;
   }
@@ -675,7 +659,7 @@ TEST_P(LongChainTest, WrapsWithinTheWidth) {
 INSTANTIATE_TEST_SUITE_P(
     Chains, LongChainTest,
     testing::Values(
-        LongCase{"thousand_cells_cut_off", chainOf(oneTo(1000), Shape::chain, cutOff)},
+        LongCase{"thousand_cells_cut_off", linkedCells(oneTo(1000), Shape::chain, cutOff)},
         LongCase{"wide_values",
                  stackOf(std::vector<std::int32_t>(23, std::numeric_limits<std::int32_t>::min()))},
         LongCase{"addresses", addressedChain(99)}, LongCase{"ring", ringOf(oneTo(50), 0)}),

@@ -23,19 +23,11 @@ namespace {
 using namespace walkthrough;
 using namespace walkfixture;
 
-// Returns a chain part named `name` of cells holding `values`, each linked to the next; the
-// last one's link is `end` (nullLink, cutOff, elsewhere or the number of an earlier cell).
+// Returns a chain part of cells holding `values`, each linked to the next, the last one's link
+// `end` (nullLink, cutOff, elsewhere or an earlier cell's number), with the count `count`.
 Part chainOf(const std::vector<std::int32_t>& values, int end,
              std::optional<std::int32_t> count = std::nullopt) {
-  Part part;
-  part.name = "chain";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    Cell cell;
-    cell.value = values[i];
-    cell.next = i + 1 == values.size() ? end : static_cast<int>(i + 1);
-    part.cells.push_back(cell);
-  }
-  part.entry = values.empty() ? nullLink : 0;
+  Part part = linkedCells(values, Shape::chain, end);
   part.count = count;
   return part;
 }

@@ -61,6 +61,24 @@ inline std::string walk(const std::vector<std::string>& args, std::uint32_t cloc
   return out.str();
 }
 
+// Returns a part of shape `shape` named `name` whose cells hold `values`, each linked to the
+// next, the last one's link `end` (nullLink, cutOff, elsewhere or an earlier cell's number).
+inline walkthrough::Part linkedCells(const std::vector<std::int32_t>& values,
+                                     walkthrough::Shape shape, int end,
+                                     const std::string& name = "chain") {
+  walkthrough::Part part;
+  part.name = name;
+  part.shape = shape;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    walkthrough::Cell cell;
+    cell.value = values[i];
+    cell.next = i + 1 == values.size() ? end : static_cast<int>(i + 1);
+    part.cells.push_back(cell);
+  }
+  part.entry = values.empty() ? walkthrough::nullLink : 0;
+  return part;
+}
+
 // Returns the whole numbers of `text` between the first `from` and the `to` after it.
 inline std::vector<std::int32_t> numbersBetween(const std::string& text, const std::string& from,
                                                 const std::string& to) {
