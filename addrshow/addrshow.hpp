@@ -9,8 +9,8 @@
 // the step wrote; each step is one call of the named helper writePointer.
 #pragma once
 
-#include "pointer_form.hpp"
-#include "trace.hpp"
+#include "common/pointer_form.hpp"
+#include "common/trace.hpp"
 
 #include <cstdint>
 #include <iostream>

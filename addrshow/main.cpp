@@ -1,7 +1,7 @@
 // addrshow: writes four addresses, one to a line: the value of a pointer to the integer a, the
 // address of a, the address of the pointer itself, and the pointer's value again. Lines 1, 2
 // and 4 are the same address; line 3 is another.
-#include "addrshow.hpp"
+#include "addrshow/addrshow.hpp"
 
 #include <cstdint>
 

@@ -10,8 +10,8 @@
 // to watch: heapdrill does no more work than the library's heap. Record/... measures the
 // walkthrough's recording of a walk of the same 999 values, every exchange a step with a copy of
 // the slots; its counters give the steps recorded and the room their snapshots take.
-#include "heapdrill.hpp"
-#include "heapdrill_walk.hpp"
+#include "heapdrill/heapdrill.hpp"
+#include "walkthrough/walks/heapdrill_walk.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -14,9 +14,9 @@
 // watched.
 #pragma once
 
-#include "cells.hpp"
-#include "pointer_form.hpp"
-#include "trace.hpp"
+#include "common/cells.hpp"
+#include "common/pointer_form.hpp"
+#include "common/trace.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // chainwalk: links the cells 8, 11, 32, 76 and 52 into a list, then counts it, prints it and
 // releases it by recursion, tracing the address of every cell as it goes.
-#include "chainwalk.hpp"
+#include "chainwalk/chainwalk.hpp"
 
 #include <iostream>
 #include <iterator>

@@ -4,7 +4,7 @@
 // can move the cursor or change the terminal.
 #pragma once
 
-#include "read_number.hpp"
+#include "common/read_number.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // and the comparison of the programs' number reader with the oracles' own reading of the input.
 #pragma once
 
-#include "read_number.hpp"
-#include "support/typed_words.hpp"
+#include "common/read_number.hpp"
+#include "tests/support/typed_words.hpp"
 
 #include <cstdlib>
 #include <optional>

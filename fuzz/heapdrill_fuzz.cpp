@@ -8,9 +8,9 @@
 // message), and a last listing that holds the rest in heap order. A refused input (status 1)
 // must leave only the prompts written so far, and on standard error a line break, then one line
 // "heapdrill: ...". Any difference aborts.
-#include "fuzz_support.hpp"
-#include "heapdrill.hpp"
-#include "support/typed_words.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "heapdrill/heapdrill.hpp"
+#include "tests/support/typed_words.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,9 +5,9 @@
 //     one error line "mirrorword: ...";
 //   - a word with at most 50 letters is refused, or a longer one or a missing one is judged;
 //   - the verdict differs from comparing the word's letters with their reversal.
-#include "fuzz_support.hpp"
-#include "mirrorword.hpp"
-#include "support/typed_words.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "mirrorword/mirrorword.hpp"
+#include "tests/support/typed_words.hpp"
 
 #include <cstddef>
 #include <cstdint>

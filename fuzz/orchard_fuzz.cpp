@@ -10,10 +10,10 @@
 // that whole transcript, with status 0 and nothing on standard error. Otherwise it must be a
 // refusal: status 1, standard output stopping right after the prompt whose number could not be
 // read, and on standard error a line break, then one line starting "orchard: ".
-#include "fuzz_support.hpp"
-#include "orchard.hpp"
-#include "support/orchard_transcript.hpp"
-#include "support/typed_words.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "orchard/orchard.hpp"
+#include "tests/support/orchard_transcript.hpp"
+#include "tests/support/typed_words.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,8 @@
 //   - a walk writes anything on standard error, or nothing on standard output;
 //   - standard output holds a byte that is not printable ASCII or a line break.
 // Crashes, leaks and hangs are findings of libFuzzer and the sanitizers themselves.
-#include "command_line.hpp"
-#include "fuzz_support.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "walkthrough/command_line.hpp"
 
 #include <cstddef>
 #include <cstdint>

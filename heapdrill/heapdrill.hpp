@@ -24,8 +24,8 @@
 // by step passes its own; the program passes none, and the calls compile to nothing.
 #pragma once
 
-#include "refusal.hpp"
-#include "trace.hpp"
+#include "common/refusal.hpp"
+#include "common/trace.hpp"
 
 #include <cstdint>
 #include <istream>

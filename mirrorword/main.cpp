@@ -1,7 +1,7 @@
 // mirrorword: reads one word and tells whether its letters read the same backwards, by pushing
 // them onto a linked stack and enqueueing them into a linked queue, then comparing what comes
 // out of each. The verdict is written with no line end.
-#include "mirrorword.hpp"
+#include "mirrorword/mirrorword.hpp"
 
 #include <iostream>
 

@@ -23,9 +23,9 @@
 // the test refuses exactly what run refuses, for the same reasons.
 #pragma once
 
-#include "cells.hpp"
-#include "refusal.hpp"
-#include "trace.hpp"
+#include "common/cells.hpp"
+#include "common/refusal.hpp"
+#include "common/trace.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // lists them in order with the smallest and the largest, prints the successor of a typed key,
 // deletes a typed key and lists the tree again. The keys change every second: the generator is
 // seeded from the calendar clock.
-#include "orchard.hpp"
+#include "orchard/orchard.hpp"
 
 #include <cstdint>
 #include <ctime>

@@ -24,8 +24,8 @@
 // the program itself draws its keys).
 #pragma once
 
-#include "refusal.hpp"
-#include "trace.hpp"
+#include "common/refusal.hpp"
+#include "common/trace.hpp"
 
 #include <cstdint>
 #include <iostream>

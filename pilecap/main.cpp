@@ -1,6 +1,6 @@
 // pilecap: stacks 2, 6, 1 and 9 on a capped linked stack and writes the value popped from the
 // top, 9, with no line end.
-#include "pilecap.hpp"
+#include "pilecap/pilecap.hpp"
 
 #include <cstdint>
 #include <iostream>

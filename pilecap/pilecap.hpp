@@ -12,8 +12,8 @@
 // passes it down to its pops. A walkthrough draws the stack from those calls.
 #pragma once
 
-#include "cells.hpp"
-#include "trace.hpp"
+#include "common/cells.hpp"
+#include "common/trace.hpp"
 
 #include <cstdint>
 

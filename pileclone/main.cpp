@@ -1,6 +1,6 @@
 // pileclone: stacks 5, 12, 7 and 8, copies the stack in the same order through a turning
 // stack, and lists the copy from top to bottom: 8, 7, 12 and 5, one to a line.
-#include "pileclone.hpp"
+#include "pileclone/pileclone.hpp"
 
 #include <cstdint>
 

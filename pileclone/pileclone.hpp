@@ -14,8 +14,8 @@
 // s2. A walkthrough draws the three stacks from those calls. push and pop are not watched.
 #pragma once
 
-#include "cells.hpp"
-#include "trace.hpp"
+#include "common/cells.hpp"
+#include "common/trace.hpp"
 
 #include <cstdint>
 #include <iostream>

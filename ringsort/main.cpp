@@ -1,7 +1,7 @@
 // ringsort: builds the ring 1, 12, 7, 3, 8, 5 and sorts it by selection into a second ring,
 // 1, 3, 5, 7, 8, 12. The program writes nothing: the sorted ring is its result, held in memory
 // until it is handed back just before the program ends.
-#include "ringsort.hpp"
+#include "ringsort/ringsort.hpp"
 
 #include <cstdint>
 

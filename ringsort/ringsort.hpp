@@ -18,8 +18,8 @@
 // watched; nor are release and the checks.
 #pragma once
 
-#include "cells.hpp"
-#include "trace.hpp"
+#include "common/cells.hpp"
+#include "common/trace.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 // sapling: makes ten pseudo-random keys below 50, keeps each key once in a binary search tree
 // and lists the distinct keys in ascending order, one per line.
-#include "sapling.hpp"
+#include "sapling/sapling.hpp"
 
 #include <cstdint>
 #include <ctime>

@@ -17,7 +17,7 @@
 // it. printout is not watched: what it does is seen in what it writes.
 #pragma once
 
-#include "trace.hpp"
+#include "common/trace.hpp"
 
 #include <cstdint>
 #include <iostream>

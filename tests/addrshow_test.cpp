@@ -1,7 +1,7 @@
 // Unit tests of the pointer form in which addresses are shown (lowercase hexadecimal after
 // "0x", no leading zeros, null as 0) and of writing a pointer to a stream, which must leave the
 // stream's number base as it found it.
-#include "addrshow.hpp"
+#include "addrshow/addrshow.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Unit tests of the recursive list walks: the count and the printed values of various lists,
 // and the trace of the release, which names every cell, last first, by the address it had.
-#include "chainwalk.hpp"
+#include "chainwalk/chainwalk.hpp"
 
 #include <gtest/gtest.h>
 

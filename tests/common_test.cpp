@@ -1,9 +1,9 @@
 // Unit tests of the shared number reader: a word is taken only when all of it is a decimal
 // integer that fits in 32 bits, and every other word, or the end of input, is refused and told
 // apart; then the refusal's shape and how it shows the word read.
-#include "read_number.hpp"
-#include "refusal.hpp"
-#include "support/typed_words.hpp"
+#include "common/read_number.hpp"
+#include "common/refusal.hpp"
+#include "tests/support/typed_words.hpp"
 
 #include <gtest/gtest.h>
 

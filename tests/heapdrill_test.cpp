@@ -2,8 +2,8 @@
 // what the program lists), the heap order checked after every operation, what a watcher of
 // insert and remove is shown (every exchange, one stop per sift, and watching changes nothing),
 // and whole runs of the scenario through run(), accepted and refused.
-#include "heapdrill.hpp"
-#include "support/console_streams.hpp"
+#include "heapdrill/heapdrill.hpp"
+#include "tests/support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 

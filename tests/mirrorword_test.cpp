@@ -1,8 +1,8 @@
 // Unit tests of the palindrome test: the capped linked stack and queue of characters on their
 // own (order, the '0' answer when empty, the silent drop past fifty), which bytes count as
 // letters, and whole runs on given input, with the prompt and the verdict flushed in time.
-#include "mirrorword.hpp"
-#include "support/console_streams.hpp"
+#include "mirrorword/mirrorword.hpp"
+#include "tests/support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 

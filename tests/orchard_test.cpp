@@ -2,9 +2,9 @@
 // (each deletion case at the root and below it), the parent links after every change, equal
 // keys, search, minimum, maximum and successor; then the whole scenario, run on given input
 // and a pinned seed, against keys drawn independently from the same generator.
-#include "orchard.hpp"
-#include "support/console_streams.hpp"
-#include "support/orchard_transcript.hpp"
+#include "orchard/orchard.hpp"
+#include "tests/support/console_streams.hpp"
+#include "tests/support/orchard_transcript.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Unit tests of the capped linked stack: the capacity of eight, the -1 answer of an empty stack
 // and last-in first-out order, with the invariant checked after every change.
-#include "pilecap.hpp"
+#include "pilecap/pilecap.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Unit tests of the unbounded linked stack and its order-preserving copy: the copy holds the
 // source's values in the same order in cells of its own, the source is left as it was, and a
 // later copy replaces an earlier one exactly.
-#include "pileclone.hpp"
+#include "pileclone/pileclone.hpp"
 
 #include <gtest/gtest.h>
 

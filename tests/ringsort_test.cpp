@@ -1,7 +1,7 @@
 // Unit tests of the ring: both insertions (into an empty ring and at either end), removal by
 // value (the head, the only cell, repeats, absent values) and the selection sort into a second
 // ring, with the ring invariant checked after every change.
-#include "ringsort.hpp"
+#include "ringsort/ringsort.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the order of the listing and the whole run for pinned seeds, with the search-tree order
 // checked after every insertion; and the steps a watcher is shown by insert, plantTree and
 // release.
-#include "sapling.hpp"
-#include "support/console_streams.hpp"
+#include "sapling/sapling.hpp"
+#include "tests/support/console_streams.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Tests of the page and the figure files: the source listings taken from the embedded headers,
 // the step data that holds only what changed between two figures, the escapes that keep text
 // inert in markup and in a script, and --svg's choice of step.
-#include "command_line.hpp"
-#include "page.hpp"
-#include "source.hpp"
-#include "support/walk_fixture.hpp"
+#include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
+#include "walkthrough/page/code_listing.hpp"
+#include "walkthrough/page/page_writer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,7 @@ TEST(Page, LeavesOutWhatTheConsoleSaysOfItsOwnDrawing) {
 }
 
 TEST(Page, NamesItsCommandWithAtMostTwelveArguments) {
-  const Program& heapdrill = *findProgram("heapdrill");
+  const std::string heapdrill = "heapdrill";
   std::vector<std::string> args;
   for (int value = 1; value <= 12; ++value) {
     args.push_back(std::to_string(value));

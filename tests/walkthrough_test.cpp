@@ -1,7 +1,7 @@
 // Tests of walkthrough's command line and its shared pieces: the wrapped text, whole numbers,
 // the refusals, the help, and every program's walk within the console.
-#include "command_line.hpp"
-#include "support/walk_fixture.hpp"
+#include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -409,8 +409,8 @@ struct QuizFixture : testing::Test {
     std::istringstream in(typed);
     std::ostringstream out;
     Quiz quiz(in, out);
-    EXPECT_EQ(stepping ? stepThrough(in, out, program, walk, false, &quiz)
-                       : quizThrough(in, out, program, walk, false),
+    EXPECT_EQ(stepping ? stepThrough(in, out, program.drawStep, walk, false, &quiz)
+                       : quizThrough(in, out, program.drawStep, walk, false),
               0);
     return out.str();
   }

@@ -3,9 +3,9 @@
 // the usage, to standard error.
 #pragma once
 
-#include "read_number.hpp"
-#include "refusal.hpp"
-#include "step.hpp"
+#include "common/read_number.hpp"
+#include "common/refusal.hpp"
+#include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
 #include <cstdint>

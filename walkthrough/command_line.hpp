@@ -9,14 +9,14 @@
 //   walkthrough --help
 #pragma once
 
-#include "arguments.hpp"
-#include "figures.hpp"
-#include "lines.hpp"
-#include "page.hpp"
-#include "program.hpp"
-#include "programs.hpp"
-#include "refusal.hpp"
-#include "stepping.hpp"
+#include "common/refusal.hpp"
+#include "walkthrough/arguments.hpp"
+#include "walkthrough/console/every_step.hpp"
+#include "walkthrough/console/lines.hpp"
+#include "walkthrough/console/stepping.hpp"
+#include "walkthrough/figures/step_figure.hpp"
+#include "walkthrough/page/page_writer.hpp"
+#include "walkthrough/programs.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -233,7 +233,7 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   const Walk& walk = *recorded.walk;
   int status = 0;
   if (options.html) {
-    writePage(out, *program, rest, walk);
+    writePage(out, program->name, rest, walk);
   } else if (options.svg) {
     const std::size_t total = walk.steps.size();
     const std::size_t number = options.svgStep.value_or(total);
@@ -245,12 +245,12 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
     out << standaloneSvg(walk.steps[number - 1], number, total);
   } else if (options.stepping) {
     Quiz quiz(in, out);
-    status =
-        stepThrough(in, out, *program, walk, options.everyStep, options.quizzing ? &quiz : nullptr);
+    status = stepThrough(in, out, program->drawStep, walk, options.everyStep,
+                         options.quizzing ? &quiz : nullptr);
   } else if (options.quizzing) {
-    status = quizThrough(in, out, *program, walk, options.everyStep);
+    status = quizThrough(in, out, program->drawStep, walk, options.everyStep);
   } else if (options.everyStep) {
-    writeEveryStep(out, *program, walk);
+    writeEveryStep(out, program->drawStep, walk);
   } else {
     program->writeLandmarks(out, walk);
   }

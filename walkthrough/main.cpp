@@ -3,7 +3,7 @@
 // step did and an ASCII drawing of the structure as it now is.
 //
 //   walkthrough PROGRAM [ARGUMENT...]      (walkthrough --help lists the programs)
-#include "command_line.hpp"
+#include "walkthrough/command_line.hpp"
 
 #include <cstdint>
 #include <ctime>

@@ -1,29 +1,75 @@
-// The one table of the nine programs that walkthrough walks, in the order the help lists them.
-// Each walk's header defines its entry; the command line, the usage, the help and the tests
-// read them from here.
+// The one table of the programs that walkthrough walks, in the order the help lists them. An
+// entry joins what the command line knows of a walk (the program's name, the form of its
+// arguments and one line on what it shows, for the usage and the help; the header its
+// operations come from; how the walk is recorded from the arguments) to the two console
+// drawings of it: the landmarks alone, as a walk is shown by default, and one step's drawing,
+// which --every-step writes after each step's words and its citation. The command line, the
+// usage, the help and every test that goes over all walks read the programs from here.
 #pragma once
 
-#include "addrshow_walk.hpp"
-#include "chainwalk_walk.hpp"
-#include "heapdrill_walk.hpp"
-#include "mirrorword_walk.hpp"
-#include "orchard_walk.hpp"
-#include "pilecap_walk.hpp"
-#include "pileclone_walk.hpp"
-#include "program.hpp"
-#include "ringsort_walk.hpp"
-#include "sapling_walk.hpp"
+#include "walkthrough/walks/addrshow_walk.hpp"
+#include "walkthrough/walks/chainwalk_walk.hpp"
+#include "walkthrough/walks/heapdrill_walk.hpp"
+#include "walkthrough/walks/mirrorword_walk.hpp"
+#include "walkthrough/walks/orchard_walk.hpp"
+#include "walkthrough/walks/pilecap_walk.hpp"
+#include "walkthrough/walks/pileclone_walk.hpp"
+#include "walkthrough/walks/ringsort_walk.hpp"
+#include "walkthrough/walks/sapling_walk.hpp"
+#include "walkthrough/walks/step.hpp"
 
+#include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace walkthrough {
 
-// Returns the programs, each walk's entry once. Constant time.
+struct Program {
+  const char* name;    // as the program is named: "orchard"
+  const char* form;    // its arguments, as the help shows them: "orchard [S [D]] [KEYS]"
+  const char* summary; // what its walk shows, in one line of the help
+  // The header, from the project root, whose operations the walk takes.
+  const char* header;
+  // Reads the arguments after the program's name and records the walk, or refuses them;
+  // `clockSeed` is the seed of a walk that draws keys and is given none.
+  Recorded (*record)(const std::vector<std::string>& args, std::uint32_t clockSeed);
+  // Writes the landmarks of a recorded walk.
+  void (*writeLandmarks)(std::ostream& out, const Walk& walk);
+  // Draws the snapshot of one step, its marks beside the cells where they read well.
+  void (*drawStep)(std::ostream& out, const Step& step);
+};
+
+// Returns the programs, each walk's entry once. Constant time after the first call.
 inline const std::vector<const Program*>& programs() {
-  static const std::vector<const Program*> table{
-      &orchardProgram,   &heapdrillProgram, &mirrorwordProgram, &pilecapProgram, &pilecloneProgram,
-      &chainwalkProgram, &ringsortProgram,  &saplingProgram,    &addrshowProgram};
-  return table;
+  static const Program table[] = {
+      {"orchard", "orchard [S [D]] [KEYS]", "search tree with parent links: successor, deletion",
+       orchard_steps::orchardHeader, recordOrchard, writeOrchardLandmarks, drawOrchardStep},
+      {"heapdrill", "heapdrill [VALUE | -]...", "array min-heap: VALUE inserts, - removes the top",
+       heapdrillHeader, recordHeapdrill, writeHeapdrillLandmarks, drawHeapdrillStep},
+      {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters",
+       "mirrorword/mirrorword.hpp", recordMirrorword, writeMirrorwordLandmarks, drawMirrorwordStep},
+      {"pilecap", "pilecap [VALUE | pop]...", pilecapSummary.c_str(), pilecapHeader, recordPilecap,
+       writePilecapLandmarks, drawPilecapStep},
+      {"pileclone", "pileclone [VALUE...]", "linked stack copied in order through a third one",
+       pilecloneHeader, recordPileclone, writePilecloneLandmarks, drawPilecloneStep},
+      {"chainwalk", "chainwalk [VALUE...]", "list counted, printed and released by recursion",
+       "chainwalk/chainwalk.hpp", recordChainwalk, writeChainwalkLandmarks, drawChainwalkStep},
+      {"ringsort", "ringsort [VALUE...]", "ring sorted by selection into a second ring",
+       "ringsort/ringsort.hpp", recordRingsort, writeRingsortLandmarks, drawRingsortStep},
+      {"sapling", "sapling [KEYS]", "search tree that keeps each key once", saplingHeader,
+       recordSapling, writeSaplingLandmarks, drawSaplingStep},
+      {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses",
+       "addrshow/addrshow.hpp", recordAddrshow, writeAddrshowLandmarks, drawAddrshowStep},
+  };
+  static const std::vector<const Program*> pointers = [] {
+    std::vector<const Program*> all;
+    for (const Program& program : table) {
+      all.push_back(&program);
+    }
+    return all;
+  }();
+  return pointers;
 }
 
 } // namespace walkthrough

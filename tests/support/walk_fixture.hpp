@@ -2,7 +2,7 @@
 // ASCII, and a run of walkthrough that must succeed.
 #pragma once
 
-#include "command_line.hpp"
+#include "walkthrough/command_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,212 @@
+// Tests of what every walk records, whatever its program: each step cites code that exists (the
+// header, an operation defined in it, and a step its comments number), and every step drawn
+// by --every-step fits the console.
+#include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
+#include "walkthrough/page/code_listing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace walkthrough;
+using namespace walkfixture;
+
+// What a header says of one operation: whether it defines it, and the steps its comments number.
+struct Operation {
+  bool defined = false;
+  std::set<int> steps;
+};
+
+// Returns the lines of the file at `path` from the project root; none when it cannot be read.
+std::vector<std::string> linesOf(const std::string& path) {
+  std::ifstream in(std::string(PROJECT_ROOT) + "/" + path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Finds the definition of `name` in `lines` as the page's listings find it (definesOperation: a
+// line at column 0 that starts with "inline", or follows a "template" line, and names it), its
+// body running to the first line that is "}". Collects the steps its comments number.
+Operation findOperation(const std::vector<std::string>& lines, const std::string& name) {
+  Operation operation;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!definesOperation(lines, i, name)) {
+      continue;
+    }
+    operation.defined = true;
+    for (std::size_t j = i + 1; j < lines.size() && lines[j] != "}"; ++j) {
+      if (const int step = stepCommentNumber(lines[j]); step > 0) {
+        operation.steps.insert(step);
+      }
+    }
+  }
+  return operation;
+}
+
+// A walk to record: a program and its arguments.
+struct WalkCase {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// Every program with its default walk, and walks that reach the other paths of its operations.
+const std::vector<WalkCase>& walkCases() {
+  static const std::vector<WalkCase> cases{
+      {"orchard", {"orchard", "--seed", "7"}},
+      {"orchard_climb", {"orchard", "--seed", "7", "199", "-5"}},
+      {"orchard_equal_keys", {"orchard", "--seed", "2", "87", "87"}},
+      {"heapdrill", {"heapdrill"}},
+      {"heapdrill_descending", {"heapdrill", "9", "8", "7", "6", "5", "4", "3", "2", "1"}},
+      {"heapdrill_equal", {"heapdrill", "1", "2", "2", "3"}},
+      {"mirrorword", {"mirrorword"}},
+      {"mirrorword_not", {"mirrorword", "Level"}},
+      {"pilecap", {"pilecap"}},
+      {"pileclone", {"pileclone"}},
+      {"chainwalk", {"chainwalk"}},
+      {"ringsort", {"ringsort"}},
+      {"sapling", {"sapling", "--seed", "0"}},
+      {"addrshow", {"addrshow"}},
+      {"orchard_own_keys", {"orchard", "--keys", "50", "30", "70", "60", "70"}},
+      {"sapling_own_keys", {"sapling", "--keys", "5", "3", "5"}},
+      {"heapdrill_script", {"heapdrill", "-", "3", "1", "2", "-", "-"}},
+      {"pilecap_script", {"pilecap", "1", "2", "3", "4", "5", "6", "7", "8", "9", "pop"}},
+      {"pileclone_own", {"pileclone", "4", "-4"}},
+      {"chainwalk_own", {"chainwalk", "7"}},
+      {"ringsort_own", {"ringsort", "2", "2", "1"}},
+      {"addrshow_own", {"addrshow", "-2147483648"}},
+  };
+  return cases;
+}
+
+// Records the walk of `args` (program first) with the program's own record function.
+Walk recordWalk(const std::vector<std::string>& args) {
+  const Program* program = findProgram(args[0]);
+  EXPECT_NE(program, nullptr) << args[0];
+  if (program == nullptr || program->record == nullptr) {
+    ADD_FAILURE() << args[0] << " records no steps";
+    return Walk{};
+  }
+  const Recorded recorded =
+      program->record(std::vector<std::string>(args.begin() + 1, args.end()), 1);
+  EXPECT_TRUE(recorded.walk) << recorded.refusal;
+  return recorded.walk ? *recorded.walk : Walk{};
+}
+
+class EveryWalk : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(EveryWalk, CitesOnlyOperationsItsHeaderDefinesAndStepsTheirCommentsNumber) {
+  const Walk recorded = recordWalk(GetParam().args);
+  ASSERT_FALSE(recorded.steps.empty());
+  std::map<std::string, std::vector<std::string>> headers;
+  for (const Step& step : recorded.steps) {
+    const Citation& cited = step.citation;
+    ASSERT_FALSE(cited.header.empty()) << step.words;
+    ASSERT_FALSE(cited.operation.empty()) << step.words;
+    if (headers.count(cited.header) == 0) {
+      headers[cited.header] = linesOf(cited.header);
+    }
+    const std::vector<std::string>& lines = headers[cited.header];
+    ASSERT_FALSE(lines.empty()) << cited.header << " cannot be read";
+    const Operation operation = findOperation(lines, cited.operation);
+    EXPECT_TRUE(operation.defined) << cited.header << " defines no " << cited.operation;
+    if (cited.step > 0) {
+      EXPECT_EQ(operation.steps.count(cited.step), 1U)
+          << cited.header << " " << cited.operation << " numbers no step " << cited.step;
+    }
+  }
+}
+
+TEST_P(EveryWalk, HasLandmarksAndWordsForEveryStep) {
+  const Walk recorded = recordWalk(GetParam().args);
+  std::size_t landmarks = 0;
+  for (const Step& step : recorded.steps) {
+    EXPECT_FALSE(step.words.empty()) << citationText(step.citation);
+    landmarks += step.landmark ? 1 : 0;
+  }
+  EXPECT_GT(landmarks, 0U);
+}
+
+TEST_P(EveryWalk, EveryStepIsDrawnWithItsCitationWithinTheConsole) {
+  std::vector<std::string> args{"--every-step"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const std::string text = walk(args);
+  expectFitsConsole(text, GetParam().name);
+  const Walk recorded = recordWalk(GetParam().args);
+  std::size_t from = 0;
+  for (const Step& step : recorded.steps) {
+    const std::string line = "\n  code: " + citationText(step.citation) + "\n";
+    const std::size_t at = text.find(line, from);
+    ASSERT_NE(at, std::string::npos) << line;
+    from = at + line.size();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, EveryWalk, testing::ValuesIn(walkCases()),
+                         [](const testing::TestParamInfo<WalkCase>& param) {
+                           return param.param.name;
+                         });
+
+// The finder of operations on a header of its own: a definition, a call that is not one, and the
+// numbered steps of the definition's body only.
+TEST(CitationFinder, FindsADefinitionAndTheStepsOfItsBodyOnly) {
+  const std::vector<std::string> lines{"// 1. not in a body",
+                                       "template <typename Watch = common::Unwatched>",
+                                       "void swim(std::int32_t k, Watch&& watch = Watch{}) {",
+                                       "  // 1. Go up while the parent is greater.",
+                                       "  //    (a continued comment is no step)",
+                                       "  // 12. A later step.",
+                                       "}",
+                                       "inline void sink(std::int32_t k) {",
+                                       "  swim(k); // 3. a call is no definition of swim",
+                                       "  // 2. Go down.",
+                                       "}",
+                                       "inline void toswim();"};
+  const Operation swim = findOperation(lines, "swim");
+  EXPECT_TRUE(swim.defined);
+  EXPECT_EQ(swim.steps, (std::set<int>{1, 12}));
+  const Operation sink = findOperation(lines, "sink");
+  EXPECT_TRUE(sink.defined);
+  EXPECT_EQ(sink.steps, (std::set<int>{2}));
+  EXPECT_FALSE(findOperation(lines, "wim").defined);
+  EXPECT_FALSE(findOperation(lines, "toswim").defined); // a declaration only
+}
+
+// One table of the programs: the help lists each program of the table once, the usage names
+// each, and every name finds its entry.
+TEST(ProgramTable, TheHelpAndTheUsageListEveryProgramOfTheTable) {
+  const std::string text = help();
+  const std::string names = usage();
+  std::set<std::string> seen;
+  for (const Program* program : programs()) {
+    EXPECT_TRUE(seen.insert(program->name).second) << program->name << " is listed twice";
+    EXPECT_EQ(findProgram(program->name), program);
+    EXPECT_NE(text.find("\n  " + std::string(program->form) + " "), std::string::npos)
+        << program->name;
+    EXPECT_NE(names.find(program->name), std::string::npos) << program->name;
+    EXPECT_EQ(linesOf(program->header).empty(), false) << program->header;
+  }
+  EXPECT_EQ(seen.size(), 9U);
+  expectFitsConsole(text, "help");
+  expectFitsConsole(names, "usage");
+}
+
+} // namespace

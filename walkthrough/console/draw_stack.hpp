@@ -1,0 +1,132 @@
+// A chain of linked cells drawn on one line from its entry, as a recorded Part: a stack
+// "top -> 9 -> 1 -> 6 -> 2 -> null (cnt 4)", with the count its header keeps beside it, so a
+// count that disagrees with the chain shows. A long chain wraps under its first cell. The words
+// of a chain (chainWords) serve any chain-shaped part: one that ends in null, one whose last
+// cell links back to an earlier one (a ring), and one cut off by the snapshot ("-> ...").
+//
+// The drawings read Parts only, never live cells: a snapshot holds no pointer, so a released
+// cell cannot be followed by mistake.
+#pragma once
+
+#include "common/cells.hpp"
+#include "walkthrough/console/lines.hpp"
+#include "walkthrough/walks/step.hpp"
+
+#include <cstddef>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace walkthrough {
+
+// The most cells of a chain drawn: as many as a snapshot takes.
+inline constexpr int longestChainDrawn = mostCellsTaken;
+
+// Returns, for each cell of part `part` that the marks of `step` touch, the note drawn after
+// its value: "(linked)", or "(unlinked, released)" for a cell touched twice. Linear in the
+// number of marks.
+inline std::map<int, std::string> notesOf(const Step& step, int part) {
+  std::map<int, std::string> notes;
+  for (const Mark& mark : step.marks) {
+    if (mark.part != part) {
+      continue;
+    }
+    std::string& note = notes[mark.cell];
+    note = note.empty() ? std::string("(") + nameOf(mark.touch) + ")"
+                        : note.substr(0, note.size() - 1) + ", " + nameOf(mark.touch) + ")";
+  }
+  return notes;
+}
+
+// How the drawing of a chain writes what differs between structures: where it ends, and how a
+// cell touched by the step is shown. The defaults are those of a stack.
+struct ChainStyle {
+  std::string empty;                          // for a part without cells ("": atNull)
+  std::string atNull = "-> null";             // after a cell whose next is null
+  std::string atElsewhere = "-> (elsewhere)"; // a link out of the part
+  std::string backToOther = ")";              // closes "-> (back to V" (an earlier cell)
+  bool bracketNoted = false;                  // a noted cell is "[V]", its note left out
+};
+
+// Returns the words of the chain part `part` from its entry: `entryName` ("top", "head"), then
+// "-> V" for each cell, with its note from `notes` (by cell number) after the value, then how
+// the chain ends: "-> null" at a null link, "-> (back to ENTRY)" where the last cell links back
+// to the entry (a ring), "-> (back to V)" where it links back to another earlier cell V, "-> ..."
+// where the snapshot cut it off, and "-> (elsewhere)" for a link out of the part; `style`
+// changes those texts where a structure names them otherwise. A cell marked released ends the
+// words: its links are no longer there to follow. Linear in the length.
+inline std::vector<std::string> chainWords(const Part& part, const std::string& entryName,
+                                           const std::map<int, std::string>& notes = {},
+                                           const ChainStyle& style = ChainStyle{}) {
+  std::vector<std::string> words{entryName};
+  if (part.entry == nullLink && !style.empty.empty()) {
+    words.push_back(style.empty);
+    return words;
+  }
+  int at = part.entry;
+  std::vector<bool> drawn(part.cells.size(), false);
+  while (at >= 0 && static_cast<std::size_t>(at) < part.cells.size() &&
+         !drawn[static_cast<std::size_t>(at)]) {
+    drawn[static_cast<std::size_t>(at)] = true;
+    const Cell& cell = part.cells[static_cast<std::size_t>(at)];
+    const std::string value = std::to_string(cell.value);
+    const auto note = notes.find(at);
+    if (note == notes.end()) {
+      words.push_back("-> " + value);
+    } else if (style.bracketNoted) {
+      words.push_back("-> [" + value + "]");
+    } else {
+      words.push_back("-> " + value + " " + note->second);
+    }
+    if (note != notes.end() && note->second.find("released") != std::string::npos) {
+      return words;
+    }
+    at = cell.next;
+  }
+  if (at == nullLink) {
+    words.push_back(style.atNull);
+  } else if (at == cutOff) {
+    words.push_back("-> ...");
+  } else if (at >= 0 && at == part.entry) {
+    words.push_back("-> (back to " + entryName + ")");
+  } else if (at >= 0 && static_cast<std::size_t>(at) < part.cells.size()) {
+    words.push_back("-> (back to " +
+                    std::to_string(part.cells[static_cast<std::size_t>(at)].value) +
+                    style.backToOther);
+  } else {
+    words.push_back(style.atElsewhere);
+  }
+  return words;
+}
+
+// Returns `values` as a list in words: "5, 12, 7 and 8", "2 and 6", "9", or "" for none.
+// Linear in the number of values.
+template <typename Values> std::string listInWords(const Values& values) {
+  const std::vector<std::string> words = decimalWords(values);
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+  }
+  return text;
+}
+
+// Returns the part `name` of the stack `stk`: its chain from the top and the count its header
+// keeps. Linear in the number of cells (at most mostCellsTaken are taken).
+inline Part stackPart(const std::string& name, const common::stack* stk) {
+  return chainPart(name, Shape::chain, stk->top, stk->cnt);
+}
+
+// Draws the stack part `part` on one line (wrapped when long) that starts with `lead`: its
+// cells from the top, each with its note from `notes`, then the count its header keeps, when
+// the part has one. Further lines start under the first cell. Linear in its length.
+inline void drawStackPart(std::ostream& out, const Part& part, const std::string& lead,
+                          const std::map<int, std::string>& notes = {}) {
+  std::vector<std::string> words = chainWords(part, "top", notes);
+  if (part.count) {
+    words.push_back("(cnt " + std::to_string(*part.count) + ")");
+  }
+  writeWrapped(out, lead, std::string(lead.size() + 4, ' '), words);
+}
+
+} // namespace walkthrough

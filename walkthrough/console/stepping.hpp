@@ -1,0 +1,142 @@
+// Stepping through a recorded walk one step at a time (--step): after each step a status line
+// "step K of M" and a prompt; one command is read from a line of input: Enter or "n" shows the
+// next step, "b" the one before, a number the step of that number, "l" the last, "q" quits. An
+// unknown command is explained and asked for again; the end of the input quits. The first step
+// is shown before anything is read, so the walk reads the same from a terminal and from a pipe.
+//
+// The steps shown are the walk's landmarks, or with --every-step every step. Nothing is run
+// here: the steps were recorded before the first one is shown.
+#pragma once
+
+#include "walkthrough/arguments.hpp"
+#include "walkthrough/console/every_step.hpp"
+#include "walkthrough/console/lines.hpp"
+#include "walkthrough/console/quiz.hpp"
+#include "walkthrough/walks/step.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace walkthrough {
+
+// What a step's prompt offers, and what an unknown command is answered with.
+inline const char* const stepPrompt = "Enter or n: next, b: back, a number, l: last, q: quit >";
+inline const char* const stepCommands =
+    "The commands: Enter or n shows the next step, b the one before, a number the step of that "
+    "number, l the last step, and q quits.";
+
+// Returns the positions in walk.steps of the steps to show: every one, or the landmarks alone.
+// Linear in the number of steps.
+inline std::vector<std::size_t> stepsShown(const Walk& walk, bool everyStep) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    if (everyStep || walk.steps[i].landmark) {
+      shown.push_back(i);
+    }
+  }
+  return shown;
+}
+
+// Shows the steps of `walk` one at a time, reading the commands from `in`, as the header comment
+// says; with a `quiz`, each step's question is asked the first time the step is reached, and
+// the score is written when the walk ends. Returns 0, the exit status, when the learner quits
+// or the input ends. Each step costs the size of its drawing.
+inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
+                       bool everyStep, Quiz* quiz = nullptr) {
+  const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+  writeOpening(out, walk);
+  if (shown.empty()) {
+    say(out, "The walk has no step to show.");
+    return 0;
+  }
+  const std::size_t total = shown.size();
+  // Shows the step at position `at` of `shown`, after its question; false when the quiz is over.
+  const auto show = [&](std::size_t at) {
+    if (quiz != nullptr && !quiz->ask(walk.steps[shown[at]], shown[at])) {
+      return false;
+    }
+    writeStep(out, drawStep, walk.steps[shown[at]], at + 1, total);
+    return true;
+  };
+  // Ends the walk: with a quiz, its score. Returns the exit status.
+  const auto end = [&]() {
+    if (quiz != nullptr) {
+      quiz->writeScore();
+    }
+    return 0;
+  };
+  std::size_t at = 0; // the position in `shown` of the step on screen
+  if (!show(at)) {
+    return end();
+  }
+  for (;;) {
+    // 1. The status line and the prompt, written out before the wait.
+    out << "step " << at + 1 << " of " << total << std::endl << stepPrompt << std::flush;
+    // 2. One command from one line; the end of the input quits.
+    std::string line;
+    if (!std::getline(in, line)) {
+      out << std::endl;
+      return end();
+    }
+    out << std::endl;
+    const std::string command = trimmed(line);
+    // 3. Go where the command says, or explain the commands.
+    std::optional<std::size_t> next;
+    if (command.empty() || command == "n") {
+      if (at + 1 == total) {
+        say(out, "That was the last step: b goes back, q quits.");
+        continue;
+      }
+      next = at + 1;
+    } else if (command == "b") {
+      if (at == 0) {
+        say(out, "This is the first step: Enter or n goes on, q quits.");
+        continue;
+      }
+      next = at - 1;
+    } else if (command == "l") {
+      next = total - 1;
+    } else if (command == "q") {
+      return end();
+    } else if (const std::optional<std::int32_t> number = wholeNumber(command)) {
+      if (*number < 1 || static_cast<std::size_t>(*number) > total) {
+        say(out,
+            "There is no step " + command + ": the steps are 1 to " + std::to_string(total) + ".");
+        continue;
+      }
+      next = static_cast<std::size_t>(*number) - 1;
+    } else {
+      say(out, "Unknown command " + common::quoted(command) + ". " + stepCommands);
+      continue;
+    }
+    at = *next;
+    if (!show(at)) {
+      return end();
+    }
+  }
+}
+
+// Runs a quiz over `walk` without stepping: each shown step (the landmarks, or every step) after
+// its question, then the score. Returns 0, the exit status, also when the input ends early.
+// Linear in the steps and the answers read.
+inline int quizThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
+                       bool everyStep) {
+  const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+  Quiz quiz(in, out);
+  writeOpening(out, walk);
+  for (std::size_t at = 0; at < shown.size(); ++at) {
+    if (!quiz.ask(walk.steps[shown[at]], shown[at])) {
+      break;
+    }
+    writeStep(out, drawStep, walk.steps[shown[at]], at + 1, shown.size());
+  }
+  quiz.writeScore();
+  return 0;
+}
+
+} // namespace walkthrough

@@ -1,0 +1,760 @@
+// The figures of chains, queues, rings and objects in memory, drawn as a textbook draws them.
+//
+// A chain is a row of boxes, one per cell in order from its entry, each holding its value (a
+// letter as its character), with an arrow from each cell to its next; the entry's name ("top",
+// "head", "front") stands above the first box with an arrow down to it, a queue's "rear" below
+// its rear cell. The chain ends in an arrow to "null", to "..." where the snapshot cut it off,
+// to "?" where its link leaves the part (never followed), or in a loop back to an earlier cell:
+// a ring's last link back to its head. A cell that carries its address shows it under its box.
+// A long chain wraps into rows of at most ten boxes, the link out of a row's last cell an arrow
+// down to the first box of the next row, so a figure stays under 1200 px wide.
+//
+// Objects in memory are boxes at their addresses, drawn as the walk that holds them names them:
+// addrshow's pointer and integer with an arrow from the pointer to the object whose address it
+// holds, and the lines it writes; chainwalk's released cells (told by the address and value
+// recorded while they were held), its new cell and the level at work; ringsort's cell taken out.
+//
+// Item keys name each cell by what stays the same about it from step to step: its address where
+// the part shows one, its place from the bottom in a stack (a push and a pop change only the
+// top), else its number from the entry.
+#pragma once
+
+#include "common/pointer_form.hpp"
+#include "walkthrough/console/lines.hpp"
+#include "walkthrough/figures/figure.hpp"
+#include "walkthrough/walks/step.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace walkthrough {
+
+// Returns the name of the field a part is entered by, as its program calls it: "front" for a
+// queue, "head" for a ring and for chainwalk's list, "top" for a stack (a chain whose header
+// keeps a count, or one named "stack"), "root" for a tree, and "" for a cell no header reaches
+// (a new cell, a cell just unlinked), for memory and for a heap. Constant time.
+inline std::string entryNameOf(const Part& part) {
+  switch (part.shape) {
+  case Shape::queue:
+    return "front";
+  case Shape::ring:
+    return "head";
+  case Shape::tree:
+    return "root";
+  case Shape::heap:
+  case Shape::memory:
+    return "";
+  case Shape::chain:
+    break;
+  }
+  if (part.name == "list") {
+    return "head";
+  }
+  return part.count || part.name == "stack" ? "top" : "";
+}
+
+namespace chain_figure {
+
+// The sizes of a chain's drawing, in px.
+inline constexpr int boxHeight = 30;
+inline constexpr int boxPadding = 16;   // the room around a box's text, both sides together
+inline constexpr int narrowestBox = 40; // room for "front" above and two arrows into it
+inline constexpr int linkLength = 32;   // the arrow between two boxes of a row
+inline constexpr int entryBand = 34;    // above the first row: the entry's name, an arrow down
+inline constexpr int addressBand = 16;  // under each box of a part that shows addresses
+inline constexpr int rowGap = 36;       // between rows, where the wrapping arrows run
+inline constexpr int laneWidth = 26;    // left of the rows, for a loop back to an upper row
+inline constexpr int laneX = 8;         // where in that lane the loop runs up
+inline constexpr int mostBoxesInRow = 10;
+inline constexpr int widestPart = 1160; // a part's drawing; the figure adds its two margins
+inline constexpr int objectGap = 48;    // between two objects in memory, room for an arrow
+inline constexpr int nameBand = 18;     // above objects that carry names
+inline constexpr int lineHeight = 18;   // one line written, in a list of lines
+
+// Returns the text a box shows for `value`: the character of a letter part's code (its
+// decimal code for one that prints no character), else the value in decimal. Constant time.
+inline std::string valueText(const Part& part, std::int32_t value) {
+  if (part.letters && value > ' ' && value <= '~') {
+    return std::string(1, static_cast<char>(value));
+  }
+  return part.letters ? "#" + std::to_string(value) : std::to_string(value);
+}
+
+// Returns `value` as the text alternative says it: a letter between single quotes, else as
+// valueText shows it. Constant time.
+inline std::string valueWords(const Part& part, std::int32_t value) {
+  const std::string text = valueText(part, value);
+  return part.letters && text.size() == 1 ? "'" + text + "'" : text;
+}
+
+// Returns `words` as a list: "a", "a and b", "a, b and c"; "" for none. Linear in their length.
+inline std::string joinedWords(const std::vector<std::string>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+  }
+  return text;
+}
+
+// Returns `clauses` joined by "; ", for texts that hold commas of their own. Linear in their
+// length.
+inline std::string joinedClauses(const std::vector<std::string>& clauses) {
+  std::string text;
+  for (const std::string& clause : clauses) {
+    text += (text.empty() ? "" : "; ") + clause;
+  }
+  return text;
+}
+
+// Tells whether `marks` name cell `cell` with `touch`. Linear in the number of marks.
+inline bool touched(const std::vector<Mark>& marks, int cell, Touch touch) {
+  return std::any_of(marks.begin(), marks.end(),
+                     [&](const Mark& mark) { return mark.cell == cell && mark.touch == touch; });
+}
+
+// Returns `key`, or `key` with ".N" (`number`) after it when `used` already holds it, and adds
+// the one returned to `used`, so that every key of a part is unique even where two of its
+// cells claim one address. Logarithmic in the keys used.
+inline std::string uniqueKey(std::set<std::string>& used, const std::string& key, int number) {
+  const std::string chosen = used.count(key) == 0 ? key : key + "." + std::to_string(number);
+  used.insert(chosen);
+  return chosen;
+}
+
+// The width an address takes in a figure, whatever its length: that of the longest pointer
+// form, 64 bits in hexadecimal. Every address gets this room, so a figure is laid out alike
+// on a 32-bit and a 64-bit build and differs only in the addresses written in it.
+inline int addressRoom() {
+  return textWidth("0x0000000000000000");
+}
+
+// Returns the width `text` takes with the address in it ("0x" and hex digits) given the room
+// of the longest pointer form. Linear in its length.
+inline int widthWithAddressRoom(const std::string& text) {
+  const std::size_t at = text.find("0x");
+  if (at == std::string::npos) {
+    return textWidth(text);
+  }
+  std::size_t digits = 0;
+  while (at + 2 + digits < text.size() &&
+         std::isxdigit(static_cast<unsigned char>(text[at + 2 + digits]))) {
+    ++digits;
+  }
+  return textWidth(text) + static_cast<int>(digits < 16 ? 16 - digits : 0) * charWidth;
+}
+
+// Returns the width the text of `item` takes, an address in it at its longest. Linear in its
+// length.
+inline int labelWidth(const Item& item) {
+  return item.classes == "address" ? widthWithAddressRoom(item.label) : textWidth(item.label);
+}
+
+// Sets the width and the height of `drawing` to hold its items: the right of each box, arrow
+// and text (a label centred on its x, a note starting there), the bottom of each (a loop goes
+// loopDepth below its ends). Linear in the number of items.
+inline void fitToItems(PartDrawing& drawing) {
+  drawing.width = 0;
+  drawing.height = 0;
+  for (const Item& item : drawing.items) {
+    int right = std::max(item.x1, item.x2);
+    int bottom = std::max(item.y1, item.y2);
+    if (item.glyph == Glyph::label) {
+      right = item.x1 + labelWidth(item) / 2;
+      bottom = item.y1 + 4;
+    } else if (item.glyph == Glyph::note) {
+      right = item.x1 + labelWidth(item);
+      bottom = item.y1 + 4;
+    } else if (item.glyph == Glyph::loop) {
+      bottom += loopDepth + 2;
+    }
+    drawing.width = std::max(drawing.width, right + 2);
+    drawing.height = std::max(drawing.height, bottom + 4);
+  }
+}
+
+// --- Chains, queues and rings ---
+
+// The cells of a chain in order from its entry, and how it ends.
+struct ChainOrder {
+  std::vector<int> cells;     // cell numbers from the entry, each at most once
+  std::vector<int> placeOf;   // by cell number: its place in `cells`, or -1 where not reached
+  int end = nullLink;         // after the last: nullLink, cutOff, elsewhere or a back link
+  bool stopped = false;       // the last cell was released or dropped: no link is drawn
+  bool withAddresses = false; // some cell reached carries its address
+};
+
+// Returns `link` as a chain of `cells` cells can follow it: itself when it names a cell or is
+// null or cut off, else elsewhere (a number out of range, any other code). Constant time.
+inline int linkOf(int link, std::size_t cells) {
+  if (link == nullLink || link == cutOff || link == elsewhere) {
+    return link;
+  }
+  return link >= 0 && static_cast<std::size_t>(link) < cells ? link : elsewhere;
+}
+
+// Returns the order of `part` from its entry: each cell once, following next until a link
+// leaves the cells (null, cut off, elsewhere), comes back to a cell already reached (the back
+// link of a ring), or the cell reached was released or dropped by the step (its link is gone,
+// or it never had one). Linear in the number of cells.
+inline ChainOrder orderOf(const Part& part, const std::vector<Mark>& marks) {
+  ChainOrder order;
+  order.placeOf.assign(part.cells.size(), -1);
+  int at = linkOf(part.entry, part.cells.size());
+  while (at >= 0 && order.placeOf[static_cast<std::size_t>(at)] < 0) {
+    order.placeOf[static_cast<std::size_t>(at)] = static_cast<int>(order.cells.size());
+    order.cells.push_back(at);
+    const Cell& cell = part.cells[static_cast<std::size_t>(at)];
+    order.withAddresses = order.withAddresses || cell.address != 0;
+    if (touched(marks, at, Touch::released) || touched(marks, at, Touch::dropped)) {
+      order.stopped = true;
+      return order;
+    }
+    at = linkOf(cell.next, part.cells.size());
+  }
+  order.end = at;
+  return order;
+}
+
+// Where each place of a chain is drawn: rows of `perRow` boxes of one width, under the entry's
+// band, right of the lane when a loop runs up it.
+struct ChainLayout {
+  int cellWidth = narrowestBox;
+  int perRow = 1;
+  int left = 0;  // the lane's width, or 0
+  int top = 0;   // the entry's band, or 0
+  int under = 0; // the address band, or 0
+  int rowPitch = 0;
+
+  // Each returns, in constant time, where the box at place `place` is: its left edge and top,
+  // its row and column, its centre, its middle height, and the bottom of its address band.
+  int x(std::size_t place) const {
+    return left +
+           static_cast<int>(place % static_cast<std::size_t>(perRow)) * (cellWidth + linkLength);
+  }
+  int y(std::size_t place) const {
+    return top + static_cast<int>(place / static_cast<std::size_t>(perRow)) * rowPitch;
+  }
+  int row(std::size_t place) const {
+    return static_cast<int>(place / static_cast<std::size_t>(perRow));
+  }
+  int column(std::size_t place) const {
+    return static_cast<int>(place % static_cast<std::size_t>(perRow));
+  }
+  int centre(std::size_t place) const { return x(place) + cellWidth / 2; }
+  int middle(std::size_t place) const { return y(place) + boxHeight / 2; }
+  int bottom(std::size_t place) const { return y(place) + boxHeight + under; } // with address
+};
+
+// Returns the room after a row's last box for the arrow and the text that end a chain
+// ("null"). Constant time.
+inline int tailRoom() {
+  return linkLength + 6 + textWidth("null");
+}
+
+// Returns the layout of the chain `order` of `part`: boxes as wide as the widest value (and
+// address) needs, as many to a row as fit in widestPart, at most mostBoxesInRow, and a lane
+// when the chain's back link goes up to an earlier row. Linear in the length of the chain.
+inline ChainLayout layoutOf(const Part& part, const ChainOrder& order, bool entryNamed) {
+  ChainLayout layout;
+  for (const int cell : order.cells) {
+    const Cell& at = part.cells[static_cast<std::size_t>(cell)];
+    layout.cellWidth =
+        std::max(layout.cellWidth, textWidth(valueText(part, at.value)) + boxPadding);
+    if (at.address != 0) {
+      layout.cellWidth = std::max(layout.cellWidth, addressRoom() + 8);
+    }
+  }
+  layout.top = entryNamed ? entryBand : 0;
+  layout.under = order.withAddresses ? addressBand : 0;
+  layout.rowPitch = boxHeight + layout.under + rowGap;
+  const int pitch = layout.cellWidth + linkLength;
+  const int fitting = (widestPart - laneWidth - tailRoom() + linkLength) / pitch;
+  layout.perRow = std::max(1, std::min(mostBoxesInRow, fitting));
+  if (order.end >= 0 && !order.stopped) {
+    const std::size_t target =
+        static_cast<std::size_t>(order.placeOf[static_cast<std::size_t>(order.end)]);
+    if (layout.row(target) != layout.row(order.cells.size() - 1)) {
+      layout.left = laneWidth;
+    }
+  }
+  return layout;
+}
+
+// Returns the key of the cell at place `place` of `order`: "c" and its address where it shows
+// one; in a stack or a loose cell ended by null (entry "top" or none), "c" and its place from
+// the bottom, which a push or a pop leaves alone; else "c" and its cell number. Constant time.
+inline std::string cellKeyOf(const Part& part, const ChainOrder& order, std::size_t place) {
+  const int cell = order.cells[place];
+  const Cell& at = part.cells[static_cast<std::size_t>(cell)];
+  if (at.address != 0) {
+    return "c" + common::pointerForm(at.address);
+  }
+  const std::string entry = entryNameOf(part);
+  const bool bottomKnown = order.end == nullLink || order.stopped;
+  if (part.shape == Shape::chain && (entry == "top" || entry.empty()) && bottomKnown) {
+    return "c" + std::to_string(order.cells.size() - 1 - place);
+  }
+  return "c" + std::to_string(cell);
+}
+
+// What a chain drawing is built from: the part, its order and layout, the keys of its cells
+// by place, and the items so far.
+struct ChainDrawing {
+  const Part& part;
+  const std::string& prefix;
+  const std::vector<Mark>& marks;
+  ChainOrder order;
+  ChainLayout layout;
+  std::vector<std::string> keys;
+  std::vector<Item> items;
+};
+
+// Adds the box of each cell, with its value and its marks, and its address under it where it
+// shows one; a dropped value gets a note that no cell was made for it. Linear in the length.
+inline void addBoxes(ChainDrawing& d) {
+  for (std::size_t place = 0; place < d.order.cells.size(); ++place) {
+    const int cell = d.order.cells[place];
+    const Cell& at = d.part.cells[static_cast<std::size_t>(cell)];
+    const int x = d.layout.x(place);
+    const int y = d.layout.y(place);
+    const std::string& key = d.keys[place];
+    d.items.push_back(Item{key, Glyph::box, x, y, x + d.layout.cellWidth, y + boxHeight,
+                           "cell" + markClassesOf(d.marks, cell), valueText(d.part, at.value)});
+    if (at.address != 0) {
+      d.items.push_back(Item{key + ".address", Glyph::label, d.layout.centre(place),
+                             y + boxHeight + 13, 0, 0, "address", common::pointerForm(at.address)});
+    }
+    if (touched(d.marks, cell, Touch::dropped)) {
+      d.items.push_back(Item{key + ".note", Glyph::note, x + d.layout.cellWidth + 8, y + 19, 0, 0,
+                             "note", "no cell is made"});
+    }
+  }
+}
+
+// Adds the arrow of the link from place `place` to the place after it: along the row, or, out
+// of a row's last box, from under it down to the top of the next row's first box. Constant.
+inline void addLinkToNext(ChainDrawing& d, std::size_t place) {
+  const ChainLayout& l = d.layout;
+  const std::string key = d.keys[place] + ".next";
+  if (l.row(place + 1) == l.row(place)) {
+    d.items.push_back(Item{key, Glyph::arrow, l.x(place) + l.cellWidth, l.middle(place),
+                           l.x(place + 1), l.middle(place + 1), "link", ""});
+  } else {
+    d.items.push_back(Item{key, Glyph::arrow, l.centre(place), l.bottom(place) + 2,
+                           l.centre(place + 1), l.y(place + 1), "link wrap", ""});
+  }
+}
+
+// Returns the text and class of the end a chain's last link leads to that is no cell: "null",
+// "..." where the snapshot cut it off, "?" for a link out of the part. Constant time.
+inline Item endLabelOf(int end) {
+  if (end == nullLink) {
+    return Item{"", Glyph::label, 0, 0, 0, 0, "null", "null"};
+  }
+  return end == cutOff ? Item{"", Glyph::label, 0, 0, 0, 0, "cut-off", "..."}
+                       : Item{"", Glyph::label, 0, 0, 0, 0, "elsewhere", "?"};
+}
+
+// Adds the last cell's link to an end that is no cell: an arrow along its row to the end's
+// text. Constant time.
+inline void addLinkToEnd(ChainDrawing& d, std::size_t last) {
+  const ChainLayout& l = d.layout;
+  const int from = l.x(last) + l.cellWidth;
+  Item end = endLabelOf(d.order.end);
+  end.key = d.prefix + "end";
+  end.x1 = from + linkLength + 2 + textWidth(end.label) / 2;
+  end.y1 = l.middle(last) + 4;
+  d.items.push_back(Item{d.keys[last] + ".next", Glyph::arrow, from, l.middle(last),
+                         from + linkLength, l.middle(last), "link", ""});
+  d.items.push_back(end);
+}
+
+// Adds the last cell's link back to the earlier place `target`: a loop under the row when both
+// share it (under one box, from its right to its left, for a cell that links to itself); else
+// a loop under the last row, over to the lane and up it, then an arrow into the target, from
+// the left for a row's first box, from the gap above its row otherwise. Constant time.
+inline void addBackLink(ChainDrawing& d, std::size_t last, std::size_t target) {
+  const ChainLayout& l = d.layout;
+  const std::string key = d.keys[last] + ".next";
+  if (l.row(target) == l.row(last)) {
+    const int x1 = last == target ? l.x(last) + l.cellWidth * 3 / 4 : l.centre(last);
+    const int x2 = last == target ? l.x(target) + l.cellWidth / 4 : l.centre(target);
+    d.items.push_back(
+        Item{key, Glyph::loop, x1, l.bottom(last), x2, l.bottom(target), "link back", ""});
+    return;
+  }
+  const bool fromLeft = l.column(target) == 0;
+  const int turnY = fromLeft ? l.middle(target) : l.y(target) - rowGap / 2;
+  d.items.push_back(
+      Item{key, Glyph::loop, l.centre(last), l.bottom(last), laneX, turnY, "link back", ""});
+  d.items.push_back(Item{key + ".in", Glyph::arrow, laneX, turnY,
+                         fromLeft ? l.x(target) : l.centre(target), fromLeft ? turnY : l.y(target),
+                         "link back", ""});
+}
+
+// Adds a label `name` above place 0 with an arrow down into its box, or, when the chain has no
+// cell, above the text of where the entry leads ("null", "...", "?") with an arrow down to it.
+// Constant time.
+inline void addEntry(ChainDrawing& d, const std::string& name) {
+  const ChainLayout& l = d.layout;
+  const int x = d.order.cells.empty() ? textWidth("front") / 2 + 4 : l.centre(0);
+  d.items.push_back(Item{d.prefix + "entry", Glyph::label, x, 12, 0, 0, "entry", name});
+  d.items.push_back(Item{d.prefix + "entry.link", Glyph::arrow, x, 16, x, l.top, "entry-link", ""});
+  if (d.order.cells.empty()) {
+    Item end = endLabelOf(d.order.end);
+    end.key = d.prefix + "end";
+    end.x1 = x;
+    end.y1 = l.top + 14;
+    d.items.push_back(end);
+  }
+}
+
+// Adds a queue's "rear" under the box of its rear cell with an arrow up into it; a rear that
+// is no cell of the chain gets its arrow up to a "?" at the left under the rows, `rowsBottom`.
+// Constant time.
+inline void addRear(ChainDrawing& d, int rowsBottom) {
+  const ChainLayout& l = d.layout;
+  const int rear = linkOf(d.part.rear, d.part.cells.size());
+  if (d.part.shape != Shape::queue || rear == nullLink || d.order.cells.empty()) {
+    return;
+  }
+  const int place = rear >= 0 ? d.order.placeOf[static_cast<std::size_t>(rear)] : -1;
+  // A rear among the cells drawn: under its box; else under the rows, pointing at "?".
+  int x = l.left + textWidth("rear") / 2 + 4;
+  int top = rowsBottom + 14;
+  if (place >= 0) {
+    x = l.centre(static_cast<std::size_t>(place));
+    top = l.bottom(static_cast<std::size_t>(place));
+  } else {
+    d.items.push_back(Item{d.prefix + "rear.to", Glyph::label, x, top, 0, 0, "elsewhere", "?"});
+    top += 4;
+  }
+  d.items.push_back(
+      Item{d.prefix + "rear.link", Glyph::arrow, x, top + 18, x, top + 1, "entry-link", ""});
+  d.items.push_back(Item{d.prefix + "rear", Glyph::label, x, top + 30, 0, 0, "entry", "rear"});
+}
+
+// Returns what the chain shows in words: "From top: 9 (linked), 1 and 6; then null.", each
+// value with its address where shown and its touches, a queue's rear named; then how it ends.
+// Linear in the length of the chain and the number of marks.
+inline std::string chainWordsOf(const ChainDrawing& d, const std::string& entry) {
+  const Part& part = d.part;
+  std::vector<std::string> cells;
+  for (const int cell : d.order.cells) {
+    const Cell& at = part.cells[static_cast<std::size_t>(cell)];
+    std::string words = valueWords(part, at.value);
+    if (at.address != 0) {
+      words += " at " + common::pointerForm(at.address);
+    }
+    if (part.shape == Shape::queue && cell == part.rear) {
+      words += " (rear)";
+    }
+    cells.push_back(words + markWordsOf(d.marks, cell));
+  }
+  const std::string from = entry.empty() ? "" : "From " + entry + ": ";
+  if (cells.empty()) {
+    const std::string name = entry.empty() ? std::string("it") : entry;
+    return d.order.end == nullLink ? "empty" + (entry.empty() ? "." : ": " + entry + " is null.")
+           : d.order.end == cutOff ? name + " leads past the cells a snapshot takes (...)."
+                                   : name + " leads to a cell outside this part (?).";
+  }
+  std::string text = from + joinedWords(cells);
+  if (d.order.stopped) {
+    return text + (touched(d.marks, d.order.cells.back(), Touch::dropped)
+                       ? "; no cell is made for it."
+                       : "; its link is no longer there to follow.");
+  }
+  if (d.order.end == nullLink) {
+    return text + "; then null.";
+  }
+  if (d.order.end == cutOff) {
+    return text + "; then cut off (...): more cells follow than a snapshot takes.";
+  }
+  if (d.order.end == elsewhere) {
+    return text + "; then a link to a cell outside this part (?).";
+  }
+  if (d.order.end == d.order.cells.front() && !entry.empty()) {
+    return text + "; then back to the " + entry + ".";
+  }
+  return text + "; then back to the cell of " +
+         valueWords(part, part.cells[static_cast<std::size_t>(d.order.end)].value) + ".";
+}
+
+} // namespace chain_figure
+
+// Returns the drawing of the chain, queue or ring `part`: its cells in order from the entry as
+// boxes in rows of at most ten, an arrow for each link, the end of the chain (null, cut off,
+// elsewhere, or a loop back to an earlier cell), the entry's name over its cell and a queue's
+// rear under its own, each address under its box, `marks` (naming cell numbers) as classes of
+// the boxes they touch; keys start with `prefix`. Linear in the length of the chain and, per
+// cell, in the number of marks.
+inline PartDrawing drawChainFigure(const Part& part, const std::string& prefix,
+                                   const std::vector<Mark>& marks) {
+  using namespace chain_figure;
+  const std::string entry = entryNameOf(part);
+  ChainDrawing d{part, prefix, marks, orderOf(part, marks), ChainLayout{}, {}, {}};
+  d.layout = layoutOf(part, d.order, !entry.empty());
+  std::set<std::string> used;
+  for (std::size_t place = 0; place < d.order.cells.size(); ++place) {
+    d.keys.push_back(prefix +
+                     uniqueKey(used, cellKeyOf(part, d.order, place), d.order.cells[place]));
+  }
+  addBoxes(d);
+  // Each cell's link: to the next place, then the last one's to the end or back.
+  for (std::size_t place = 0; place + 1 < d.order.cells.size(); ++place) {
+    addLinkToNext(d, place);
+  }
+  const std::size_t count = d.order.cells.size();
+  if (count > 0 && !d.order.stopped) {
+    if (d.order.end >= 0) {
+      addBackLink(d, count - 1,
+                  static_cast<std::size_t>(d.order.placeOf[static_cast<std::size_t>(d.order.end)]));
+    } else {
+      addLinkToEnd(d, count - 1);
+    }
+  }
+  if (!entry.empty()) {
+    addEntry(d, entry);
+  }
+  if (count > 0) {
+    addRear(d, d.layout.bottom(count - 1));
+  } else if (d.order.end == nullLink) {
+    const int x = entry.empty() ? 0 : textWidth("front") + 16;
+    d.items.push_back(
+        Item{prefix + "empty", Glyph::note, x, d.layout.top + 14, 0, 0, "empty", "empty"});
+  }
+  PartDrawing drawing;
+  drawing.description = chainWordsOf(d, entry);
+  drawing.items = std::move(d.items);
+  fitToItems(drawing);
+  return drawing;
+}
+
+namespace chain_figure {
+
+// --- Objects in memory ---
+
+// The names the walks give their memory parts, and what addrshow's lines show.
+inline const char* const pointerPictureName = "memory";      // addrshow: aPtr, then a
+inline const char* const linesWrittenName = "lines written"; // addrshow: one address a line
+inline const char* const releasedName = "released";          // chainwalk: cells handed back
+inline const char* const newCellName = "new cell";           // chainwalk: made, not yet linked
+inline const char* const levelName = "level";                // chainwalk: delete_recursive's
+inline const char* const takenOutName = "taken out";         // ringsort: out of ring 1
+inline const char* const lineShows[] = {"value of aPtr", "address of a", "address of aPtr",
+                                        "value of aPtr"};
+
+// One object as a memory figure draws it.
+struct MemoryObject {
+  std::string name;      // above its box ("aPtr"), or ""
+  std::string inside;    // in its box: its value, the address a pointer holds
+  std::string under;     // under its box: its address, "given 0x..."
+  std::string classes;   // "cell", "cell freed"
+  std::string words;     // what the text alternative says of it
+  bool nullNext = false; // its next is shown, and null
+};
+
+// Returns object `i` of the memory part `part` as its walk shows it: addrshow's pointer (cell
+// 0, holding the address of the object it points at, or "?") and integer; a released cell, its
+// value and the address it had, never its links; a new cell with its next null; the level at
+// work, its depth and the address it was given; any other object as its value at its address,
+// a pointer as the address it holds. Constant time.
+inline MemoryObject memoryObjectOf(const Part& part, std::size_t i) {
+  const Cell& cell = part.cells[i];
+  const std::string address = common::pointerForm(cell.address);
+  const std::string value = valueText(part, cell.value);
+  const int next = linkOf(cell.next, part.cells.size());
+  MemoryObject object{"", value, cell.address != 0 ? address : "", "cell", "", false};
+  if (next >= 0 || next == elsewhere) {
+    object.inside =
+        next >= 0 ? common::pointerForm(part.cells[static_cast<std::size_t>(next)].address) : "?";
+  }
+  if (part.name == pointerPictureName && part.cells.size() == 2) {
+    object.name = i == 0 ? "aPtr" : "a";
+    object.words = object.name + " at " + address + " holds " +
+                   (i == 0 ? (next == 1 ? object.inside + ", the address of a: an arrow to a"
+                                        : std::string("no address of a (?)"))
+                           : value);
+  } else if (part.name == releasedName) {
+    object.classes = "cell freed";
+    object.words = "released " + address + ", which held " + value;
+  } else if (part.name == newCellName) {
+    object.nullNext = next == nullLink;
+    object.words = "a new cell at " + address + " holding " + value + ", its next null";
+  } else if (part.name == levelName) {
+    object.inside = "depth " + value;
+    object.under = "given " + address;
+    object.words = "depth " + value + " at work, given " + address;
+  } else {
+    object.words = (part.name == takenOutName ? "the cell of " : "") + value +
+                   (cell.address != 0 ? " at " + address : "");
+  }
+  return object;
+}
+
+// Returns the key of object `i`: "o" and its address where it is a cell told by one (not the
+// level, whose address is the one it was given), else "o" and its number. Constant time.
+inline std::string objectKeyOf(const Part& part, std::size_t i) {
+  const Cell& cell = part.cells[i];
+  if (cell.address != 0 && part.name != levelName) {
+    return "o" + common::pointerForm(cell.address);
+  }
+  return "o" + std::to_string(i);
+}
+
+// Returns the drawing of addrshow's lines written: one line each, what it shows, then the
+// address written, in a column of its own as the console writes them. Linear in the lines.
+inline PartDrawing drawLinesWritten(const Part& part, const std::string& prefix) {
+  PartDrawing drawing;
+  const int column = 17 * charWidth;
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < part.cells.size(); ++i) {
+    const std::string shows = lineShows[i % std::size(lineShows)];
+    const std::string address = common::pointerForm(part.cells[i].address);
+    const int y = static_cast<int>(i) * lineHeight + textHeight;
+    const std::string key = prefix + "line" + std::to_string(i + 1);
+    drawing.items.push_back(Item{key, Glyph::note, 0, y, 0, 0, "line", shows});
+    drawing.items.push_back(
+        Item{key + ".address", Glyph::note, column, y, 0, 0, "address", address});
+    words.push_back("line " + std::to_string(i + 1) + ", the " + shows + ", " + address);
+  }
+  fitToItems(drawing);
+  drawing.description = words.empty() ? "no line yet." : joinedClauses(words) + ".";
+  return drawing;
+}
+
+// Where each object of a memory part is drawn: rows of boxes of one width, names above.
+struct MemoryLayout {
+  int width = narrowestBox;
+  int perRow = 1;
+  int top = 0;
+  int pitch = 0; // from one row to the next
+
+  // Each returns, in constant time, the left edge or the top of the box of object `i`.
+  int x(std::size_t i) const {
+    return static_cast<int>(i % static_cast<std::size_t>(perRow)) * (width + objectGap);
+  }
+  int y(std::size_t i) const {
+    return top + static_cast<int>(i / static_cast<std::size_t>(perRow)) * pitch;
+  }
+};
+
+// Returns the layout of `objects`: boxes as wide as the widest text needs, as many to a row as
+// fit in widestPart, at most mostBoxesInRow. Linear in the number of objects.
+inline MemoryLayout memoryLayoutOf(const std::vector<MemoryObject>& objects) {
+  MemoryLayout layout;
+  bool named = false;
+  for (const MemoryObject& object : objects) {
+    layout.width = std::max({layout.width, textWidth(object.inside) + boxPadding,
+                             widthWithAddressRoom(object.under) + 8, textWidth(object.name) + 8});
+    if (!object.under.empty()) {
+      // An object at an address may hold one too (a pointer): room for either at its longest.
+      layout.width = std::max(layout.width, addressRoom() + boxPadding);
+    }
+    named = named || !object.name.empty();
+  }
+  layout.top = named ? nameBand : 0;
+  layout.pitch = boxHeight + addressBand + rowGap + layout.top;
+  const int fitting = (widestPart - tailRoom() + objectGap) / (layout.width + objectGap);
+  layout.perRow = std::max(1, std::min(mostBoxesInRow, fitting));
+  return layout;
+}
+
+// Adds the arrow of object `i`'s pointer: to the box of the object it points at (from the right
+// side into the left one along a row, a loop under the row back to an earlier one, straight
+// between rows), or to "null" for a new cell's next. A pointer to no object of the part has no
+// arrow: its box holds "?". Constant time.
+inline void addPointer(PartDrawing& drawing, const Part& part, const MemoryLayout& l,
+                       const std::vector<std::string>& keys, const MemoryObject& object,
+                       std::size_t i) {
+  const int next = linkOf(part.cells[i].next, part.cells.size());
+  const int right = l.x(i) + l.width;
+  const int middle = l.y(i) + boxHeight / 2;
+  if (next >= 0) {
+    const std::size_t t = static_cast<std::size_t>(next);
+    Item arrow{keys[i] + ".next",      Glyph::arrow,   right, middle, l.x(t),
+               l.y(t) + boxHeight / 2, "link pointer", ""};
+    if (l.y(t) == l.y(i) && l.x(t) <= l.x(i)) {
+      arrow =
+          Item{keys[i] + ".next",    Glyph::loop,        l.x(i) + l.width / 2, l.y(i) + boxHeight,
+               l.x(t) + l.width / 4, l.y(t) + boxHeight, "link pointer",       ""};
+    } else if (l.y(t) != l.y(i)) {
+      const bool down = l.y(t) > l.y(i);
+      arrow.x1 = l.x(i) + l.width / 2;
+      arrow.y1 = down ? l.y(i) + boxHeight + addressBand : l.y(i) - l.top;
+      arrow.x2 = l.x(t) + l.width / 2;
+      arrow.y2 = down ? l.y(t) - l.top : l.y(t) + boxHeight + addressBand;
+    }
+    drawing.items.push_back(arrow);
+  } else if (object.nullNext) {
+    drawing.items.push_back(Item{keys[i] + ".next", Glyph::arrow, right, middle, right + linkLength,
+                                 middle, "link", ""});
+    drawing.items.push_back(Item{keys[i] + ".end", Glyph::label,
+                                 right + linkLength + 2 + textWidth("null") / 2, middle + 4, 0, 0,
+                                 "null", "null"});
+  }
+}
+
+} // namespace chain_figure
+
+// Returns the drawing of the memory part `part`: each object a box at its address (written
+// under it in pointer form), its value inside, its name above where the walk gives one, and an
+// arrow from each pointer to the object it points at; addrshow's lines written as lines;
+// `marks` as classes of the boxes they touch, keys starting with `prefix`. A released cell is
+// drawn from what its part recorded: its address and the value it held. Linear in the number
+// of objects and, per object, in the number of marks.
+inline PartDrawing drawMemoryFigure(const Part& part, const std::string& prefix,
+                                    const std::vector<Mark>& marks) {
+  using namespace chain_figure;
+  if (part.name == linesWrittenName) {
+    return drawLinesWritten(part, prefix);
+  }
+  PartDrawing drawing;
+  std::vector<MemoryObject> objects;
+  std::vector<std::string> keys;
+  std::set<std::string> used;
+  for (std::size_t i = 0; i < part.cells.size(); ++i) {
+    objects.push_back(memoryObjectOf(part, i));
+    keys.push_back(prefix + uniqueKey(used, objectKeyOf(part, i), static_cast<int>(i)));
+  }
+  if (objects.empty()) {
+    drawing.items.push_back(Item{prefix + "empty", Glyph::note, 0, textHeight, 0, 0, "empty",
+                                 part.name == releasedName ? "none yet" : "none"});
+    fitToItems(drawing);
+    drawing.description = "none.";
+    return drawing;
+  }
+  const MemoryLayout l = memoryLayoutOf(objects);
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const MemoryObject& object = objects[i];
+    const int x = l.x(i);
+    const int y = l.y(i);
+    const int cell = static_cast<int>(i);
+    drawing.items.push_back(Item{keys[i], Glyph::box, x, y, x + l.width, y + boxHeight,
+                                 object.classes + markClassesOf(marks, cell), object.inside});
+    if (!object.name.empty()) {
+      drawing.items.push_back(Item{keys[i] + ".name", Glyph::label, x + l.width / 2, y - 6, 0, 0,
+                                   "object-name", object.name});
+    }
+    if (!object.under.empty()) {
+      drawing.items.push_back(Item{keys[i] + ".address", Glyph::label, x + l.width / 2,
+                                   y + boxHeight + 13, 0, 0, "address", object.under});
+    }
+    if (object.classes == "cell") {
+      addPointer(drawing, part, l, keys, object, i);
+    }
+    words.push_back(object.words + markWordsOf(marks, cell));
+  }
+  fitToItems(drawing);
+  drawing.description = joinedClauses(words) + ".";
+  return drawing;
+}
+
+} // namespace walkthrough

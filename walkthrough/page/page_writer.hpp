@@ -1,0 +1,585 @@
+// A recorded walk as one self-contained HTML page: every step's figure (SVG), its words, its
+// citation and, beside it, the source of the operation it cites with the cited step's lines
+// marked. Everything the page needs is inside it; it fetches nothing.
+//
+// With scripting on, the page shows one step at a time, drawn by its script from compact step
+// data: the first figure's items whole, then for each step only the items that changed (an
+// exchange in a heap of 999 changes four items, not a thousand), so the page for the largest
+// walk stays small. Buttons, a slider, the keys Left, Right, Home and End and the address
+// "#step-N" move between steps. With scripting off, the page shows the steps one after another,
+// each figure written out in full, as many as the page's size allows; a note says which steps
+// only the script draws. The code listings follow.
+//
+// Writing a page draws each step's figure once and compares it with the one before: linear in
+// the number of steps times the size of a figure.
+#pragma once
+
+#include "walkthrough/figures/figure.hpp"
+#include "walkthrough/figures/step_figure.hpp"
+#include "walkthrough/page/code_listing.hpp"
+#include "walkthrough/walks/step.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace walkthrough {
+
+// The most bytes a page may take, and what is kept back from the figures written out in full
+// for the page's other parts to stay under it.
+inline constexpr std::size_t pageLimit = 10'000'000;
+inline constexpr std::size_t pageReserve = 400'000;
+
+// Returns `text` as a JSON string, with "<" written as an escape so that no "</script>" can end
+// the script element it stands in. Linear in its length.
+inline std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '<') {
+      out += "\\u003c";
+    } else if (byte < 0x20) {
+      static const char digits[] = "0123456789abcdef";
+      out += "\\u00";
+      out += digits[byte >> 4];
+      out += digits[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// The code a walk's steps cite: the listing of each operation (once), and for each citation the
+// listing it points into and the lines of its step.
+struct CitedCode {
+  std::vector<Listing> listings;
+  struct Cited {
+    std::string text; // "heapdrill/heapdrill.hpp swim step 1"
+    int listing = -1; // into listings, -1 when the operation's source was not found
+    int first = -1;   // the step's lines in the listing, -1 when it names no step
+    int last = -1;
+  };
+  std::vector<Cited> citations;
+  std::vector<int> ofStep; // each step's citation, into citations
+};
+
+// Returns the code cited by the steps of `walk`, each listing taken from the embedded headers.
+// Linear in the number of steps, and in the size of the headers for each distinct operation.
+inline CitedCode citedCodeOf(const Walk& walk) {
+  CitedCode code;
+  std::map<std::tuple<std::string, std::string, int>, int> citationIndex;
+  std::map<std::pair<std::string, std::string>, int> listingIndex;
+  std::map<std::string, std::vector<std::string>> headerLines;
+  for (const Step& step : walk.steps) {
+    const Citation& citation = step.citation;
+    const auto key = std::make_tuple(citation.header, citation.operation, citation.step);
+    auto found = citationIndex.find(key);
+    if (found == citationIndex.end()) {
+      CitedCode::Cited cited;
+      cited.text = citationText(citation);
+      // The listing of the operation: found once for each header and operation.
+      const auto operation = std::make_pair(citation.header, citation.operation);
+      auto listed = listingIndex.find(operation);
+      if (listed == listingIndex.end()) {
+        if (headerLines.count(citation.header) == 0) {
+          headerLines[citation.header] =
+              linesOfText(embeddedText(citation.header).value_or(std::string()));
+        }
+        const std::optional<Listing> listing = listingOf(
+            citation.header, headerLines[citation.header], citation.operation, citation.step);
+        int index = -1;
+        if (listing) {
+          index = static_cast<int>(code.listings.size());
+          code.listings.push_back(*listing);
+        }
+        listed = listingIndex.emplace(operation, index).first;
+      }
+      cited.listing = listed->second;
+      if (cited.listing >= 0) {
+        const Listing& listing = code.listings[static_cast<std::size_t>(cited.listing)];
+        if (const auto lines = listing.steps.find(citation.step); lines != listing.steps.end()) {
+          cited.first = lines->second.first;
+          cited.last = lines->second.second;
+        }
+      }
+      found = citationIndex.emplace(key, static_cast<int>(code.citations.size())).first;
+      code.citations.push_back(cited);
+    }
+    code.ofStep.push_back(found->second);
+  }
+  return code;
+}
+
+// Gives each item key a number, the first time it is seen, for the page's step data.
+class KeyNumbers {
+public:
+  // Returns the number of `key`. Constant time on average.
+  int of(const std::string& key) {
+    const auto found = numbers_.find(key);
+    if (found != numbers_.end()) {
+      return found->second;
+    }
+    const int number = static_cast<int>(numbers_.size());
+    numbers_.emplace(key, number);
+    return number;
+  }
+
+private:
+  std::unordered_map<std::string, int> numbers_;
+};
+
+// Appends `item` to `out` as the step data writes it: [number, glyph, x1, y1, x2, y2, classes,
+// label]. Linear in the length of its texts.
+inline void appendItemData(std::string& out, int number, const Item& item) {
+  out += '[' + std::to_string(number) + ',' + std::to_string(glyphNumber(item.glyph)) + ',' +
+         std::to_string(item.x1) + ',' + std::to_string(item.y1) + ',' + std::to_string(item.x2) +
+         ',' + std::to_string(item.y2) + ',' + jsonString(item.classes) + ',' +
+         jsonString(item.label) + ']';
+}
+
+// Tells whether two items are drawn as the same glyph at the same place. Constant time.
+inline bool sameShape(const Item& a, const Item& b) {
+  return a.glyph == b.glyph && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+// Appends to `out` the items of `now` that are new or drawn otherwise than in `before`, and
+// the numbers of the items of `before` that `now` no longer has: "[[item],...],[n,...]". An
+// item drawn where it was is written as its number, classes and label only.
+// Linear in the number of items: items at the same place in both with the same key (the
+// usual case: a step changes a few cells) are compared in one pass; the rest through a map.
+inline void appendChanges(std::string& out, const std::vector<Item>& before,
+                          const std::vector<Item>& now, KeyNumbers& numbers) {
+  std::unordered_map<std::string, const Item*> unmatched;
+  std::size_t common = 0;
+  while (common < before.size() && common < now.size() && before[common].key == now[common].key) {
+    ++common;
+  }
+  for (std::size_t i = common; i < before.size(); ++i) {
+    unmatched.emplace(before[i].key, &before[i]);
+  }
+  out += '[';
+  bool first = true;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const Item& item = now[i];
+    const Item* was = nullptr;
+    if (i < common) {
+      was = &before[i];
+    } else if (const auto found = unmatched.find(item.key); found != unmatched.end()) {
+      was = found->second;
+      unmatched.erase(found);
+    }
+    const bool same = was != nullptr && *was == item;
+    if (!same) {
+      out += first ? "" : ",";
+      if (was != nullptr && sameShape(*was, item)) {
+        // Drawn where it was: only its classes and label, [number, classes, label].
+        out += '[' + std::to_string(numbers.of(item.key)) + ',' + jsonString(item.classes) + ',' +
+               jsonString(item.label) + ']';
+      } else {
+        appendItemData(out, numbers.of(item.key), item);
+      }
+      first = false;
+    }
+  }
+  out += "],[";
+  // What is left unmatched of `before` is gone; numbered in the order `before` drew them.
+  first = true;
+  for (std::size_t i = common; i < before.size(); ++i) {
+    if (unmatched.count(before[i].key) > 0) {
+      out += (first ? "" : ",") + std::to_string(numbers.of(before[i].key));
+      first = false;
+    }
+  }
+  out += ']';
+}
+
+// Returns the step data of `walk` as JSON: the citations, then for each step [landmark, words,
+// citation, text alternative, width, height, changed items, gone items] (the title is the
+// step's name and words, as figureOf makes it). Linear in the
+// number of steps times the size of a figure.
+inline std::string stepData(const Walk& walk, const CitedCode& code) {
+  std::string out = "{\"citations\":[";
+  for (std::size_t i = 0; i < code.citations.size(); ++i) {
+    const CitedCode::Cited& cited = code.citations[i];
+    out += (i > 0 ? "," : "") + std::string("[") + jsonString(cited.text) + ',' +
+           std::to_string(cited.listing) + ',' + std::to_string(cited.first) + ',' +
+           std::to_string(cited.last) + ']';
+  }
+  out += "],\"steps\":[";
+  KeyNumbers numbers;
+  std::vector<Item> before;
+  const std::size_t total = walk.steps.size();
+  for (std::size_t k = 0; k < total; ++k) {
+    const Step& step = walk.steps[k];
+    Figure figure = figureOf(step, k + 1, total);
+    out += k > 0 ? ",\n[" : "\n[";
+    out += std::string(step.landmark ? "1" : "0") + ',' + jsonString(plainText(step.words)) + ',' +
+           std::to_string(code.ofStep[k]) + ',' + jsonString(figure.description) + ',' +
+           std::to_string(figure.width) + ',' + std::to_string(figure.height) + ',';
+    appendChanges(out, before, figure.items, numbers);
+    out += ']';
+    before = std::move(figure.items);
+  }
+  return out + "]}";
+}
+
+// Returns the listings as the page shows them: one preformatted block of each operation's
+// source, escaped, under its header, operation and line numbers. Linear in their length.
+inline std::string listingsHtml(const CitedCode& code) {
+  std::string out;
+  for (std::size_t i = 0; i < code.listings.size(); ++i) {
+    const Listing& listing = code.listings[i];
+    const int last = listing.firstLine + static_cast<int>(listing.lines.size()) - 1;
+    out += "<figure class=\"listing\" id=\"code-" + std::to_string(i) + "\"><figcaption>" +
+           escapedMarkup(listing.header) + ": <code>" + escapedMarkup(listing.operation) +
+           "</code>, lines " + std::to_string(listing.firstLine) + " to " + std::to_string(last) +
+           "</figcaption><pre class=\"code\" data-first=\"" + std::to_string(listing.firstLine) +
+           "\">";
+    for (const std::string& line : listing.lines) {
+      out += escapedMarkup(line) + "\n";
+    }
+    out += "</pre></figure>\n";
+  }
+  return out;
+}
+
+// Returns the citation of step `k` as the page writes it: a link to its listing, or the text
+// alone where its source was not found. Constant time but for the text.
+inline std::string citationHtml(const CitedCode& code, std::size_t k) {
+  const CitedCode::Cited& cited = code.citations[static_cast<std::size_t>(code.ofStep[k])];
+  const std::string text = escapedMarkup(cited.text);
+  if (cited.listing < 0) {
+    return "code: " + text;
+  }
+  return "code: <a href=\"#code-" + std::to_string(cited.listing) + "\">" + text + "</a>";
+}
+
+// Returns one step written out in full, for the page without scripting: its heading, words,
+// citation and figure. Linear in the size of its figure.
+inline std::string staticStepHtml(const Walk& walk, const CitedCode& code, std::size_t k) {
+  const Step& step = walk.steps[k];
+  const std::size_t total = walk.steps.size();
+  return "<article class=\"step\" id=\"step-" + std::to_string(k + 1) + "\"><h2>" +
+         stepName(k + 1, total) + (step.landmark ? " (landmark)" : "") + "</h2><p>" +
+         escapedMarkup(plainText(step.words)) + "</p><p class=\"cite\">" + citationHtml(code, k) +
+         "</p><div class=\"drawing\">" + svgOf(figureOf(step, k + 1, total), false) +
+         "</div></article>\n";
+}
+
+// The legend of the marks: a sample box of each touch the walk shows, its name and its cue.
+inline std::string legendHtml(const Walk& walk) {
+  std::set<Touch> shown;
+  for (const Step& step : walk.steps) {
+    for (const Mark& mark : step.marks) {
+      shown.insert(mark.touch);
+    }
+  }
+  std::string out = "<ul class=\"legend\" aria-label=\"What the marks mean\">";
+  for (const Touch touch : allTouches) {
+    if (shown.count(touch) == 0) {
+      continue;
+    }
+    const Item sample{"", Glyph::box, 2, 2, 34, 20, markClass(touch), ""};
+    out +=
+        std::string("<li><svg class=\"figure\" width=\"36\" height=\"22\" aria-hidden=\"true\">") +
+        svgOf(sample) + "</svg> " + nameOf(touch) + ": " + cueOf(touch) + "</li>";
+  }
+  return out + "</ul>";
+}
+
+// The page's own style, besides the figures'.
+inline const char* const pageStyle =
+    "body{font-family:system-ui,sans-serif;margin:1em 2em;color:#111;background:#fafafa}"
+    "h1{font-size:1.5em;margin:.2em 0}h2{font-size:1.1em;margin:.6em 0 .3em}"
+    ".opening{max-width:60em}"
+    ".controls{display:flex;flex-wrap:wrap;gap:.4em;align-items:center;margin:.6em 0}"
+    ".controls button{font-size:1em;padding:.25em .7em}"
+    ".controls input[type=range]{flex:1;min-width:12em}"
+    "#position{font-variant-numeric:tabular-nums;min-width:16em}"
+    ".stage{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1fr);gap:1em;"
+    "align-items:start}"
+    "@media (max-width:900px){.stage{grid-template-columns:minmax(0,1fr)}}"
+    ".stage.wide{grid-template-columns:minmax(0,1fr)}"
+    ".drawing{overflow:auto;max-width:100%;background:#fff;border:1px solid #ccc;padding:.3em}"
+    "#figure{max-height:78vh}"
+    "#citation{margin:0 0 .4em}"
+    "#code{max-height:72vh;overflow:auto;position:relative}"
+    "pre.code,#code{background:#fff;border:1px solid #ccc;padding:.4em;font-size:13px;"
+    "line-height:1.35;margin:0}"
+    "#code .line{display:block;white-space:pre-wrap;border-left:4px solid transparent;"
+    "padding-left:4em;text-indent:-3.7em}"
+    "#code .line.current{background:#fff3c4;border-left-color:#b36b00;font-weight:bold}"
+    "#code .ln{display:inline-block;width:3.5em;text-indent:0;color:#777;user-select:none}"
+    ".step{margin:1.5em 0;border-top:1px solid #ccc}"
+    ".legend{list-style:none;padding:0;display:flex;flex-wrap:wrap;gap:1.2em}"
+    ".legend li{display:flex;align-items:center;gap:.4em}"
+    ".note{background:#fff3c4;border:1px solid #b36b00;padding:.5em}"
+    "html.js #steps,html.js #listings,html.js .without-script{display:none}"
+    "html:not(.js) #viewer{display:none}";
+
+// The script that draws the steps from the step data, and its controls.
+inline const char* const pageScript = R"JS(
+(function () {
+  'use strict';
+  var data = JSON.parse(document.getElementById('walk-data').textContent);
+  var steps = data.steps, total = steps.length;
+  var glyphs = ['box', 'node', 'label', 'note', 'arrow', 'loop'];
+  var layers = {box: 1, node: 1, label: 2, note: 2, arrow: 0, loop: 0};
+  // The items drawn at step `at`, by number, kept in the order first seen; every 200 steps a
+  // copy is kept, so that going back replays at most 200 steps' changes.
+  var items = new Map(), at = 0, kept = [];
+  var shown = 0, timer = null;
+  function $(id) { return document.getElementById(id); }
+  function escaped(text) {
+    return String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+      .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
+  }
+  function rounded(v) { return Math.floor(v + 0.5); }
+  function arrowhead(x1, y1, x2, y2) {
+    var dx = x2 - x1, dy = y2 - y1, length = Math.sqrt(dx * dx + dy * dy);
+    if (length === 0) { return ''; }
+    var ux = dx / length, uy = dy / length, bx = x2 - 9 * ux, by = y2 - 9 * uy;
+    return x2 + ',' + y2 + ' ' + rounded(bx - 4 * uy) + ',' + rounded(by + 4 * ux) + ' ' +
+      rounded(bx + 4 * uy) + ',' + rounded(by - 4 * ux);
+  }
+  // One item as SVG, as the page's writer draws it.
+  function svgOfItem(item) {
+    var g = glyphs[item[1]], x1 = item[2], y1 = item[3], x2 = item[4], y2 = item[5];
+    var label = escaped(item[7]);
+    var out = '<g class="' + escaped(item[6]) + '">';
+    if (g === 'box' || g === 'node') {
+      out += '<rect x="' + x1 + '" y="' + y1 + '" width="' + (x2 - x1) + '" height="' +
+        (y2 - y1) + '"' + (g === 'node' ? ' rx="10"' : '') + '/>';
+      if (label !== '') {
+        out += '<text x="' + Math.trunc((x1 + x2) / 2) + '" y="' +
+          (Math.trunc((y1 + y2) / 2) + 4) + '" text-anchor="middle">' + label + '</text>';
+      }
+    } else if (g === 'label' || g === 'note') {
+      out += '<text x="' + x1 + '" y="' + y1 + '" text-anchor="' +
+        (g === 'label' ? 'middle' : 'start') + '">' + label + '</text>';
+    } else if (g === 'arrow') {
+      out += '<line x1="' + x1 + '" y1="' + y1 + '" x2="' + x2 + '" y2="' + y2 +
+        '"/><polygon points="' + arrowhead(x1, y1, x2, y2) + '"/>';
+    } else if (g === 'loop') {
+      var bottom = Math.max(y1, y2) + 28;
+      out += '<path d="M' + x1 + ' ' + y1 + ' V' + bottom + ' H' + x2 + ' V' + y2 +
+        '"/><polygon points="' + arrowhead(x2, bottom, x2, y2) + '"/>';
+    }
+    return out + '</g>';
+  }
+  function apply(k) {
+    var step = steps[k - 1];
+    step[6].forEach(function (item) {
+      if (item.length === 3) {
+        var moved = items.get(item[0]).slice();
+        moved[6] = item[1];
+        moved[7] = item[2];
+        items.set(item[0], moved);
+      } else {
+        items.set(item[0], item);
+      }
+    });
+    step[7].forEach(function (number) { items.delete(number); });
+  }
+  // Brings `items` to step n: forward from where it is, or from the nearest kept copy.
+  function reach(n) {
+    if (n < at) {
+      var from = null;
+      kept.forEach(function (copy) { if (copy[0] <= n) { from = copy; } });
+      items = from ? new Map(from[1]) : new Map();
+      at = from ? from[0] : 0;
+    }
+    while (at < n) {
+      at += 1;
+      apply(at);
+      if (at % 200 === 0 && (kept.length === 0 || kept[kept.length - 1][0] < at)) {
+        kept.push([at, new Map(items)]);
+      }
+    }
+  }
+  function figureOf(n) {
+    reach(n);
+    var step = steps[n - 1], layered = ['', '', ''];
+    items.forEach(function (item) { layered[layers[glyphs[item[1]]]] += svgOfItem(item); });
+    return '<svg class="figure" role="img" viewBox="0 0 ' + step[4] + ' ' + step[5] +
+      '" width="' + step[4] + '" height="' + step[5] + '"><title>' +
+      escaped('Step ' + n + ' of ' + total + ': ' + step[1]) + '</title><desc>' +
+      escaped(step[3]) + '</desc>' +
+      layered.map(function (layer) { return '<g class="layer">' + layer + '</g>'; }).join('') +
+      '</svg>';
+  }
+  // The listings, each line a span, made once for each listing shown.
+  var listingLines = {};
+  function linesOf(listing) {
+    if (!listingLines[listing]) {
+      var pre = document.querySelector('#code-' + listing + ' pre');
+      var first = Number(pre.getAttribute('data-first'));
+      var text = pre.textContent.replace(/\n$/, '');
+      listingLines[listing] = text.split('\n').map(function (line, i) {
+        return [first + i, line];
+      });
+    }
+    return listingLines[listing];
+  }
+  function showCode(citation) {
+    var cited = data.citations[citation];
+    $('citation').textContent = 'code: ' + cited[0];
+    var code = $('code');
+    if (cited[1] < 0) {
+      code.innerHTML = '';
+      return;
+    }
+    code.innerHTML = linesOf(cited[1]).map(function (line, i) {
+      var current = i >= cited[2] && i <= cited[3];
+      return '<span class="line' + (current ? ' current' : '') + '"><span class="ln">' +
+        line[0] + '</span>' + escaped(line[1]) + '</span>';
+    }).join('');
+    var mark = code.querySelector('.current');
+    code.scrollTop = mark ? Math.max(0, mark.offsetTop - 40) : 0;
+  }
+  function show(n) {
+    n = Math.max(1, Math.min(total, n));
+    shown = n;
+    var step = steps[n - 1];
+    $('figure').innerHTML = figureOf(n);
+    // A figure wider than half the stage gets the stage's whole width, the code under it.
+    var stage = $('figure').parentNode;
+    stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
+    $('words').textContent = step[1];
+    $('position').textContent = 'Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '');
+    $('slider').value = String(n);
+    $('first').disabled = $('back').disabled = n === 1;
+    $('next').disabled = $('last').disabled = n === total;
+    showCode(step[2]);
+    if (location.hash !== '#step-' + n) {
+      history.replaceState(null, '', '#step-' + n);
+    }
+  }
+  function stepOfAddress() {
+    var match = /^#step-(\d+)$/.exec(location.hash);
+    return match ? Number(match[1]) : 1;
+  }
+  function pause() {
+    if (timer !== null) { clearInterval(timer); timer = null; }
+    $('play').textContent = 'Play';
+    $('play').setAttribute('aria-pressed', 'false');
+  }
+  function play() {
+    if (shown === total) { show(1); }
+    $('play').textContent = 'Pause';
+    $('play').setAttribute('aria-pressed', 'true');
+    timer = setInterval(function () {
+      if (shown >= total) { pause(); } else { show(shown + 1); }
+    }, 700);
+  }
+  if (total === 0) { return; }
+  $('slider').max = String(total);
+  $('first').addEventListener('click', function () { pause(); show(1); });
+  $('back').addEventListener('click', function () { pause(); show(shown - 1); });
+  $('next').addEventListener('click', function () { pause(); show(shown + 1); });
+  $('last').addEventListener('click', function () { pause(); show(total); });
+  $('play').addEventListener('click', function () { if (timer === null) { play(); } else { pause(); } });
+  $('slider').addEventListener('input', function () { pause(); show(Number($('slider').value)); });
+  document.addEventListener('keydown', function (event) {
+    if (event.target === $('slider') || event.altKey || event.ctrlKey || event.metaKey) { return; }
+    var moves = {ArrowLeft: shown - 1, ArrowRight: shown + 1, Home: 1, End: total};
+    if (Object.prototype.hasOwnProperty.call(moves, event.key)) {
+      event.preventDefault();
+      pause();
+      show(moves[event.key]);
+    }
+  });
+  window.addEventListener('hashchange', function () { show(stepOfAddress()); });
+  show(stepOfAddress());
+})();
+)JS";
+
+// The most arguments a page's heading repeats of its command line.
+inline constexpr std::size_t argumentsShown = 12;
+
+// Returns the command line that writes the page, for its heading and title: at most
+// argumentsShown of its arguments, then how many more there are. Linear in their length.
+inline std::string commandOf(const std::string& program, const std::vector<std::string>& args) {
+  std::string command = "walkthrough --html " + program;
+  for (std::size_t i = 0; i < args.size() && i < argumentsShown; ++i) {
+    command += " " + args[i];
+  }
+  if (args.size() > argumentsShown) {
+    command += " ... (" + countOf(args.size(), "argument") + ")";
+  }
+  return command;
+}
+
+// Writes the page of `walk`, recorded by the walk of `program` (its name) from `args`, to `out`.
+// Linear in the number of steps times the size of a figure.
+inline void writePage(std::ostream& out, const std::string& program,
+                      const std::vector<std::string>& args, const Walk& walk) {
+  const CitedCode code = citedCodeOf(walk);
+  const std::string data = stepData(walk, code);
+  const std::string listings = listingsHtml(code);
+  const std::string command = commandOf(program, args);
+  const std::size_t total = walk.steps.size();
+  // 1. The head, the opening and the viewer the script fills.
+  std::string head =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+      escapedMarkup(command) + "</title>\n<style>" + figureStyle + pageStyle +
+      "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n"
+      "<body>\n<h1>" +
+      escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" + escapedMarkup(command) +
+      "</code>: " + countOf(total, "step") + ".</p>\n";
+  for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
+    head += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
+  }
+  head += legendHtml(walk) + "\n";
+  head += "<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
+          "<div class=\"controls\">"
+          "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
+          "<button id=\"back\" type=\"button\" aria-label=\"Step back\">Back</button>"
+          "<button id=\"play\" type=\"button\" aria-pressed=\"false\">Play</button>"
+          "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
+          "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
+          "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
+          "aria-label=\"Step\"><span id=\"position\" aria-live=\"polite\"></span></div>\n"
+          "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
+          "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
+          "</section>\n";
+  std::string tail = "<section id=\"listings\"><h2>The code the steps cite</h2>\n" + listings +
+                     "</section>\n<script type=\"application/json\" id=\"walk-data\">" + data +
+                     "</script>\n<script>" + pageScript + "</script>\n</body>\n</html>\n";
+  // 2. Each step written out in full, from the first, while the page stays under its limit.
+  const std::size_t fixed = head.size() + tail.size() + pageReserve;
+  const std::size_t budget = fixed < pageLimit ? pageLimit - fixed : 0;
+  std::string written = "<section id=\"steps\">\n";
+  std::size_t shownInFull = 0;
+  for (std::size_t k = 0; k < total; ++k) {
+    std::string step = staticStepHtml(walk, code, k);
+    if (written.size() + step.size() > budget) {
+      break;
+    }
+    written += step;
+    shownInFull = k + 1;
+  }
+  if (shownInFull < total) {
+    written += "<p class=\"note without-script\">Steps " + std::to_string(shownInFull + 1) +
+               " to " + std::to_string(total) +
+               " are drawn only with scripting on: written out in full, this many figures "
+               "would make the page too large.</p>\n";
+  }
+  written += "</section>\n";
+  out << head << written << tail << std::flush;
+}
+
+} // namespace walkthrough

@@ -1,0 +1,328 @@
+// The walkthrough of sapling: the search tree without parent links after each of its ten
+// insertions (or the insertions of the keys given on the command line), a repeated key shown as
+// left out. The keys, the elements, the insertion, the listing and the release are sapling's
+// own: the walk hands sapling::plantTree (or sapling::plantKeys, with the keys given) and
+// sapling::release a watcher that records a step after each numbered step of their comments
+// and of insert's, and lists the keys with sapling::printout.
+//
+// A snapshot holds the part "tree" (part 0) and, while the element offered is not linked, the
+// part "new element" (part 1, one cell). Keys in sapling's tree are distinct, so a key names
+// its cell.
+//
+// A quiz asks, on the landmark of each key linked below another, the key it is linked below;
+// the answer is read from the recorded step.
+#pragma once
+
+#include "sapling/sapling.hpp"
+#include "walkthrough/arguments.hpp"
+#include "walkthrough/console/draw_tree.hpp"
+#include "walkthrough/console/lines.hpp"
+#include "walkthrough/walks/step.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace walkthrough {
+
+// The header whose operations the walk of sapling takes.
+inline constexpr const char* saplingHeader = "sapling/sapling.hpp";
+
+// The keys the walk takes after --keys: from one to mostTreeKeys.
+inline constexpr std::size_t saplingFewestKeys = 1;
+inline constexpr std::size_t saplingMostKeys = mostTreeKeys;
+
+// The parts of a snapshot of sapling.
+inline constexpr int saplingTree = 0;
+inline constexpr int saplingNewElement = 1;
+
+// Returns `count` as the word that starts a sentence ("Ten"), or its digits past twelve.
+// Constant time.
+inline std::string countAtStart(int count) {
+  static const char* const words[] = {"No",    "One",   "Two",  "Three", "Four",   "Five",  "Six",
+                                      "Seven", "Eight", "Nine", "Ten",   "Eleven", "Twelve"};
+  if (count >= 0 && count <= 12) {
+    return words[count];
+  }
+  return std::to_string(count);
+}
+
+// Returns the part `name` of the sapling tree (or lone element) at `root`, its cells numbered in
+// preorder, as deep as a tree of the most keys given can be. Linear in its size.
+inline Part saplingPart(const std::string& name, const sapling::tree_el* root) {
+  return takeTree<sapling::tree_el>(
+      name, root, [](const sapling::tree_el& element) { return element.left; },
+      [](const sapling::tree_el& element) { return element.right; },
+      [](const sapling::tree_el& element) { return element.val; }, nullptr, deepestTreeLevelTaken);
+}
+
+// Returns the number of the cell of `part` that holds `key`, or nullLink when none does.
+// Linear in the size of the part.
+inline int cellHolding(const Part& part, std::int32_t key) {
+  for (std::size_t i = 0; i < part.cells.size(); ++i) {
+    if (part.cells[i].value == key) {
+      return static_cast<int>(i);
+    }
+  }
+  return nullLink;
+}
+
+// The watcher that records sapling's steps into a walk: after each step it takes a snapshot of
+// the tree from the walk's root pointer (and of the element offered while it is not linked),
+// marks the elements the step touched and words what it did. It remembers, between the steps
+// of one insertion, the element last compared and the side taken from it, which is where the
+// element is linked when the walk down ends: its parent is known from the steps, not searched
+// for. It never changes the tree.
+struct SaplingWatch {
+  sapling::tree_el* const* root; // the root pointer of the tree being walked
+  Walk* walk;
+  int keyNumber = 0;                        // which of the keys is being offered
+  std::size_t keyTotal = sapling::keyCount; // how many keys are offered in all
+  std::string place = "the root";           // where the walk down of this insertion stands
+
+  // Records a step of `step` with `words`, and returns it for its marks; `offered` is the
+  // element not yet linked (null when there is none). Linear in the size of the tree.
+  Step& record(const common::StepOf& step, const std::string& words, bool landmark,
+               const sapling::tree_el* offered) {
+    Step recorded;
+    recorded.snapshot.parts.push_back(saplingPart("tree", *root));
+    if (offered != nullptr) {
+      recorded.snapshot.parts.push_back(saplingPart("new element", offered));
+    }
+    recorded.words = words;
+    recorded.landmark = landmark;
+    recorded.citation = Citation{saplingHeader, step.operation, step.number};
+    walk->steps.push_back(std::move(recorded));
+    return walk->steps.back();
+  }
+
+  // Marks `touch` on the cell of the tree that holds `key` in the step `step`. Linear in the
+  // size of the tree.
+  static void markKey(Step& step, Touch touch, std::int32_t key) {
+    const Part& tree = step.snapshot.parts[saplingTree];
+    step.marks.push_back(Mark{touch, saplingTree, cellHolding(tree, key)});
+  }
+
+  // Returns "Key K of 10", the heading of the key being offered. Constant time.
+  std::string heading() const {
+    return "Key " + std::to_string(keyNumber) + " of " + std::to_string(keyTotal);
+  }
+
+  // Tells whether `step` is a step of plantTree or of plantKeys, which offer the keys to insert.
+  // Constant time.
+  static bool plants(const common::StepOf& step) {
+    const std::string operation = step.operation;
+    return operation == "plantTree" || operation == "plantKeys";
+  }
+
+  // plantTree's or plantKeys' step 1 (a new element made) and insert step 1 (the element
+  // linked, a landmark: the tree after the insertion). Linear in the size of the tree.
+  void operator()(const common::StepOf& step, const sapling::tree_el* element) {
+    const std::string key = std::to_string(element->val);
+    if (step.number == 1 && plants(step)) {
+      ++keyNumber;
+      place = "the root";
+      record(step,
+             heading() + " is " + key + ": " + step.operation +
+                 " makes a new element holding it, both its links null.",
+             false, element);
+      return;
+    }
+    Step& linked =
+        record(step, heading() + ": " + key + ", linked as " + place + ".", true, nullptr);
+    markKey(linked, Touch::linked, element->val);
+  }
+
+  // insert steps 2 and 3 (the walk goes down left or right from `element`) and 4 (the key of
+  // `item` equals that of `element`, so `item` is left out). Linear in the size of the tree.
+  void operator()(const common::StepOf& step, const sapling::tree_el* element,
+                  const sapling::tree_el* item) {
+    const std::string key = std::to_string(item->val);
+    const std::string there = std::to_string(element->val);
+    std::string words;
+    Touch itemTouch = Touch::compared;
+    if (step.number == 4) {
+      words = key + " is neither less nor greater than " + there +
+              ": the key is in the tree already, so insert leaves the new element out.";
+      itemTouch = Touch::dropped;
+    } else {
+      const std::string side = step.number == 2 ? "left" : "right";
+      place = "the " + side + " child of " + there;
+      words = key + " is " + (step.number == 2 ? "less" : "greater") + " than " + there +
+              ", so insert goes on into the " + side + " subtree of " + there + ".";
+    }
+    Step& compared = record(step, words, false, item);
+    markKey(compared, Touch::compared, element->val);
+    compared.marks.push_back(Mark{itemTouch, saplingNewElement, 0});
+  }
+
+  // plantTree's or plantKeys' step 3 (a repeat's element released, a landmark) and release
+  // step 2 (an element of the tree handed back); `key` is the key the element held. Linear in
+  // the size of the tree.
+  void operator()(const common::StepOf& step, std::int32_t key) {
+    const std::string held = std::to_string(key);
+    if (plants(step)) {
+      record(step,
+             heading() + ": " + held +
+                 " is already in the tree, so it is left out and its element released.",
+             true, nullptr);
+      return;
+    }
+    Step& released =
+        record(step, "release hands back the element holding " + held + ".", false, nullptr);
+    const std::size_t left = released.snapshot.parts[saplingTree].cells.size();
+    released.words +=
+        left == 0 ? " The tree is empty now."
+                  : " " + countOf(left, "element") + (left == 1 ? " is" : " are") + " left.";
+  }
+};
+
+// Returns the cell of `tree` whose left or right link leads to `cell`, or nullLink for the root.
+// Linear in the size of the tree.
+inline int parentCell(const Part& tree, int cell) {
+  for (std::size_t i = 0; i < tree.cells.size(); ++i) {
+    if (tree.cells[i].left == cell || tree.cells[i].right == cell) {
+      return static_cast<int>(i);
+    }
+  }
+  return nullLink;
+}
+
+// Sets on each landmark of a key linked below another (insert's step 1, which marks the element
+// linked) the question of the key it is linked below, a whole number read from the step's tree.
+// The first key, linked as the root of an empty tree, and a repeat, left out, are asked nothing.
+// Linear in the number of steps times the size of the tree.
+inline void askSaplingQuestions(Walk& walk) {
+  for (Step& step : walk.steps) {
+    if (!step.landmark || !cites(step, "insert", 1) || step.marks.empty()) {
+      continue;
+    }
+    const Part& tree = step.snapshot.parts[saplingTree];
+    const int linked = step.marks[0].cell;
+    const int parent = parentCell(tree, linked);
+    if (parent == nullLink) {
+      continue;
+    }
+    // The words start "Key K of N: ", the heading of the key offered.
+    const std::string offered = step.words.substr(0, step.words.find(':'));
+    step.question = Question{
+        offered + " is " + std::to_string(tree.cells[static_cast<std::size_t>(linked)].value) +
+            ": below which key is it linked, as a whole number?",
+        Question::Form::number,
+        {},
+        std::to_string(tree.cells[static_cast<std::size_t>(parent)].value)};
+  }
+}
+
+// Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`; or "--keys"
+// and the keys after it) and records it: every step of plantTree (or plantKeys) and insert for
+// each key, the listing by printout and every step of release, with a question on each key
+// linked below another. Every element is released before it returns. Time proportional to the
+// number of steps times the size of the tree.
+inline Recorded recordSapling(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  const KeysGiven keys = readKeysGiven("sapling", args, saplingFewestKeys, saplingMostKeys);
+  if (!keys.refusal.empty()) {
+    return refused(keys.refusal);
+  }
+  const Arguments read = readArguments("sapling", keys.before, true, 0);
+  if (!read.refusal.empty()) {
+    return refused(read.refusal);
+  }
+  if (keys.given && read.seed) {
+    return refused("sapling: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
+                   "keys, --keys gives them");
+  }
+  Walk walk;
+  sapling::tree_el* root = nullptr;
+  SaplingWatch watch{&root, &walk};
+  if (!keys.given) {
+    const std::uint32_t seed = read.seed ? *read.seed : clockSeed;
+    walk.opening.push_back("sapling, seed " + std::to_string(seed) +
+                           " (replay: walkthrough sapling --seed " + std::to_string(seed) + ")");
+    walk.opening.push_back(countAtStart(sapling::keyCount) + " keys below " +
+                           std::to_string(sapling::keyBound) +
+                           " are offered to a search tree that keeps each key once");
+    sapling::plantTree(seed, &root, watch);
+  } else {
+    const int count = static_cast<int>(keys.keys.size());
+    walk.facts["keysGiven"] = count;
+    walk.opening.push_back("sapling, with the keys given in place of keys drawn from a seed.");
+    walk.opening.push_back(countAtStart(count) + (count == 1 ? " key is" : " keys are") +
+                           " offered, in the order given, to a search tree that keeps each key "
+                           "once");
+    watch.keyTotal = keys.keys.size();
+    sapling::plantKeys(keys.keys, &root, watch);
+  }
+  // The page draws its own figures; the console says how it draws the tree.
+  walk.pageOpening = walk.opening;
+  walk.pageOpening.back() += ".";
+  walk.opening.back() += "; the tree is drawn sideways, right subtrees above.";
+
+  std::ostringstream listing;
+  sapling::printout(root, listing);
+  const std::vector<std::string> listedKeys = wordsOf(listing.str());
+  std::string listed =
+      "printout lists the " + countOf(listedKeys.size(), "distinct key") + " in order:";
+  for (const std::string& key : listedKeys) {
+    listed += " " + key;
+  }
+  watch.record(common::StepOf{"printout", 0}, listed, true, nullptr);
+
+  sapling::release(&root, watch);
+  watch.record(common::StepOf{"release", 0}, "release hands every element back.", true, nullptr);
+  askSaplingQuestions(walk);
+  return Recorded{std::move(walk), ""};
+}
+
+// Writes the landmarks of a recorded walk of sapling: its opening, each key linked (with the
+// tree drawn after it) or left out, the keys printout listed and their release. Linear in the
+// number of steps and the size of the drawings.
+inline void writeSaplingLandmarks(std::ostream& out, const Walk& walk) {
+  for (const std::string& sentence : walk.opening) {
+    say(out, sentence);
+  }
+  out << std::endl;
+  for (const Step& step : walk.steps) {
+    if (!step.landmark) {
+      continue;
+    }
+    const std::string& operation = step.citation.operation;
+    if (operation == "printout") {
+      // The sentence ends at its colon; the keys listed follow it, wrapped on lines of their own.
+      const std::size_t colon = step.words.find(':');
+      say(out, step.words.substr(0, colon + 1));
+      writeWrapped(out, "  ", "  ", wordsOf(step.words.substr(colon + 1)));
+      continue;
+    }
+    say(out, step.words);
+    if (operation == "insert") {
+      out << std::endl;
+      drawTreeToFit(out, step.snapshot.parts[saplingTree], saplingTree, {}, "(empty tree)");
+    }
+    if (operation != "release") {
+      out << std::endl;
+    }
+  }
+}
+
+// Draws the snapshot of one step of sapling: the tree sideways, then the element offered while
+// it is not linked ("new element: 33"), each with the step's marks beside the keys
+// ("33 <- compared", as drawMarkedTreePart marks them); a tree too deep for the console is
+// drawn folded (drawTreeToFit). Linear in the size of the tree.
+inline void drawSaplingStep(std::ostream& out, const Step& step) {
+  const std::vector<Part>& parts = step.snapshot.parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const MarkedTreeView view{TreePartView{&parts[i]}, &step.marks, static_cast<int>(i), false};
+    if (static_cast<int>(i) == saplingTree) {
+      drawTreeToFit(out, parts[i], static_cast<int>(i), step.marks, "(empty tree)");
+    } else if (view.present(view.root())) {
+      out << parts[i].name << ": " << view.label(view.root(), view.none()) << std::endl;
+    }
+  }
+}
+
+} // namespace walkthrough
