@@ -1,0 +1,43 @@
+// The words a walk's steps are told in: the pieces every walk and every drawing builds its
+// sentences from, whatever writes them (the console wraps them to its width, a page and a
+// figure write them as they are).
+#pragma once
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace walkthrough {
+
+// A byte that stands for a space at which no line is broken ("slot 5" stays on one line); it
+// is written as a space.
+inline constexpr char unbrokenSpace = '\x1f';
+
+// Returns the words of `text`, split at its spaces (not at unbrokenSpace). Linear.
+inline std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+// Returns the decimal form of each of `values`, for writeWrapped. Linear.
+template <typename Values> std::vector<std::string> decimalWords(const Values& values) {
+  std::vector<std::string> words;
+  for (const auto value : values) {
+    words.push_back(std::to_string(value));
+  }
+  return words;
+}
+
+// Returns "1 letter", "2 letters": `count` and `noun`, made plural unless the count is 1, so
+// that a count and its word agree in every sentence. Constant time.
+inline std::string countOf(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+} // namespace walkthrough
