@@ -191,6 +191,40 @@ inline std::optional<std::string> refuseCombination(const Options& options) {
   return std::nullopt;
 }
 
+// Draws the recorded `walk` of `program`, made from its arguments `args`, as `options` ask: the
+// page, one step's figure, the steps one at a time (with or without the quiz), the quiz, every
+// step, or the landmarks. Returns the exit status: 0, or badUse when --svg-step names no step of
+// the walk. Linear in what it draws.
+inline int showWalk(const Options& options, const Program& program,
+                    const std::vector<std::string>& args, const Walk& walk, std::istream& in,
+                    std::ostream& out, std::ostream& err) {
+  int status = 0;
+  if (options.html) {
+    writePage(out, program.name, args, walk);
+  } else if (options.svg) {
+    const std::size_t total = walk.steps.size();
+    const std::size_t number = options.svgStep.value_or(total);
+    if (total == 0 || number > total) {
+      return refuse(err, total == 0 ? "the walk has no step to draw"
+                                    : "--svg-step " + std::to_string(number) + ": the walk has " +
+                                          countOf(total, "step"));
+    }
+    out << standaloneSvg(walk.steps[number - 1], number, total);
+  } else if (options.stepping) {
+    Quiz quiz(in, out);
+    status = stepThrough(in, out, program.drawStep, walk, options.everyStep,
+                         options.quizzing ? &quiz : nullptr);
+  } else if (options.quizzing) {
+    status = quizThrough(in, out, program.drawStep, walk, options.everyStep);
+  } else if (options.everyStep) {
+    writeEveryStep(out, program.drawStep, walk);
+  } else {
+    program.writeLandmarks(out, walk);
+  }
+  out << std::flush;
+  return status;
+}
+
 // Runs walkthrough on the command-line arguments `args` (the program's name not included),
 // writing the walk or the help to `out` and any refusal to `err`, and reading the commands of
 // --step from `in`; `clockSeed` is the seed used when none is given. Returns the exit status: 0,
@@ -230,32 +264,7 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!recorded.walk) {
     return refuse(err, recorded.refusal);
   }
-  const Walk& walk = *recorded.walk;
-  int status = 0;
-  if (options.html) {
-    writePage(out, program->name, rest, walk);
-  } else if (options.svg) {
-    const std::size_t total = walk.steps.size();
-    const std::size_t number = options.svgStep.value_or(total);
-    if (total == 0 || number > total) {
-      return refuse(err, total == 0 ? "the walk has no step to draw"
-                                    : "--svg-step " + std::to_string(number) + ": the walk has " +
-                                          countOf(total, "step"));
-    }
-    out << standaloneSvg(walk.steps[number - 1], number, total);
-  } else if (options.stepping) {
-    Quiz quiz(in, out);
-    status = stepThrough(in, out, program->drawStep, walk, options.everyStep,
-                         options.quizzing ? &quiz : nullptr);
-  } else if (options.quizzing) {
-    status = quizThrough(in, out, program->drawStep, walk, options.everyStep);
-  } else if (options.everyStep) {
-    writeEveryStep(out, program->drawStep, walk);
-  } else {
-    program->writeLandmarks(out, walk);
-  }
-  out << std::flush;
-  return status;
+  return showWalk(options, *program, rest, *recorded.walk, in, out, err);
 }
 
 // Runs walkthrough as above with no input to read: --step then shows its first step and ends,

@@ -42,6 +42,53 @@ inline std::vector<std::size_t> stepsShown(const Walk& walk, bool everyStep) {
   return shown;
 }
 
+// Where a command typed at the step prompt leads: nowhere (the step shown stays, after a line
+// that says why), to another of the steps shown, or out of the walk.
+struct StepMove {
+  enum class Kind { stay, go, quit };
+  Kind kind = Kind::stay;
+  std::size_t to = 0; // with go: the position in the steps shown
+};
+
+// Returns where `command` leads from position `at` of the `total` steps shown: Enter or n the
+// next, b the one before, l the last, a number the step of that number, q out. A command that
+// leads nowhere (past either end, a number out of range, an unknown word) is answered on `out`
+// with the line that says why. Constant time, but for the length of the command.
+inline StepMove moveOf(const std::string& command, std::size_t at, std::size_t total,
+                       std::ostream& out) {
+  using Kind = StepMove::Kind;
+  if (command.empty() || command == "n") {
+    if (at + 1 == total) {
+      say(out, "That was the last step: b goes back, q quits.");
+      return {};
+    }
+    return {Kind::go, at + 1};
+  }
+  if (command == "b") {
+    if (at == 0) {
+      say(out, "This is the first step: Enter or n goes on, q quits.");
+      return {};
+    }
+    return {Kind::go, at - 1};
+  }
+  if (command == "l") {
+    return {Kind::go, total - 1};
+  }
+  if (command == "q") {
+    return {Kind::quit, 0};
+  }
+  if (const std::optional<std::int32_t> number = wholeNumber(command)) {
+    if (*number < 1 || static_cast<std::size_t>(*number) > total) {
+      say(out,
+          "There is no step " + command + ": the steps are 1 to " + std::to_string(total) + ".");
+      return {};
+    }
+    return {Kind::go, static_cast<std::size_t>(*number) - 1};
+  }
+  say(out, "Unknown command " + common::quoted(command) + ". " + stepCommands);
+  return {};
+}
+
 // Shows the steps of `walk` one at a time, reading the commands from `in`, as the header comment
 // says; with a `quiz`, each step's question is asked the first time the step is reached, and
 // the score is written when the walk ends. Returns 0, the exit status, when the learner quits
@@ -84,39 +131,16 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
       return end();
     }
     out << std::endl;
-    const std::string command = trimmed(line);
-    // 3. Go where the command says, or explain the commands.
-    std::optional<std::size_t> next;
-    if (command.empty() || command == "n") {
-      if (at + 1 == total) {
-        say(out, "That was the last step: b goes back, q quits.");
-        continue;
-      }
-      next = at + 1;
-    } else if (command == "b") {
-      if (at == 0) {
-        say(out, "This is the first step: Enter or n goes on, q quits.");
-        continue;
-      }
-      next = at - 1;
-    } else if (command == "l") {
-      next = total - 1;
-    } else if (command == "q") {
+    // 3. Go where the command says: out, to another step (after its question), or nowhere.
+    const StepMove move = moveOf(trimmed(line), at, total, out);
+    if (move.kind == StepMove::Kind::quit) {
       return end();
-    } else if (const std::optional<std::int32_t> number = wholeNumber(command)) {
-      if (*number < 1 || static_cast<std::size_t>(*number) > total) {
-        say(out,
-            "There is no step " + command + ": the steps are 1 to " + std::to_string(total) + ".");
-        continue;
-      }
-      next = static_cast<std::size_t>(*number) - 1;
-    } else {
-      say(out, "Unknown command " + common::quoted(command) + ". " + stepCommands);
-      continue;
     }
-    at = *next;
-    if (!show(at)) {
-      return end();
+    if (move.kind == StepMove::Kind::go) {
+      at = move.to;
+      if (!show(at)) {
+        return end();
+      }
     }
   }
 }
