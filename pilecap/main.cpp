@@ -1,11 +1,13 @@
 // pilecap: stacks 2, 6, 1 and 9 on a capped linked stack and writes the value popped from the
 // top, 9, with no line end.
+#include "common/output_status.hpp"
 #include "pilecap/pilecap.hpp"
 
 #include <cstdint>
 #include <iostream>
 
 int main() {
+  common::reportClosedPipes();
   using namespace pilecap;
 
   stack* S = new stack{};
@@ -20,5 +22,5 @@ int main() {
   // Hand back the cells still stacked, then the header itself.
   releaseAll(S);
   delete S;
-  return 0;
+  return common::statusAfterOutput(std::cout, std::cerr, "pilecap", 0);
 }

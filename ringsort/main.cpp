@@ -1,11 +1,15 @@
 // ringsort: builds the ring 1, 12, 7, 3, 8, 5 and sorts it by selection into a second ring,
 // 1, 3, 5, 7, 8, 12. The program writes nothing: the sorted ring is its result, held in memory
 // until it is handed back just before the program ends.
+#include "common/output_status.hpp"
 #include "ringsort/ringsort.hpp"
+
+#include <iostream>
 
 #include <cstdint>
 
 int main() {
+  common::reportClosedPipes();
   using namespace ringsort;
 
   // 1. Both rings start empty.
@@ -23,5 +27,5 @@ int main() {
 
   // 4. Hand back the cells of the sorted ring; the first one is already empty.
   release(&head2);
-  return 0;
+  return common::statusAfterOutput(std::cout, std::cerr, "ringsort", 0);
 }

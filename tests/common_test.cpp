@@ -1,6 +1,7 @@
 // Unit tests of the shared number reader: a word is taken only when all of it is a decimal
 // integer that fits in 32 bits, and every other word, or the end of input, is refused and told
 // apart; then the refusal's shape and how it shows the word read.
+#include "common/output_status.hpp"
 #include "common/read_number.hpp"
 #include "common/refusal.hpp"
 #include "tests/support/typed_words.hpp"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,53 @@ TEST(ReadNumberOrRefuse, WithoutBoundsTakesThe32BitExtremes) {
   EXPECT_EQ(common::readNumberOrRefuse(in, err, "tool", "a"), -2147483647 - 1);
   EXPECT_EQ(common::readNumberOrRefuse(in, err, "tool", "b"), 2147483647);
   EXPECT_EQ(err.str(), "");
+}
+
+// A stream buffer that takes nothing, as a full disk or a closed pipe: every write fails.
+struct RefusingBuffer : std::streambuf {
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(OutputStatus, AWriteThatReachedItsStreamKeepsTheRunsStatusAndSaysNothing) {
+  for (const int status : {0, 1, 2}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    out << "written" << std::endl;
+    EXPECT_EQ(common::statusAfterOutput(out, err, "pilecap", status), status);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str(), "written\n");
+  }
+}
+
+TEST(OutputStatus, AFailedWriteIsSaidOnOneLineAndEndsWithItsOwnStatus) {
+  for (const int status : {0, 1, 2}) {
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    out << "lost" << std::endl;
+    EXPECT_EQ(common::statusAfterOutput(out, err, "walkthrough", status), common::outputFailed);
+    EXPECT_EQ(err.str(), "walkthrough: writing the output failed\n");
+  }
+  EXPECT_NE(common::outputFailed, 0);
+  EXPECT_NE(common::outputFailed, 1);
+  EXPECT_NE(common::outputFailed, 2);
+}
+
+// A stream buffer that holds what is written until it is flushed, and then cannot write it.
+struct HoldingBuffer : std::streambuf {
+  char held[64];
+  HoldingBuffer() { setp(held, held + sizeof held); }
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  int sync() override { return -1; }
+};
+
+TEST(OutputStatus, AFailureStillInTheBufferIsSeenByTheFlush) {
+  // The write itself only fills the buffer: the flush alone finds that it cannot be written.
+  HoldingBuffer holding;
+  std::ostream out(&holding);
+  std::ostringstream err;
+  out << "held";
+  EXPECT_EQ(common::statusAfterOutput(out, err, "sapling", 0), common::outputFailed);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // step did and an ASCII drawing of the structure as it now is.
 //
 //   walkthrough PROGRAM [ARGUMENT...]      (walkthrough --help lists the programs)
+#include "common/output_status.hpp"
 #include "walkthrough/command_line.hpp"
 
 #include <cstdint>
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
   // The seed when none is given: the calendar time in seconds, as orchard and sapling take it,
   // kept to 31 bits so that --seed can always give it back.
   const std::uint32_t clockSeed = static_cast<std::uint32_t>(std::time(nullptr)) & 0x7fffffffU;
-  return walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed);
+  common::reportClosedPipes();
+  const int status = walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed);
+  return common::statusAfterOutput(std::cout, std::cerr, "walkthrough", status);
 }
