@@ -5,6 +5,7 @@
 // chain it describes. Drawings are laid out to fit by themselves (see each drawing's comment).
 #pragma once
 
+#include "common/refusal.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <cstddef>
@@ -45,6 +46,47 @@ inline void writeWrapped(std::ostream& out, const std::string& first, const std:
 // indented by two more spaces. Linear in its length.
 inline void say(std::ostream& out, const std::string& text, const std::string& indent = "") {
   writeWrapped(out, indent, indent + "  ", wordsOf(text));
+}
+
+// The most columns an echo of what the learner typed takes: room for it and the words around
+// it on one line, however long or however strange the line typed.
+inline constexpr std::size_t longestEcho = 40;
+
+// Returns `typed`, text the learner typed that is known to be printable ASCII (a number that was
+// read), as it is when it has at most longestEcho characters; else its start, "..." and its
+// length, in longestEcho columns in all: "-0000000000000000000... (205 bytes)". Linear in what
+// is shown.
+inline std::string shortened(const std::string& typed) {
+  if (typed.size() <= longestEcho) {
+    return typed;
+  }
+  const std::string note = "... (" + countOf(typed.size(), "byte") + ")";
+  return typed.substr(0, longestEcho - note.size()) + note;
+}
+
+// Returns `typed` between double quotes and made safe for a console, as common::quoted makes it
+// (a quote or a backslash escaped, each byte outside printable ASCII as \x and two hexadecimal
+// digits), in at most longestEcho columns: where that form is longer, or `typed` longer than
+// quoted shows, as many of its first bytes as fit beside the closing quote, "..." and how long
+// it was, as in
+// "\x96\x8d\x96\x8d\x96"... (1000 bytes). Linear in what is shown.
+inline std::string echoed(const std::string& typed) {
+  const std::string whole = common::quoted(typed);
+  if (typed.size() <= common::shownBytes && whole.size() <= longestEcho) {
+    return whole;
+  }
+  const std::string note = "\"... (" + countOf(typed.size(), "byte") + ")";
+  // Each byte as quoted writes it, without quoted's own quotes around it, while it fits.
+  std::string shown = "\"";
+  for (const char byte : typed) {
+    const std::string one = common::quoted(std::string(1, byte));
+    const std::string piece = one.substr(1, one.size() - 2);
+    if (shown.size() + piece.size() + note.size() > longestEcho) {
+      break;
+    }
+    shown += piece;
+  }
+  return shown + note;
 }
 
 } // namespace walkthrough

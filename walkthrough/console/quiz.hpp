@@ -120,7 +120,7 @@ public:
       out_ << std::endl;
       const std::optional<bool> right = judge(question, line);
       if (!right) {
-        say(out_, "The answer is " + formOf(question) + "; " + common::quoted(answerWord(line)) +
+        say(out_, "The answer is " + formOf(question) + "; " + echoed(answerWord(line)) +
                       " is not. Try again.");
         continue;
       }

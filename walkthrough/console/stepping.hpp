@@ -79,13 +79,13 @@ inline StepMove moveOf(const std::string& command, std::size_t at, std::size_t t
   }
   if (const std::optional<std::int32_t> number = wholeNumber(command)) {
     if (*number < 1 || static_cast<std::size_t>(*number) > total) {
-      say(out,
-          "There is no step " + command + ": the steps are 1 to " + std::to_string(total) + ".");
+      say(out, "There is no step " + shortened(command) + ": the steps are 1 to " +
+                   std::to_string(total) + ".");
       return {};
     }
     return {Kind::go, static_cast<std::size_t>(*number) - 1};
   }
-  say(out, "Unknown command " + common::quoted(command) + ". " + stepCommands);
+  say(out, "Unknown command " + echoed(command) + ". " + stepCommands);
   return {};
 }
 

@@ -1,0 +1,99 @@
+// What the console repeats of a line the learner typed at --step and --quiz: however long or
+// strange the line, every line written stays within 80 columns of printable ASCII, and an echo
+// cut short keeps the start of what was typed and says how long it was.
+#include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
+#include "walkthrough/console/lines.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using walkfixture::expectFitsConsole;
+
+// Returns what walkthrough writes for `args` with `typed` as its standard input, expecting
+// status 0.
+std::string typedAt(const std::vector<std::string>& args, const std::string& typed) {
+  std::istringstream in(typed);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(walkthrough::run(args, in, out, err, 1), 0);
+  EXPECT_EQ(err.str(), "");
+  return out.str();
+}
+
+// A line of 1,000 bytes of each kind a learner could paste or mistype.
+struct LongLine {
+  const char* name;
+  std::string line;
+  std::string start; // what the echo must begin with
+};
+
+std::vector<LongLine> longLines() {
+  std::string invalid;
+  for (int i = 0; i < 500; ++i) {
+    invalid += "\x96\x8d";
+  }
+  std::string control;
+  for (int i = 0; i < 1000; ++i) {
+    control += static_cast<char>(i % 2 == 0 ? '\x1b' : '[');
+  }
+  return {{"letters", std::string(1000, 'x'), "\"xxxxxxxxxx"},
+          {"invalid_utf8", invalid, "\"\\x96\\x8d\\x96\\x8d"},
+          {"escape_sequences", control, "\"\\x1b[\\x1b["},
+          {"a_long_number", "-" + std::string(998, '0') + "5", "-0000000000"},
+          {"quotes", std::string(1000, '"'), "\"\\\"\\\"\\\""}};
+}
+
+class TypedLine : public testing::TestWithParam<LongLine> {};
+
+TEST_P(TypedLine, KeepsEveryLineOfTheStepPromptWithinTheConsole) {
+  const std::string out = typedAt({"--step", "pilecap"}, GetParam().line + "\nq\n");
+  expectFitsConsole(out, GetParam().name);
+  EXPECT_NE(out.find(GetParam().start), std::string::npos) << out;
+  EXPECT_NE(walkfixture::oneLine(out).find("(1000 bytes)"), std::string::npos) << out;
+}
+
+TEST_P(TypedLine, KeepsEveryLineOfTheQuizWithinTheConsole) {
+  // pilecap's quiz asks one question, what its pop answers: 9.
+  const std::string out = typedAt({"--quiz", "pilecap"}, GetParam().line + "\n9\n");
+  expectFitsConsole(out, GetParam().name);
+  const std::string joined = walkfixture::oneLine(out);
+  if (std::string(GetParam().name) == "a_long_number") {
+    // A number is an answer of the right form, however it is written: judged, not echoed.
+    EXPECT_NE(joined.find("Not quite: the answer is 9."), std::string::npos) << out;
+  } else {
+    EXPECT_NE(joined.find("(1000 bytes) is not. Try again."), std::string::npos) << out;
+    EXPECT_NE(joined.find("Right."), std::string::npos) << out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TypedLine, testing::ValuesIn(longLines()),
+                         [](const testing::TestParamInfo<LongLine>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(Echo, WhatFitsIsEchoedWhole) {
+  EXPECT_EQ(walkthrough::echoed("three"), "\"three\"");
+  EXPECT_EQ(walkthrough::echoed("a\x1b"), "\"a\\x1b\"");
+  EXPECT_EQ(walkthrough::shortened("0099"), "0099");
+}
+
+TEST(Echo, WhatIsCutShortFitsItsWidthAndSaysItsLength) {
+  for (const std::size_t length : {41U, 100U, 100000U}) {
+    const std::string echo = walkthrough::echoed(std::string(length, '\x96'));
+    EXPECT_LE(echo.size(), walkthrough::longestEcho) << echo;
+    EXPECT_NE(echo.find("(" + std::to_string(length) + " bytes)"), std::string::npos) << echo;
+    const std::string number = walkthrough::shortened(std::string(length, '7'));
+    EXPECT_LE(number.size(), walkthrough::longestEcho) << number;
+    EXPECT_EQ(number.substr(0, 5), "77777");
+    EXPECT_NE(number.find("(" + std::to_string(length) + " bytes)"), std::string::npos);
+  }
+}
+
+} // namespace
