@@ -8,7 +8,9 @@
 // walk stays small. Buttons, a slider, the keys Left, Right, Home and End and the address
 // "#step-N" move between steps. With scripting off, the page shows the steps one after another,
 // each figure written out in full, as many as the page's size allows; a note says which steps
-// only the script draws. The code listings follow.
+// only the script draws. The code listings follow. The script and the page's style are files of
+// their own, walkthrough/page/page.js and page.css, embedded by the build
+// (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
 //
 // Writing a page draws each step's figure once and compares it with the one before: linear in
 // the number of steps times the size of a figure.
@@ -76,47 +78,78 @@ struct CitedCode {
   std::vector<int> ofStep; // each step's citation, into citations
 };
 
+// Finds the listing of each operation the steps cite, for citedCodeOf: each embedded header is
+// split into lines once, and each operation looked up in them once, for the step of its first
+// citation (that step chooses among definitions that share the operation's name).
+class ListingFinder {
+public:
+  // Returns the index in `listings` of the listing of the operation `citation` cites, appending
+  // it there the first time, or -1 when its source is not found. Logarithmic in the number of
+  // operations seen, and the first time linear in the size of the operation's header.
+  int indexOf(const Citation& citation, std::vector<Listing>& listings) {
+    const auto operation = std::make_pair(citation.header, citation.operation);
+    if (const auto found = index_.find(operation); found != index_.end()) {
+      return found->second;
+    }
+    const std::optional<Listing> listing =
+        listingOf(citation.header, linesOf(citation.header), citation.operation, citation.step);
+    int index = -1;
+    if (listing) {
+      index = static_cast<int>(listings.size());
+      listings.push_back(*listing);
+    }
+    index_.emplace(operation, index);
+    return index;
+  }
+
+private:
+  // Returns the lines of the embedded header `header` (none when no such header was embedded),
+  // split the first time they are asked for. Linear in its size that time, logarithmic after.
+  const std::vector<std::string>& linesOf(const std::string& header) {
+    auto found = headerLines_.find(header);
+    if (found == headerLines_.end()) {
+      const std::string text = embeddedText(header).value_or(std::string());
+      found = headerLines_.emplace(header, linesOfText(text)).first;
+    }
+    return found->second;
+  }
+
+  std::map<std::pair<std::string, std::string>, int> index_; // header and operation: listing
+  std::map<std::string, std::vector<std::string>> headerLines_;
+};
+
+// Returns `citation` as the page cites it: its text, `listing` (the index in `listings` of its
+// operation's listing, or -1) and the lines of its step there, when the listing numbers that
+// step. Logarithmic in the number of the listing's steps, but for the text.
+inline CitedCode::Cited citedOf(const Citation& citation, int listing,
+                                const std::vector<Listing>& listings) {
+  CitedCode::Cited cited;
+  cited.text = citationText(citation);
+  cited.listing = listing;
+  if (listing >= 0) {
+    const Listing& listed = listings[static_cast<std::size_t>(listing)];
+    if (const auto lines = listed.steps.find(citation.step); lines != listed.steps.end()) {
+      cited.first = lines->second.first;
+      cited.last = lines->second.second;
+    }
+  }
+  return cited;
+}
+
 // Returns the code cited by the steps of `walk`, each listing taken from the embedded headers.
 // Linear in the number of steps, and in the size of the headers for each distinct operation.
 inline CitedCode citedCodeOf(const Walk& walk) {
   CitedCode code;
+  ListingFinder listings;
   std::map<std::tuple<std::string, std::string, int>, int> citationIndex;
-  std::map<std::pair<std::string, std::string>, int> listingIndex;
-  std::map<std::string, std::vector<std::string>> headerLines;
   for (const Step& step : walk.steps) {
     const Citation& citation = step.citation;
     const auto key = std::make_tuple(citation.header, citation.operation, citation.step);
     auto found = citationIndex.find(key);
     if (found == citationIndex.end()) {
-      CitedCode::Cited cited;
-      cited.text = citationText(citation);
-      // The listing of the operation: found once for each header and operation.
-      const auto operation = std::make_pair(citation.header, citation.operation);
-      auto listed = listingIndex.find(operation);
-      if (listed == listingIndex.end()) {
-        if (headerLines.count(citation.header) == 0) {
-          headerLines[citation.header] =
-              linesOfText(embeddedText(citation.header).value_or(std::string()));
-        }
-        const std::optional<Listing> listing = listingOf(
-            citation.header, headerLines[citation.header], citation.operation, citation.step);
-        int index = -1;
-        if (listing) {
-          index = static_cast<int>(code.listings.size());
-          code.listings.push_back(*listing);
-        }
-        listed = listingIndex.emplace(operation, index).first;
-      }
-      cited.listing = listed->second;
-      if (cited.listing >= 0) {
-        const Listing& listing = code.listings[static_cast<std::size_t>(cited.listing)];
-        if (const auto lines = listing.steps.find(citation.step); lines != listing.steps.end()) {
-          cited.first = lines->second.first;
-          cited.last = lines->second.second;
-        }
-      }
+      const int listing = listings.indexOf(citation, code.listings);
       found = citationIndex.emplace(key, static_cast<int>(code.citations.size())).first;
-      code.citations.push_back(cited);
+      code.citations.push_back(citedOf(citation, listing, code.listings));
     }
     code.ofStep.push_back(found->second);
   }
@@ -155,22 +188,38 @@ inline bool sameShape(const Item& a, const Item& b) {
   return a.glyph == b.glyph && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
-// Appends to `out` the items of `now` that are new or drawn otherwise than in `before`, and
-// the numbers of the items of `before` that `now` no longer has: "[[item],...],[n,...]". An
-// item drawn where it was is written as its number, classes and label only.
-// Linear in the number of items: items at the same place in both with the same key (the
-// usual case: a step changes a few cells) are compared in one pass; the rest through a map.
-inline void appendChanges(std::string& out, const std::vector<Item>& before,
-                          const std::vector<Item>& now, KeyNumbers& numbers) {
-  std::unordered_map<std::string, const Item*> unmatched;
+// Returns how many items, from the first, `before` and `now` hold at the same places with the
+// same keys: the run a step most likely leaves alone. Linear in that number.
+inline std::size_t commonPrefix(const std::vector<Item>& before, const std::vector<Item>& now) {
   std::size_t common = 0;
   while (common < before.size() && common < now.size() && before[common].key == now[common].key) {
     ++common;
   }
-  for (std::size_t i = common; i < before.size(); ++i) {
-    unmatched.emplace(before[i].key, &before[i]);
+  return common;
+}
+
+// Appends to `out` the change of the item numbered `number`: `was` as the step before drew it
+// (null for an item new to this step) and `item` as this step draws it. An item drawn where it
+// was is written as [number, classes, label]; any other whole. Linear in the length of its texts.
+inline void appendItemChange(std::string& out, int number, const Item* was, const Item& item) {
+  if (was != nullptr && sameShape(*was, item)) {
+    out += '[' + std::to_string(number) + ',' + jsonString(item.classes) + ',' +
+           jsonString(item.label) + ']';
+  } else {
+    appendItemData(out, number, item);
   }
-  out += '[';
+}
+
+// The items of `before` past the common run that `now` has not matched yet, by key.
+using UnmatchedItems = std::unordered_map<std::string, const Item*>;
+
+// Appends to `out`, comma-separated, the items of `now` that are new or drawn otherwise than in
+// `before`. The first `common` items are matched by place; each later one by its key among
+// `unmatched`, and taken out of it, so what stays there is what `now` no longer has.
+// Linear in the number of items.
+inline void appendChangedItems(std::string& out, const std::vector<Item>& before,
+                               const std::vector<Item>& now, std::size_t common,
+                               UnmatchedItems& unmatched, KeyNumbers& numbers) {
   bool first = true;
   for (std::size_t i = 0; i < now.size(); ++i) {
     const Item& item = now[i];
@@ -181,44 +230,67 @@ inline void appendChanges(std::string& out, const std::vector<Item>& before,
       was = found->second;
       unmatched.erase(found);
     }
-    const bool same = was != nullptr && *was == item;
-    if (!same) {
-      out += first ? "" : ",";
-      if (was != nullptr && sameShape(*was, item)) {
-        // Drawn where it was: only its classes and label, [number, classes, label].
-        out += '[' + std::to_string(numbers.of(item.key)) + ',' + jsonString(item.classes) + ',' +
-               jsonString(item.label) + ']';
-      } else {
-        appendItemData(out, numbers.of(item.key), item);
-      }
-      first = false;
+    if (was != nullptr && *was == item) {
+      continue;
     }
+    out += first ? "" : ",";
+    appendItemChange(out, numbers.of(item.key), was, item);
+    first = false;
   }
-  out += "],[";
-  // What is left unmatched of `before` is gone; numbered in the order `before` drew them.
-  first = true;
+}
+
+// Appends to `out`, comma-separated, the numbers of the items of `before` past the common run
+// that stayed `unmatched`: the ones gone, numbered in the order `before` drew them. Linear in
+// the number of items of `before`.
+inline void appendGoneItems(std::string& out, const std::vector<Item>& before, std::size_t common,
+                            const UnmatchedItems& unmatched, KeyNumbers& numbers) {
+  bool first = true;
   for (std::size_t i = common; i < before.size(); ++i) {
     if (unmatched.count(before[i].key) > 0) {
       out += (first ? "" : ",") + std::to_string(numbers.of(before[i].key));
       first = false;
     }
   }
+}
+
+// Appends to `out` the items of `now` that are new or drawn otherwise than in `before`, and
+// the numbers of the items of `before` that `now` no longer has: "[[item],...],[n,...]". An
+// item drawn where it was is written as its number, classes and label only.
+// Linear in the number of items: items at the same place in both with the same key (the
+// usual case: a step changes a few cells) are compared in one pass; the rest through a map.
+inline void appendChanges(std::string& out, const std::vector<Item>& before,
+                          const std::vector<Item>& now, KeyNumbers& numbers) {
+  const std::size_t common = commonPrefix(before, now);
+  UnmatchedItems unmatched;
+  for (std::size_t i = common; i < before.size(); ++i) {
+    unmatched.emplace(before[i].key, &before[i]);
+  }
+  out += '[';
+  appendChangedItems(out, before, now, common, unmatched, numbers);
+  out += "],[";
+  appendGoneItems(out, before, common, unmatched, numbers);
   out += ']';
 }
 
-// Returns the step data of `walk` as JSON: the citations, then for each step [landmark, words,
-// citation, text alternative, width, height, changed items, gone items] (the title is the
-// step's name and words, as figureOf makes it). Linear in the
-// number of steps times the size of a figure.
-inline std::string stepData(const Walk& walk, const CitedCode& code) {
-  std::string out = "{\"citations\":[";
+// Returns the citations of the step data as JSON: for each [text, listing, first line, last
+// line], the lines those of its step in the listing. Linear in their length.
+inline std::string citationsData(const CitedCode& code) {
+  std::string out = "[";
   for (std::size_t i = 0; i < code.citations.size(); ++i) {
     const CitedCode::Cited& cited = code.citations[i];
     out += (i > 0 ? "," : "") + std::string("[") + jsonString(cited.text) + ',' +
            std::to_string(cited.listing) + ',' + std::to_string(cited.first) + ',' +
            std::to_string(cited.last) + ']';
   }
-  out += "],\"steps\":[";
+  return out + "]";
+}
+
+// Returns the step data of `walk` as JSON: the citations, then for each step [landmark, words,
+// citation, text alternative, width, height, changed items, gone items] (the title is the
+// step's name and words, as figureOf makes it). Linear in the number of steps times the size
+// of a figure.
+inline std::string stepData(const Walk& walk, const CitedCode& code) {
+  std::string out = "{\"citations\":" + citationsData(code) + ",\"steps\":[";
   KeyNumbers numbers;
   std::vector<Item> before;
   const std::size_t total = walk.steps.size();
@@ -279,7 +351,8 @@ inline std::string staticStepHtml(const Walk& walk, const CitedCode& code, std::
          "</div></article>\n";
 }
 
-// The legend of the marks: a sample box of each touch the walk shows, its name and its cue.
+// Returns the legend of the marks: a sample box of each touch the walk shows, its name and its
+// cue. Linear in the number of marks of the walk's steps.
 inline std::string legendHtml(const Walk& walk) {
   std::set<Touch> shown;
   for (const Step& step : walk.steps) {
@@ -300,10 +373,6 @@ inline std::string legendHtml(const Walk& walk) {
   return out + "</ul>";
 }
 
-// The page's own style besides the figures' (pageStyle, from walkthrough/page/page.css) and
-// the script that draws the steps from the step data and runs its controls (pageScript, from
-// walkthrough/page/page.js) come from the generated header.
-
 // The most arguments a page's heading repeats of its command line.
 inline constexpr std::size_t argumentsShown = 12;
 
@@ -320,64 +389,96 @@ inline std::string commandOf(const std::string& program, const std::vector<std::
   return command;
 }
 
-// Writes the page of `walk`, recorded by the walk of `program` (its name) from `args`, to `out`.
+// Returns the page's head, from its first line to "</head>": its title (the command line
+// `command`), the style of the figures and of the page (figureStyle and pageStyle, made from
+// walkthrough/figures/figure.css and walkthrough/page/page.css), and the line of script that
+// marks the page as scripted, for the style to hide what is written for a page without.
+// Linear in the length of the command line.
+inline std::string headHtml(const std::string& command) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+         escapedMarkup(command) + "</title>\n<style>" + figureStyle + pageStyle +
+         "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n";
+}
+
+// Returns the opening of the page's body: the heading (the program's name), the command line
+// with the number of steps, the walk's opening sentences (those it has for a page, else its
+// console ones) and the legend of the marks. Linear in their length and the number of steps.
+inline std::string openingHtml(const std::string& program, const std::string& command,
+                               const Walk& walk) {
+  std::string out = "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" +
+                    escapedMarkup(command) + "</code>: " + countOf(walk.steps.size(), "step") +
+                    ".</p>\n";
+  for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
+    out += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
+  }
+  return out + legendHtml(walk) + "\n";
+}
+
+// Returns the viewer, empty until the script fills it: the controls (buttons, slider, the
+// position), the step's words, its figure and the code panel beside it. Constant.
+inline std::string viewerHtml() {
+  return "<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
+         "<div class=\"controls\">"
+         "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
+         "<button id=\"back\" type=\"button\" aria-label=\"Step back\">Back</button>"
+         "<button id=\"play\" type=\"button\" aria-pressed=\"false\">Play</button>"
+         "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
+         "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
+         "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
+         "aria-label=\"Step\"><span id=\"position\" aria-live=\"polite\"></span></div>\n"
+         "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
+         "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
+         "</section>\n";
+}
+
+// Returns the section of the page without scripting: each step of `walk` written out in full,
+// from the first, while the section stays within `budget` bytes, then a note naming the steps
+// left to the script, if any. Linear in the number of steps written times the size of a figure.
+inline std::string withoutScriptHtml(const Walk& walk, const CitedCode& code, std::size_t budget) {
+  const std::size_t total = walk.steps.size();
+  std::string out = "<section id=\"steps\">\n";
+  std::size_t shownInFull = 0;
+  for (std::size_t k = 0; k < total; ++k) {
+    std::string step = staticStepHtml(walk, code, k);
+    if (out.size() + step.size() > budget) {
+      break;
+    }
+    out += step;
+    shownInFull = k + 1;
+  }
+  if (shownInFull < total) {
+    out += "<p class=\"note without-script\">Steps " + std::to_string(shownInFull + 1) + " to " +
+           std::to_string(total) +
+           " are drawn only with scripting on: written out in full, this many figures "
+           "would make the page too large.</p>\n";
+  }
+  return out + "</section>\n";
+}
+
+// Returns the end of the page: the section of the code listings (`listings`, as listingsHtml
+// writes them), the step data (`data`), the script that draws the steps from it and runs the
+// controls (pageScript, made from walkthrough/page/page.js) and the closing tags. Linear in
+// their size.
+inline std::string endHtml(const std::string& listings, const std::string& data) {
+  return "<section id=\"listings\"><h2>The code the steps cite</h2>\n" + listings +
+         "</section>\n<script type=\"application/json\" id=\"walk-data\">" + data +
+         "</script>\n<script>\n" + pageScript + "</script>\n</body>\n</html>\n";
+}
+
+// Writes the page of `walk`, recorded by the walk of `program` (its name) from `args`, to `out`:
+// the head, the opening and the viewer, then the steps written out in full in what the page's
+// limit leaves of its size, then the listings, the step data and the script.
 // Linear in the number of steps times the size of a figure.
 inline void writePage(std::ostream& out, const std::string& program,
                       const std::vector<std::string>& args, const Walk& walk) {
   const CitedCode code = citedCodeOf(walk);
-  const std::string data = stepData(walk, code);
-  const std::string listings = listingsHtml(code);
   const std::string command = commandOf(program, args);
-  const std::size_t total = walk.steps.size();
-  // 1. The head, the opening and the viewer the script fills.
-  std::string head =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      escapedMarkup(command) + "</title>\n<style>" + figureStyle + pageStyle +
-      "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n"
-      "<body>\n<h1>" +
-      escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" + escapedMarkup(command) +
-      "</code>: " + countOf(total, "step") + ".</p>\n";
-  for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
-    head += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
-  }
-  head += legendHtml(walk) + "\n";
-  head += "<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
-          "<div class=\"controls\">"
-          "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
-          "<button id=\"back\" type=\"button\" aria-label=\"Step back\">Back</button>"
-          "<button id=\"play\" type=\"button\" aria-pressed=\"false\">Play</button>"
-          "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
-          "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
-          "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
-          "aria-label=\"Step\"><span id=\"position\" aria-live=\"polite\"></span></div>\n"
-          "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
-          "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
-          "</section>\n";
-  std::string tail = "<section id=\"listings\"><h2>The code the steps cite</h2>\n" + listings +
-                     "</section>\n<script type=\"application/json\" id=\"walk-data\">" + data +
-                     "</script>\n<script>\n" + pageScript + "</script>\n</body>\n</html>\n";
-  // 2. Each step written out in full, from the first, while the page stays under its limit.
-  const std::size_t fixed = head.size() + tail.size() + pageReserve;
+  const std::string start = headHtml(command) + openingHtml(program, command, walk) + viewerHtml();
+  const std::string end = endHtml(listingsHtml(code), stepData(walk, code));
+  const std::size_t fixed = start.size() + end.size() + pageReserve;
   const std::size_t budget = fixed < pageLimit ? pageLimit - fixed : 0;
-  std::string written = "<section id=\"steps\">\n";
-  std::size_t shownInFull = 0;
-  for (std::size_t k = 0; k < total; ++k) {
-    std::string step = staticStepHtml(walk, code, k);
-    if (written.size() + step.size() > budget) {
-      break;
-    }
-    written += step;
-    shownInFull = k + 1;
-  }
-  if (shownInFull < total) {
-    written += "<p class=\"note without-script\">Steps " + std::to_string(shownInFull + 1) +
-               " to " + std::to_string(total) +
-               " are drawn only with scripting on: written out in full, this many figures "
-               "would make the page too large.</p>\n";
-  }
-  written += "</section>\n";
-  out << head << written << tail << std::flush;
+  out << start << withoutScriptHtml(walk, code, budget) << end << std::flush;
 }
 
 } // namespace walkthrough
