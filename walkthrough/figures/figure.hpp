@@ -9,6 +9,7 @@
 // page's script writes an item the same way from the same numbers.
 #pragma once
 
+#include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cmath>
@@ -260,38 +261,9 @@ inline const char* cueOf(Touch touch) {
 inline const Touch allTouches[] = {Touch::compared, Touch::exchanged, Touch::linked,
                                    Touch::unlinked, Touch::released,  Touch::dropped};
 
-// The style of the figures, shared by the page and the standalone files: the look of each
-// kind of item, and each touch as a colour and a second cue that reads without colour.
-inline const char* const figureStyle =
-    "svg.figure{font-family:'DejaVu Sans Mono',Menlo,Consolas,monospace;font-size:12px}"
-    "svg.figure rect{fill:#fff;stroke:#333;stroke-width:1.5}"
-    "svg.figure text{fill:#111}"
-    "svg.figure line,svg.figure path{stroke:#333;stroke-width:1.5;fill:none}"
-    "svg.figure polygon{fill:#333;stroke:none}"
-    "svg.figure .sentinel rect{fill:#eee;stroke-dasharray:2 2}"
-    "svg.figure .name text,svg.figure .caption text{font-weight:bold}"
-    "svg.figure .slotnum text,svg.figure .address text{fill:#555;font-size:10px}"
-    "svg.figure .parent-link line{stroke:#777;stroke-dasharray:4 3}"
-    "svg.figure .parent-link polygon{fill:#777}"
-    "svg.figure .null text{fill:#555}"
-    "svg.figure .entry text,svg.figure .object-name text{font-weight:bold}"
-    "svg.figure .cut-off text,svg.figure .elsewhere text,svg.figure .empty text,"
-    "svg.figure .note text{fill:#555}"
-    "svg.figure .freed rect{fill:#f2f2f2;stroke:#888;stroke-dasharray:4 3}"
-    "svg.figure .freed text{fill:#555}"
-    "svg.figure .mark-compared rect{fill:#fff3c4;stroke:#b36b00;stroke-width:3;"
-    "stroke-dasharray:6 3}"
-    "svg.figure .mark-exchanged rect{fill:#dbeafe;stroke:#1d4ed8;stroke-width:4.5}"
-    "svg.figure .mark-linked rect{fill:#dcfce7;stroke:#15803d;stroke-width:4;"
-    "stroke-dasharray:1.5 3;stroke-linecap:round}"
-    "svg.figure .mark-linked line,svg.figure .mark-linked path{stroke:#15803d;stroke-width:3}"
-    "svg.figure .mark-unlinked rect{fill:#fde2e2;stroke:#b91c1c;stroke-width:3;"
-    "stroke-dasharray:8 3 2 3}"
-    "svg.figure .mark-released rect{fill:#e5e5e5;stroke:#666;stroke-width:2;"
-    "stroke-dasharray:3 3}"
-    "svg.figure .mark-released text{fill:#666;text-decoration:line-through}"
-    "svg.figure .mark-dropped rect{fill:#e5e5e5;stroke:#666;stroke-dasharray:3 3}"
-    "svg.figure .mark-dropped text{fill:#666;text-decoration:line-through}";
+// The style of the figures, shared by the page and the standalone files (figureStyle, from
+// walkthrough/figures/figure.css through the generated header): the look of each kind of item,
+// and each touch as a colour and a second cue that reads without colour.
 
 // One part of a snapshot drawn on its own, its top left corner at (0, 0): its items, its size
 // and what it shows, in a sentence or two of words (its share of the text alternative).

@@ -97,6 +97,59 @@ inline bool definesOperation(const std::vector<std::string>& lines, std::size_t 
   return definitionLine && namesOperation(line, name) && line.find(';') == std::string::npos;
 }
 
+// Returns the first line of the definition whose signature is line `i` of `lines`: the
+// template line above the signature, if any, and the comment lines just above that belong to
+// the definition. Linear in the number of those lines.
+inline std::size_t definitionBegin(const std::vector<std::string>& lines, std::size_t i) {
+  std::size_t begin = i;
+  if (begin > 0 && lines[begin - 1].rfind("template ", 0) == 0) {
+    --begin;
+  }
+  while (begin > 0 && lines[begin - 1].rfind("//", 0) == 0) {
+    --begin;
+  }
+  return begin;
+}
+
+// Returns the closing line of the definition whose signature is line `i` of `lines`: the first
+// line from it that is "}" alone, or the last line when none is. Linear in the definition's
+// length.
+inline std::size_t definitionEnd(const std::vector<std::string>& lines, std::size_t i) {
+  std::size_t end = i;
+  while (end + 1 < lines.size() && lines[end] != "}") {
+    ++end;
+  }
+  return end;
+}
+
+// Returns the listing of lines `begin` to `end` of `lines`, a definition of `operation` in
+// `header` whose signature is line `signature`, with the lines of each numbered step. Linear in
+// the number of lines listed.
+inline Listing listingOfLines(const std::string& header, const std::string& operation,
+                              const std::vector<std::string>& lines, std::size_t begin,
+                              std::size_t signature, std::size_t end) {
+  Listing listing{header, operation, static_cast<int>(begin) + 1, {}, {}};
+  // Each step comment below the signature ends the step before it on the line above and opens
+  // its own; `open` is the step being gathered, 0 before the first.
+  int open = 0;
+  for (std::size_t j = begin; j <= end; ++j) {
+    const int at = static_cast<int>(j - begin);
+    listing.lines.push_back(lines[j]);
+    if (const int number = j > signature ? stepCommentNumber(lines[j]) : 0; number > 0) {
+      if (open > 0) {
+        listing.steps[open].second = at - 1;
+      }
+      listing.steps[number] = {at, at};
+      open = number;
+    }
+  }
+  // The last step runs to the line before the closing one.
+  if (open > 0) {
+    listing.steps[open].second = static_cast<int>(end - begin) - 1;
+  }
+  return listing;
+}
+
 // Returns the listing of the definition of `operation` in the header `header`, whose lines are
 // `lines`: the comment above it, its template line, its signature and its body, with the lines
 // of each numbered step. Where several definitions share the name, the first one whose
@@ -110,36 +163,8 @@ inline std::optional<Listing> listingOf(const std::string& header,
     if (!definesOperation(lines, i, operation)) {
       continue;
     }
-    // 1. Back over the template line and the comment lines that head the definition.
-    std::size_t begin = i;
-    if (begin > 0 && lines[begin - 1].rfind("template ", 0) == 0) {
-      --begin;
-    }
-    while (begin > 0 && lines[begin - 1].rfind("//", 0) == 0) {
-      --begin;
-    }
-    // 2. On to the closing line, noting where each step's comment stands.
-    Listing listing{header, operation, static_cast<int>(begin) + 1, {}, {}};
-    std::size_t end = i;
-    while (end + 1 < lines.size() && lines[end] != "}") {
-      ++end;
-    }
-    int open = 0; // the step whose lines are being gathered, 0 before the first
-    for (std::size_t j = begin; j <= end; ++j) {
-      const int at = static_cast<int>(j - begin);
-      listing.lines.push_back(lines[j]);
-      if (const int number = j > i ? stepCommentNumber(lines[j]) : 0; number > 0) {
-        if (open > 0) {
-          listing.steps[open].second = at - 1;
-        }
-        listing.steps[number] = {at, at};
-        open = number;
-      }
-    }
-    // 3. The last step runs to the line before the closing one.
-    if (open > 0) {
-      listing.steps[open].second = static_cast<int>(end - begin) - 1;
-    }
+    Listing listing = listingOfLines(header, operation, lines, definitionBegin(lines, i), i,
+                                     definitionEnd(lines, i));
     if (step == 0 || listing.steps.count(step) > 0) {
       return listing;
     }

@@ -8,7 +8,9 @@
 // walk stays small. Buttons, a slider, the keys Left, Right, Home and End and the address
 // "#step-N" move between steps. With scripting off, the page shows the steps one after another,
 // each figure written out in full, as many as the page's size allows; a note says which steps
-// only the script draws. The code listings follow.
+// only the script draws. The code listings follow. The script and the page's style are files of
+// their own, walkthrough/page/page.js and page.css, embedded by the build
+// (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
 //
 // Writing a page draws each step's figure once and compares it with the one before: linear in
 // the number of steps times the size of a figure.
@@ -16,6 +18,7 @@
 
 #include "walkthrough/figures/figure.hpp"
 #include "walkthrough/figures/step_figure.hpp"
+#include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/page/code_listing.hpp"
 #include "walkthrough/walks/step.hpp"
 
@@ -75,47 +78,78 @@ struct CitedCode {
   std::vector<int> ofStep; // each step's citation, into citations
 };
 
+// Finds the listing of each operation the steps cite, for citedCodeOf: each embedded header is
+// split into lines once, and each operation looked up in them once, for the step of its first
+// citation (that step chooses among definitions that share the operation's name).
+class ListingFinder {
+public:
+  // Returns the index in `listings` of the listing of the operation `citation` cites, appending
+  // it there the first time, or -1 when its source is not found. Logarithmic in the number of
+  // operations seen, and the first time linear in the size of the operation's header.
+  int indexOf(const Citation& citation, std::vector<Listing>& listings) {
+    const auto operation = std::make_pair(citation.header, citation.operation);
+    if (const auto found = index_.find(operation); found != index_.end()) {
+      return found->second;
+    }
+    const std::optional<Listing> listing =
+        listingOf(citation.header, linesOf(citation.header), citation.operation, citation.step);
+    int index = -1;
+    if (listing) {
+      index = static_cast<int>(listings.size());
+      listings.push_back(*listing);
+    }
+    index_.emplace(operation, index);
+    return index;
+  }
+
+private:
+  // Returns the lines of the embedded header `header` (none when no such header was embedded),
+  // split the first time they are asked for. Linear in its size that time, logarithmic after.
+  const std::vector<std::string>& linesOf(const std::string& header) {
+    auto found = headerLines_.find(header);
+    if (found == headerLines_.end()) {
+      const std::string text = embeddedText(header).value_or(std::string());
+      found = headerLines_.emplace(header, linesOfText(text)).first;
+    }
+    return found->second;
+  }
+
+  std::map<std::pair<std::string, std::string>, int> index_; // header and operation: listing
+  std::map<std::string, std::vector<std::string>> headerLines_;
+};
+
+// Returns `citation` as the page cites it: its text, `listing` (the index in `listings` of its
+// operation's listing, or -1) and the lines of its step there, when the listing numbers that
+// step. Logarithmic in the number of the listing's steps, but for the text.
+inline CitedCode::Cited citedOf(const Citation& citation, int listing,
+                                const std::vector<Listing>& listings) {
+  CitedCode::Cited cited;
+  cited.text = citationText(citation);
+  cited.listing = listing;
+  if (listing >= 0) {
+    const Listing& listed = listings[static_cast<std::size_t>(listing)];
+    if (const auto lines = listed.steps.find(citation.step); lines != listed.steps.end()) {
+      cited.first = lines->second.first;
+      cited.last = lines->second.second;
+    }
+  }
+  return cited;
+}
+
 // Returns the code cited by the steps of `walk`, each listing taken from the embedded headers.
 // Linear in the number of steps, and in the size of the headers for each distinct operation.
 inline CitedCode citedCodeOf(const Walk& walk) {
   CitedCode code;
+  ListingFinder listings;
   std::map<std::tuple<std::string, std::string, int>, int> citationIndex;
-  std::map<std::pair<std::string, std::string>, int> listingIndex;
-  std::map<std::string, std::vector<std::string>> headerLines;
   for (const Step& step : walk.steps) {
     const Citation& citation = step.citation;
     const auto key = std::make_tuple(citation.header, citation.operation, citation.step);
     auto found = citationIndex.find(key);
     if (found == citationIndex.end()) {
-      CitedCode::Cited cited;
-      cited.text = citationText(citation);
-      // The listing of the operation: found once for each header and operation.
-      const auto operation = std::make_pair(citation.header, citation.operation);
-      auto listed = listingIndex.find(operation);
-      if (listed == listingIndex.end()) {
-        if (headerLines.count(citation.header) == 0) {
-          headerLines[citation.header] =
-              linesOfText(embeddedText(citation.header).value_or(std::string()));
-        }
-        const std::optional<Listing> listing = listingOf(
-            citation.header, headerLines[citation.header], citation.operation, citation.step);
-        int index = -1;
-        if (listing) {
-          index = static_cast<int>(code.listings.size());
-          code.listings.push_back(*listing);
-        }
-        listed = listingIndex.emplace(operation, index).first;
-      }
-      cited.listing = listed->second;
-      if (cited.listing >= 0) {
-        const Listing& listing = code.listings[static_cast<std::size_t>(cited.listing)];
-        if (const auto lines = listing.steps.find(citation.step); lines != listing.steps.end()) {
-          cited.first = lines->second.first;
-          cited.last = lines->second.second;
-        }
-      }
+      const int listing = listings.indexOf(citation, code.listings);
       found = citationIndex.emplace(key, static_cast<int>(code.citations.size())).first;
-      code.citations.push_back(cited);
+      code.citations.push_back(citedOf(citation, listing, code.listings));
     }
     code.ofStep.push_back(found->second);
   }
@@ -154,22 +188,38 @@ inline bool sameShape(const Item& a, const Item& b) {
   return a.glyph == b.glyph && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
-// Appends to `out` the items of `now` that are new or drawn otherwise than in `before`, and
-// the numbers of the items of `before` that `now` no longer has: "[[item],...],[n,...]". An
-// item drawn where it was is written as its number, classes and label only.
-// Linear in the number of items: items at the same place in both with the same key (the
-// usual case: a step changes a few cells) are compared in one pass; the rest through a map.
-inline void appendChanges(std::string& out, const std::vector<Item>& before,
-                          const std::vector<Item>& now, KeyNumbers& numbers) {
-  std::unordered_map<std::string, const Item*> unmatched;
+// Returns how many items, from the first, `before` and `now` hold at the same places with the
+// same keys: the run a step most likely leaves alone. Linear in that number.
+inline std::size_t commonPrefix(const std::vector<Item>& before, const std::vector<Item>& now) {
   std::size_t common = 0;
   while (common < before.size() && common < now.size() && before[common].key == now[common].key) {
     ++common;
   }
-  for (std::size_t i = common; i < before.size(); ++i) {
-    unmatched.emplace(before[i].key, &before[i]);
+  return common;
+}
+
+// Appends to `out` the change of the item numbered `number`: `was` as the step before drew it
+// (null for an item new to this step) and `item` as this step draws it. An item drawn where it
+// was is written as [number, classes, label]; any other whole. Linear in the length of its texts.
+inline void appendItemChange(std::string& out, int number, const Item* was, const Item& item) {
+  if (was != nullptr && sameShape(*was, item)) {
+    out += '[' + std::to_string(number) + ',' + jsonString(item.classes) + ',' +
+           jsonString(item.label) + ']';
+  } else {
+    appendItemData(out, number, item);
   }
-  out += '[';
+}
+
+// The items of `before` past the common run that `now` has not matched yet, by key.
+using UnmatchedItems = std::unordered_map<std::string, const Item*>;
+
+// Appends to `out`, comma-separated, the items of `now` that are new or drawn otherwise than in
+// `before`. The first `common` items are matched by place; each later one by its key among
+// `unmatched`, and taken out of it, so what stays there is what `now` no longer has.
+// Linear in the number of items.
+inline void appendChangedItems(std::string& out, const std::vector<Item>& before,
+                               const std::vector<Item>& now, std::size_t common,
+                               UnmatchedItems& unmatched, KeyNumbers& numbers) {
   bool first = true;
   for (std::size_t i = 0; i < now.size(); ++i) {
     const Item& item = now[i];
@@ -180,44 +230,67 @@ inline void appendChanges(std::string& out, const std::vector<Item>& before,
       was = found->second;
       unmatched.erase(found);
     }
-    const bool same = was != nullptr && *was == item;
-    if (!same) {
-      out += first ? "" : ",";
-      if (was != nullptr && sameShape(*was, item)) {
-        // Drawn where it was: only its classes and label, [number, classes, label].
-        out += '[' + std::to_string(numbers.of(item.key)) + ',' + jsonString(item.classes) + ',' +
-               jsonString(item.label) + ']';
-      } else {
-        appendItemData(out, numbers.of(item.key), item);
-      }
-      first = false;
+    if (was != nullptr && *was == item) {
+      continue;
     }
+    out += first ? "" : ",";
+    appendItemChange(out, numbers.of(item.key), was, item);
+    first = false;
   }
-  out += "],[";
-  // What is left unmatched of `before` is gone; numbered in the order `before` drew them.
-  first = true;
+}
+
+// Appends to `out`, comma-separated, the numbers of the items of `before` past the common run
+// that stayed `unmatched`: the ones gone, numbered in the order `before` drew them. Linear in
+// the number of items of `before`.
+inline void appendGoneItems(std::string& out, const std::vector<Item>& before, std::size_t common,
+                            const UnmatchedItems& unmatched, KeyNumbers& numbers) {
+  bool first = true;
   for (std::size_t i = common; i < before.size(); ++i) {
     if (unmatched.count(before[i].key) > 0) {
       out += (first ? "" : ",") + std::to_string(numbers.of(before[i].key));
       first = false;
     }
   }
+}
+
+// Appends to `out` the items of `now` that are new or drawn otherwise than in `before`, and
+// the numbers of the items of `before` that `now` no longer has: "[[item],...],[n,...]". An
+// item drawn where it was is written as its number, classes and label only.
+// Linear in the number of items: items at the same place in both with the same key (the
+// usual case: a step changes a few cells) are compared in one pass; the rest through a map.
+inline void appendChanges(std::string& out, const std::vector<Item>& before,
+                          const std::vector<Item>& now, KeyNumbers& numbers) {
+  const std::size_t common = commonPrefix(before, now);
+  UnmatchedItems unmatched;
+  for (std::size_t i = common; i < before.size(); ++i) {
+    unmatched.emplace(before[i].key, &before[i]);
+  }
+  out += '[';
+  appendChangedItems(out, before, now, common, unmatched, numbers);
+  out += "],[";
+  appendGoneItems(out, before, common, unmatched, numbers);
   out += ']';
 }
 
-// Returns the step data of `walk` as JSON: the citations, then for each step [landmark, words,
-// citation, text alternative, width, height, changed items, gone items] (the title is the
-// step's name and words, as figureOf makes it). Linear in the
-// number of steps times the size of a figure.
-inline std::string stepData(const Walk& walk, const CitedCode& code) {
-  std::string out = "{\"citations\":[";
+// Returns the citations of the step data as JSON: for each [text, listing, first line, last
+// line], the lines those of its step in the listing. Linear in their length.
+inline std::string citationsData(const CitedCode& code) {
+  std::string out = "[";
   for (std::size_t i = 0; i < code.citations.size(); ++i) {
     const CitedCode::Cited& cited = code.citations[i];
     out += (i > 0 ? "," : "") + std::string("[") + jsonString(cited.text) + ',' +
            std::to_string(cited.listing) + ',' + std::to_string(cited.first) + ',' +
            std::to_string(cited.last) + ']';
   }
-  out += "],\"steps\":[";
+  return out + "]";
+}
+
+// Returns the step data of `walk` as JSON: the citations, then for each step [landmark, words,
+// citation, text alternative, width, height, changed items, gone items] (the title is the
+// step's name and words, as figureOf makes it). Linear in the number of steps times the size
+// of a figure.
+inline std::string stepData(const Walk& walk, const CitedCode& code) {
+  std::string out = "{\"citations\":" + citationsData(code) + ",\"steps\":[";
   KeyNumbers numbers;
   std::vector<Item> before;
   const std::size_t total = walk.steps.size();
@@ -278,7 +351,8 @@ inline std::string staticStepHtml(const Walk& walk, const CitedCode& code, std::
          "</div></article>\n";
 }
 
-// The legend of the marks: a sample box of each touch the walk shows, its name and its cue.
+// Returns the legend of the marks: a sample box of each touch the walk shows, its name and its
+// cue. Linear in the number of marks of the walk's steps.
 inline std::string legendHtml(const Walk& walk) {
   std::set<Touch> shown;
   for (const Step& step : walk.steps) {
@@ -299,213 +373,6 @@ inline std::string legendHtml(const Walk& walk) {
   return out + "</ul>";
 }
 
-// The page's own style, besides the figures'.
-inline const char* const pageStyle =
-    "body{font-family:system-ui,sans-serif;margin:1em 2em;color:#111;background:#fafafa}"
-    "h1{font-size:1.5em;margin:.2em 0}h2{font-size:1.1em;margin:.6em 0 .3em}"
-    ".opening{max-width:60em}"
-    ".controls{display:flex;flex-wrap:wrap;gap:.4em;align-items:center;margin:.6em 0}"
-    ".controls button{font-size:1em;padding:.25em .7em}"
-    ".controls input[type=range]{flex:1;min-width:12em}"
-    "#position{font-variant-numeric:tabular-nums;min-width:16em}"
-    ".stage{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1fr);gap:1em;"
-    "align-items:start}"
-    "@media (max-width:900px){.stage{grid-template-columns:minmax(0,1fr)}}"
-    ".stage.wide{grid-template-columns:minmax(0,1fr)}"
-    ".drawing{overflow:auto;max-width:100%;background:#fff;border:1px solid #ccc;padding:.3em}"
-    "#figure{max-height:78vh}"
-    "#citation{margin:0 0 .4em}"
-    "#code{max-height:72vh;overflow:auto;position:relative}"
-    "pre.code,#code{background:#fff;border:1px solid #ccc;padding:.4em;font-size:13px;"
-    "line-height:1.35;margin:0}"
-    "#code .line{display:block;white-space:pre-wrap;border-left:4px solid transparent;"
-    "padding-left:4em;text-indent:-3.7em}"
-    "#code .line.current{background:#fff3c4;border-left-color:#b36b00;font-weight:bold}"
-    "#code .ln{display:inline-block;width:3.5em;text-indent:0;color:#777;user-select:none}"
-    ".step{margin:1.5em 0;border-top:1px solid #ccc}"
-    ".legend{list-style:none;padding:0;display:flex;flex-wrap:wrap;gap:1.2em}"
-    ".legend li{display:flex;align-items:center;gap:.4em}"
-    ".note{background:#fff3c4;border:1px solid #b36b00;padding:.5em}"
-    "html.js #steps,html.js #listings,html.js .without-script{display:none}"
-    "html:not(.js) #viewer{display:none}";
-
-// The script that draws the steps from the step data, and its controls.
-inline const char* const pageScript = R"JS(
-(function () {
-  'use strict';
-  var data = JSON.parse(document.getElementById('walk-data').textContent);
-  var steps = data.steps, total = steps.length;
-  var glyphs = ['box', 'node', 'label', 'note', 'arrow', 'loop'];
-  var layers = {box: 1, node: 1, label: 2, note: 2, arrow: 0, loop: 0};
-  // The items drawn at step `at`, by number, kept in the order first seen; every 200 steps a
-  // copy is kept, so that going back replays at most 200 steps' changes.
-  var items = new Map(), at = 0, kept = [];
-  var shown = 0, timer = null;
-  function $(id) { return document.getElementById(id); }
-  function escaped(text) {
-    return String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
-      .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
-  }
-  function rounded(v) { return Math.floor(v + 0.5); }
-  function arrowhead(x1, y1, x2, y2) {
-    var dx = x2 - x1, dy = y2 - y1, length = Math.sqrt(dx * dx + dy * dy);
-    if (length === 0) { return ''; }
-    var ux = dx / length, uy = dy / length, bx = x2 - 9 * ux, by = y2 - 9 * uy;
-    return x2 + ',' + y2 + ' ' + rounded(bx - 4 * uy) + ',' + rounded(by + 4 * ux) + ' ' +
-      rounded(bx + 4 * uy) + ',' + rounded(by - 4 * ux);
-  }
-  // One item as SVG, as the page's writer draws it.
-  function svgOfItem(item) {
-    var g = glyphs[item[1]], x1 = item[2], y1 = item[3], x2 = item[4], y2 = item[5];
-    var label = escaped(item[7]);
-    var out = '<g class="' + escaped(item[6]) + '">';
-    if (g === 'box' || g === 'node') {
-      out += '<rect x="' + x1 + '" y="' + y1 + '" width="' + (x2 - x1) + '" height="' +
-        (y2 - y1) + '"' + (g === 'node' ? ' rx="10"' : '') + '/>';
-      if (label !== '') {
-        out += '<text x="' + Math.trunc((x1 + x2) / 2) + '" y="' +
-          (Math.trunc((y1 + y2) / 2) + 4) + '" text-anchor="middle">' + label + '</text>';
-      }
-    } else if (g === 'label' || g === 'note') {
-      out += '<text x="' + x1 + '" y="' + y1 + '" text-anchor="' +
-        (g === 'label' ? 'middle' : 'start') + '">' + label + '</text>';
-    } else if (g === 'arrow') {
-      out += '<line x1="' + x1 + '" y1="' + y1 + '" x2="' + x2 + '" y2="' + y2 +
-        '"/><polygon points="' + arrowhead(x1, y1, x2, y2) + '"/>';
-    } else if (g === 'loop') {
-      var bottom = Math.max(y1, y2) + 28;
-      out += '<path d="M' + x1 + ' ' + y1 + ' V' + bottom + ' H' + x2 + ' V' + y2 +
-        '"/><polygon points="' + arrowhead(x2, bottom, x2, y2) + '"/>';
-    }
-    return out + '</g>';
-  }
-  function apply(k) {
-    var step = steps[k - 1];
-    step[6].forEach(function (item) {
-      if (item.length === 3) {
-        var moved = items.get(item[0]).slice();
-        moved[6] = item[1];
-        moved[7] = item[2];
-        items.set(item[0], moved);
-      } else {
-        items.set(item[0], item);
-      }
-    });
-    step[7].forEach(function (number) { items.delete(number); });
-  }
-  // Brings `items` to step n: forward from where it is, or from the nearest kept copy.
-  function reach(n) {
-    if (n < at) {
-      var from = null;
-      kept.forEach(function (copy) { if (copy[0] <= n) { from = copy; } });
-      items = from ? new Map(from[1]) : new Map();
-      at = from ? from[0] : 0;
-    }
-    while (at < n) {
-      at += 1;
-      apply(at);
-      if (at % 200 === 0 && (kept.length === 0 || kept[kept.length - 1][0] < at)) {
-        kept.push([at, new Map(items)]);
-      }
-    }
-  }
-  function figureOf(n) {
-    reach(n);
-    var step = steps[n - 1], layered = ['', '', ''];
-    items.forEach(function (item) { layered[layers[glyphs[item[1]]]] += svgOfItem(item); });
-    return '<svg class="figure" role="img" viewBox="0 0 ' + step[4] + ' ' + step[5] +
-      '" width="' + step[4] + '" height="' + step[5] + '"><title>' +
-      escaped('Step ' + n + ' of ' + total + ': ' + step[1]) + '</title><desc>' +
-      escaped(step[3]) + '</desc>' +
-      layered.map(function (layer) { return '<g class="layer">' + layer + '</g>'; }).join('') +
-      '</svg>';
-  }
-  // The listings, each line a span, made once for each listing shown.
-  var listingLines = {};
-  function linesOf(listing) {
-    if (!listingLines[listing]) {
-      var pre = document.querySelector('#code-' + listing + ' pre');
-      var first = Number(pre.getAttribute('data-first'));
-      var text = pre.textContent.replace(/\n$/, '');
-      listingLines[listing] = text.split('\n').map(function (line, i) {
-        return [first + i, line];
-      });
-    }
-    return listingLines[listing];
-  }
-  function showCode(citation) {
-    var cited = data.citations[citation];
-    $('citation').textContent = 'code: ' + cited[0];
-    var code = $('code');
-    if (cited[1] < 0) {
-      code.innerHTML = '';
-      return;
-    }
-    code.innerHTML = linesOf(cited[1]).map(function (line, i) {
-      var current = i >= cited[2] && i <= cited[3];
-      return '<span class="line' + (current ? ' current' : '') + '"><span class="ln">' +
-        line[0] + '</span>' + escaped(line[1]) + '</span>';
-    }).join('');
-    var mark = code.querySelector('.current');
-    code.scrollTop = mark ? Math.max(0, mark.offsetTop - 40) : 0;
-  }
-  function show(n) {
-    n = Math.max(1, Math.min(total, n));
-    shown = n;
-    var step = steps[n - 1];
-    $('figure').innerHTML = figureOf(n);
-    // A figure wider than half the stage gets the stage's whole width, the code under it.
-    var stage = $('figure').parentNode;
-    stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
-    $('words').textContent = step[1];
-    $('position').textContent = 'Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '');
-    $('slider').value = String(n);
-    $('first').disabled = $('back').disabled = n === 1;
-    $('next').disabled = $('last').disabled = n === total;
-    showCode(step[2]);
-    if (location.hash !== '#step-' + n) {
-      history.replaceState(null, '', '#step-' + n);
-    }
-  }
-  function stepOfAddress() {
-    var match = /^#step-(\d+)$/.exec(location.hash);
-    return match ? Number(match[1]) : 1;
-  }
-  function pause() {
-    if (timer !== null) { clearInterval(timer); timer = null; }
-    $('play').textContent = 'Play';
-    $('play').setAttribute('aria-pressed', 'false');
-  }
-  function play() {
-    if (shown === total) { show(1); }
-    $('play').textContent = 'Pause';
-    $('play').setAttribute('aria-pressed', 'true');
-    timer = setInterval(function () {
-      if (shown >= total) { pause(); } else { show(shown + 1); }
-    }, 700);
-  }
-  if (total === 0) { return; }
-  $('slider').max = String(total);
-  $('first').addEventListener('click', function () { pause(); show(1); });
-  $('back').addEventListener('click', function () { pause(); show(shown - 1); });
-  $('next').addEventListener('click', function () { pause(); show(shown + 1); });
-  $('last').addEventListener('click', function () { pause(); show(total); });
-  $('play').addEventListener('click', function () { if (timer === null) { play(); } else { pause(); } });
-  $('slider').addEventListener('input', function () { pause(); show(Number($('slider').value)); });
-  document.addEventListener('keydown', function (event) {
-    if (event.target === $('slider') || event.altKey || event.ctrlKey || event.metaKey) { return; }
-    var moves = {ArrowLeft: shown - 1, ArrowRight: shown + 1, Home: 1, End: total};
-    if (Object.prototype.hasOwnProperty.call(moves, event.key)) {
-      event.preventDefault();
-      pause();
-      show(moves[event.key]);
-    }
-  });
-  window.addEventListener('hashchange', function () { show(stepOfAddress()); });
-  show(stepOfAddress());
-})();
-)JS";
-
 // The most arguments a page's heading repeats of its command line.
 inline constexpr std::size_t argumentsShown = 12;
 
@@ -522,64 +389,96 @@ inline std::string commandOf(const std::string& program, const std::vector<std::
   return command;
 }
 
-// Writes the page of `walk`, recorded by the walk of `program` (its name) from `args`, to `out`.
+// Returns the page's head, from its first line to "</head>": its title (the command line
+// `command`), the style of the figures and of the page (figureStyle and pageStyle, made from
+// walkthrough/figures/figure.css and walkthrough/page/page.css), and the line of script that
+// marks the page as scripted, for the style to hide what is written for a page without.
+// Linear in the length of the command line.
+inline std::string headHtml(const std::string& command) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+         escapedMarkup(command) + "</title>\n<style>" + figureStyle + pageStyle +
+         "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n";
+}
+
+// Returns the opening of the page's body: the heading (the program's name), the command line
+// with the number of steps, the walk's opening sentences (those it has for a page, else its
+// console ones) and the legend of the marks. Linear in their length and the number of steps.
+inline std::string openingHtml(const std::string& program, const std::string& command,
+                               const Walk& walk) {
+  std::string out = "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" +
+                    escapedMarkup(command) + "</code>: " + countOf(walk.steps.size(), "step") +
+                    ".</p>\n";
+  for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
+    out += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
+  }
+  return out + legendHtml(walk) + "\n";
+}
+
+// Returns the viewer, empty until the script fills it: the controls (buttons, slider, the
+// position), the step's words, its figure and the code panel beside it. Constant.
+inline std::string viewerHtml() {
+  return "<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
+         "<div class=\"controls\">"
+         "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
+         "<button id=\"back\" type=\"button\" aria-label=\"Step back\">Back</button>"
+         "<button id=\"play\" type=\"button\" aria-pressed=\"false\">Play</button>"
+         "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
+         "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
+         "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
+         "aria-label=\"Step\"><span id=\"position\" aria-live=\"polite\"></span></div>\n"
+         "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
+         "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
+         "</section>\n";
+}
+
+// Returns the section of the page without scripting: each step of `walk` written out in full,
+// from the first, while the section stays within `budget` bytes, then a note naming the steps
+// left to the script, if any. Linear in the number of steps written times the size of a figure.
+inline std::string withoutScriptHtml(const Walk& walk, const CitedCode& code, std::size_t budget) {
+  const std::size_t total = walk.steps.size();
+  std::string out = "<section id=\"steps\">\n";
+  std::size_t shownInFull = 0;
+  for (std::size_t k = 0; k < total; ++k) {
+    std::string step = staticStepHtml(walk, code, k);
+    if (out.size() + step.size() > budget) {
+      break;
+    }
+    out += step;
+    shownInFull = k + 1;
+  }
+  if (shownInFull < total) {
+    out += "<p class=\"note without-script\">Steps " + std::to_string(shownInFull + 1) + " to " +
+           std::to_string(total) +
+           " are drawn only with scripting on: written out in full, this many figures "
+           "would make the page too large.</p>\n";
+  }
+  return out + "</section>\n";
+}
+
+// Returns the end of the page: the section of the code listings (`listings`, as listingsHtml
+// writes them), the step data (`data`), the script that draws the steps from it and runs the
+// controls (pageScript, made from walkthrough/page/page.js) and the closing tags. Linear in
+// their size.
+inline std::string endHtml(const std::string& listings, const std::string& data) {
+  return "<section id=\"listings\"><h2>The code the steps cite</h2>\n" + listings +
+         "</section>\n<script type=\"application/json\" id=\"walk-data\">" + data +
+         "</script>\n<script>\n" + pageScript + "</script>\n</body>\n</html>\n";
+}
+
+// Writes the page of `walk`, recorded by the walk of `program` (its name) from `args`, to `out`:
+// the head, the opening and the viewer, then the steps written out in full in what the page's
+// limit leaves of its size, then the listings, the step data and the script.
 // Linear in the number of steps times the size of a figure.
 inline void writePage(std::ostream& out, const std::string& program,
                       const std::vector<std::string>& args, const Walk& walk) {
   const CitedCode code = citedCodeOf(walk);
-  const std::string data = stepData(walk, code);
-  const std::string listings = listingsHtml(code);
   const std::string command = commandOf(program, args);
-  const std::size_t total = walk.steps.size();
-  // 1. The head, the opening and the viewer the script fills.
-  std::string head =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      escapedMarkup(command) + "</title>\n<style>" + figureStyle + pageStyle +
-      "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n"
-      "<body>\n<h1>" +
-      escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" + escapedMarkup(command) +
-      "</code>: " + countOf(total, "step") + ".</p>\n";
-  for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
-    head += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
-  }
-  head += legendHtml(walk) + "\n";
-  head += "<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
-          "<div class=\"controls\">"
-          "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
-          "<button id=\"back\" type=\"button\" aria-label=\"Step back\">Back</button>"
-          "<button id=\"play\" type=\"button\" aria-pressed=\"false\">Play</button>"
-          "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
-          "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
-          "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
-          "aria-label=\"Step\"><span id=\"position\" aria-live=\"polite\"></span></div>\n"
-          "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
-          "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
-          "</section>\n";
-  std::string tail = "<section id=\"listings\"><h2>The code the steps cite</h2>\n" + listings +
-                     "</section>\n<script type=\"application/json\" id=\"walk-data\">" + data +
-                     "</script>\n<script>" + pageScript + "</script>\n</body>\n</html>\n";
-  // 2. Each step written out in full, from the first, while the page stays under its limit.
-  const std::size_t fixed = head.size() + tail.size() + pageReserve;
+  const std::string start = headHtml(command) + openingHtml(program, command, walk) + viewerHtml();
+  const std::string end = endHtml(listingsHtml(code), stepData(walk, code));
+  const std::size_t fixed = start.size() + end.size() + pageReserve;
   const std::size_t budget = fixed < pageLimit ? pageLimit - fixed : 0;
-  std::string written = "<section id=\"steps\">\n";
-  std::size_t shownInFull = 0;
-  for (std::size_t k = 0; k < total; ++k) {
-    std::string step = staticStepHtml(walk, code, k);
-    if (written.size() + step.size() > budget) {
-      break;
-    }
-    written += step;
-    shownInFull = k + 1;
-  }
-  if (shownInFull < total) {
-    written += "<p class=\"note without-script\">Steps " + std::to_string(shownInFull + 1) +
-               " to " + std::to_string(total) +
-               " are drawn only with scripting on: written out in full, this many figures "
-               "would make the page too large.</p>\n";
-  }
-  written += "</section>\n";
-  out << head << written << tail << std::flush;
+  out << start << withoutScriptHtml(walk, code, budget) << end << std::flush;
 }
 
 } // namespace walkthrough
