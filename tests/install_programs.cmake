@@ -47,4 +47,10 @@ if(NOT CMAKE_MATCH_1 STREQUAL word)
   message(FATAL_ERROR "${README} says the install copies the ${CMAKE_MATCH_1} programs; it copies "
                       "${count}: ${installed}")
 endif()
+# The install also writes the read-me of this platform's archive at the top of the prefix: the
+# README's sentence on the install names it where it is there.
+if(EXISTS ${PREFIX}/README.txt AND NOT text MATCHES "--prefix DIR` copies [^.]*`DIR/README.txt`")
+  message(FATAL_ERROR "the install writes ${PREFIX}/README.txt, which the sentence of ${README} on "
+                      "the install does not name as `DIR/README.txt`")
+endif()
 message(STATUS "the install copies the ${word} programs, as ${README} says")
