@@ -229,6 +229,8 @@ inline std::int32_t chooseDeletion(const Part& tree) {
 }
 
 // ---- Reading the recorded steps ----
+//
+// The questions below read the steps recorded, and so does the console's text of them.
 
 // The steps of one part of the scenario: those after one landmark up to the next, that one
 // included.
