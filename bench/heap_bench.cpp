@@ -87,9 +87,9 @@ void PriorityQueue(benchmark::State& state) {
   nameOrder(state);
 }
 
-// The recording of a walk of the 999 values and one removal through recordHeapdrill: every store,
-// exchange and stop a step with a copy of the slots, each operation a landmark. The counters say
-// how many steps a walk holds and how many slots their snapshots copy, the room the walk takes.
+// The recording of a walk of the 999 values and one removal through heapdrill_walk::record: every
+// store, exchange and stop a step with a copy of the slots, each operation a landmark. The counters
+// say how many steps a walk holds and how many slots their snapshots copy, the room the walk takes.
 void Record(benchmark::State& state) {
   const std::vector<std::int32_t> values = valuesFor(state.range(0));
   std::vector<std::string> args;
@@ -100,7 +100,7 @@ void Record(benchmark::State& state) {
   std::size_t steps = 0;
   std::size_t slotsCopied = 0;
   for (auto _ : state) {
-    const walkthrough::Recorded recorded = walkthrough::recordHeapdrill(args, 0);
+    const walkthrough::Recorded recorded = walkthrough::heapdrill_walk::record(args, 0);
     steps = recorded.walk->steps.size();
     slotsCopied = 0;
     for (const walkthrough::Step& step : recorded.walk->steps) {

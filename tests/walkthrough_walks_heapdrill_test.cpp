@@ -25,6 +25,8 @@
 namespace {
 
 using namespace walkthrough;
+using namespace walkthrough::heapdrill_text;
+using namespace walkthrough::heapdrill_walk;
 using namespace walkfixture;
 
 constexpr std::int32_t lowest = -2147483647 - 1;
@@ -251,7 +253,7 @@ class HeapdrillReplay : public testing::TestWithParam<ScriptCase> {};
 // other inner step but a store or a removal leaves the slots as they were: no exchange of the
 // program goes unrecorded, and none is recorded that it did not make.
 TEST_P(HeapdrillReplay, EachExchangeStepSwapsItsTwoMarkedSlots) {
-  const Walk walk = recordHeapdrillScript(GetParam().script);
+  const Walk walk = recordScript(GetParam().script);
   for (std::size_t k = 1; k < walk.steps.size(); ++k) {
     const Step& step = walk.steps[k];
     const std::vector<std::int32_t>& before = walk.steps[k - 1].snapshot.parts.at(0).slots;
@@ -276,7 +278,7 @@ TEST_P(HeapdrillReplay, EachExchangeStepSwapsItsTwoMarkedSlots) {
 // commands, and each removal answers what they answer.
 TEST_P(HeapdrillReplay, EachLandmarkIsTheHeapTheUnwatchedProgramLeaves) {
   const std::vector<HeapCommand>& script = GetParam().script;
-  const Walk walk = recordHeapdrillScript(script);
+  const Walk walk = recordScript(script);
   const std::vector<const Step*> landmarks = landmarksOf(walk);
   ASSERT_EQ(landmarks.size(), script.size());
   heapdrill::reset();
@@ -305,7 +307,7 @@ TEST_P(HeapdrillReplay, EachLandmarkIsTheHeapTheUnwatchedProgramLeaves) {
 // held, counted with its repeats, or the sentinel when none is held.
 TEST_P(HeapdrillReplay, EachRemovalAnswersWhatAMinHeapAnswers) {
   const std::vector<HeapCommand>& script = GetParam().script;
-  const Walk walk = recordHeapdrillScript(script);
+  const Walk walk = recordScript(script);
   const std::vector<const Step*> landmarks = landmarksOf(walk);
   ASSERT_EQ(landmarks.size(), script.size());
   std::priority_queue<std::int32_t, std::vector<std::int32_t>, std::greater<>> least;
@@ -334,7 +336,7 @@ TEST_P(HeapdrillReplay, EachRemovalAnswersWhatAMinHeapAnswers) {
 // none; an inserted value, or the element sink moved, stands in the answered slot of the step's
 // own snapshot, and that slot is where the sift's last step left it.
 TEST_P(HeapdrillReplay, EachQuestionIsAnsweredByWhatItsStepShows) {
-  const Walk walk = recordHeapdrillScript(GetParam().script);
+  const Walk walk = recordScript(GetParam().script);
   std::size_t commands = 0;
   for (std::size_t k = 1; k < walk.steps.size(); ++k) {
     const Step& step = walk.steps[k];
@@ -401,7 +403,7 @@ TEST_P(HeapdrillReplay, EachQuestionIsAnsweredByWhatItsStepShows) {
 
 // A sift stops once, after its last exchange, and a step of a heap holds its slots 0 to n only.
 TEST_P(HeapdrillReplay, EachSiftEndsInOneStopAndEachSnapshotHoldsSlotsZeroToN) {
-  const Walk walk = recordHeapdrillScript(GetParam().script);
+  const Walk walk = recordScript(GetParam().script);
   int sifting = 0; // 1 while a sift is under way
   for (const Step& step : walk.steps) {
     const Citation& cited = step.citation;
@@ -434,7 +436,7 @@ TEST(HeapdrillRecording, NineHundredNinetyNineDescendingValuesEachClimbToTheRoot
   for (std::int32_t i = 999; i >= 1; --i) {
     values.push_back(i);
   }
-  const Walk walk = recordHeapdrillScript(insertThenRemove(values));
+  const Walk walk = recordScript(insertThenRemove(values));
   // The i-th value is the smallest yet, so it passes every parent on its way: as many
   // exchanges as slot i lies levels below the root.
   std::size_t expected = 0;
@@ -469,7 +471,7 @@ void PrintTo(const SentenceCase& c, std::ostream* out) {
 class HeapSentence : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(HeapSentence, SumsUpTheOperationFromItsSteps) {
-  const Walk walk = recordHeapdrillScript(insertThenRemove(GetParam().values));
+  const Walk walk = recordScript(insertThenRemove(GetParam().values));
   const std::vector<const Step*> landmarks = landmarksOf(walk);
   ASSERT_LT(GetParam().landmark, landmarks.size());
   EXPECT_EQ(plain(landmarks[GetParam().landmark]->words), GetParam().said);
@@ -567,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The words of the inner steps of `values`' walk that cite `operation` step `number`.
 std::vector<std::string> innerWords(const std::vector<std::int32_t>& values,
                                     const std::string& operation, int number) {
-  const Walk walk = recordHeapdrillScript(insertThenRemove(values));
+  const Walk walk = recordScript(insertThenRemove(values));
   std::vector<std::string> found;
   for (const Step& step : walk.steps) {
     if (!step.landmark && step.citation.operation == operation && step.citation.step == number) {
@@ -614,7 +616,7 @@ TEST(HeapStepWords, TheRemovalSaysWhatItTookAndWhatMovedUp) {
 // console.
 
 TEST(HeapdrillWalk, WithoutArgumentsTheWorkedExampleIsInsertedAndItsSmallestRemoved) {
-  const Recorded recorded = recordHeapdrill({}, 1);
+  const Recorded recorded = heapdrill_walk::record({}, 1);
   ASSERT_TRUE(recorded.walk);
   const std::vector<const Step*> landmarks = landmarksOf(*recorded.walk);
   ASSERT_EQ(landmarks.size(), std::size(heapdrill::workedExample) + 1);
@@ -641,10 +643,10 @@ std::vector<std::string> stepTexts(const Walk& walk) {
 
 TEST(HeapdrillWalk, EachValueInsertsItAndEachDashRemovesTheSmallest) {
   const std::vector<std::string> args{"+7", "-3", "-", "0", "-0", "-", "-", "-", "12"};
-  const Recorded recorded = recordHeapdrill(args, 1);
+  const Recorded recorded = heapdrill_walk::record(args, 1);
   ASSERT_TRUE(recorded.walk) << recorded.refusal;
   const std::vector<HeapCommand> script = scriptOf({"7", "-3", "-", "0", "0", "-", "-", "-", "12"});
-  EXPECT_EQ(stepTexts(*recorded.walk), stepTexts(recordHeapdrillScript(script)));
+  EXPECT_EQ(stepTexts(*recorded.walk), stepTexts(recordScript(script)));
   const std::vector<const Step*> landmarks = landmarksOf(*recorded.walk);
   ASSERT_EQ(landmarks.size(), args.size());
   std::vector<std::string> answers;
@@ -682,7 +684,7 @@ TEST(HeapdrillWalk, AtMost999ValuesAreHeldAtOnceAndARemovalMakesRoomForOneMore) 
   std::vector<std::string> args = copies(999, "3");
   args.push_back("-");
   args.push_back("1");
-  const Recorded full = recordHeapdrill(args, 1);
+  const Recorded full = heapdrill_walk::record(args, 1);
   ASSERT_TRUE(full.walk) << full.refusal;
   const std::vector<const Step*> landmarks = landmarksOf(*full.walk);
   ASSERT_EQ(landmarks.size(), 1001U);
@@ -693,9 +695,9 @@ TEST(HeapdrillWalk, AtMost999ValuesAreHeldAtOnceAndARemovalMakesRoomForOneMore) 
   std::vector<std::string> early = copies(5, "-");
   const std::vector<std::string> values = copies(999, "8");
   early.insert(early.end(), values.begin(), values.end());
-  EXPECT_TRUE(recordHeapdrill(early, 1).walk);
+  EXPECT_TRUE(heapdrill_walk::record(early, 1).walk);
   early.push_back("8");
-  EXPECT_EQ(recordHeapdrill(early, 1).refusal,
+  EXPECT_EQ(heapdrill_walk::record(early, 1).refusal,
             "heapdrill: the heap holds at most 999 values at once, and \"8\" (argument 1005) is "
             "one more");
 }
@@ -804,7 +806,7 @@ TEST_P(HeapdrillEveryStep, FitsTheConsoleAndCitesEachStep) {
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const std::string text = walk(args);
   expectFitsConsole(text, GetParam().name);
-  const Walk recorded = *recordHeapdrill(GetParam().args, 1).walk;
+  const Walk recorded = *heapdrill_walk::record(GetParam().args, 1).walk;
   std::size_t citations = 0;
   for (std::size_t at = text.find("\n  code: "); at != std::string::npos;
        at = text.find("\n  code: ", at + 1)) {

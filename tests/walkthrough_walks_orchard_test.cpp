@@ -23,7 +23,8 @@
 namespace {
 
 using namespace walkthrough;
-using namespace walkthrough::orchard_steps;
+using namespace walkthrough::orchard_text;
+using namespace walkthrough::orchard_walk;
 using namespace walkfixture;
 
 // A tree of orchard's that hands its nodes back when it goes out of scope.
@@ -73,7 +74,7 @@ template <typename Write> std::string written(Write write) {
 // which looks for `sought`.
 template <typename Operate>
 Steps recordOn(Walk& walk, OrchardTree& tree, std::int32_t sought, Operate operate) {
-  OrchardWatch watch(&walk, &tree.root);
+  Watcher watch(&walk, &tree.root);
   watch.sought = sought;
   operate(watch);
   Steps steps;
@@ -85,7 +86,7 @@ Steps recordOn(Walk& walk, OrchardTree& tree, std::int32_t sought, Operate opera
 
 // The walk recorded for `args` (orchard's arguments), which must be taken.
 Walk recorded(const std::vector<std::string>& args) {
-  const Recorded result = recordOrchard(args, 1);
+  const Recorded result = orchard_walk::record(args, 1);
   EXPECT_TRUE(result.walk.has_value()) << result.refusal;
   return result.walk ? *result.walk : Walk{};
 }
@@ -225,7 +226,7 @@ TEST(OrchardMarkedDrawing, ShowsEachMarkBesideItsCellAndTheNodeOutsideTheTree) {
                 Mark{Touch::unlinked, treePartIndex, tree.cellAt("")},
                 Mark{Touch::linked, treePartIndex, tree.cellAt("")},
                 Mark{Touch::unlinked, asidePartIndex, 0}};
-  EXPECT_EQ(written([&](std::ostream& out) { drawOrchardStep(out, step); }),
+  EXPECT_EQ(written([&](std::ostream& out) { drawStep(out, step); }),
             ".-- 70 <- compared\n"
             "50 <- unlinked, linked\n"
             "`-- 30\n"
@@ -242,7 +243,7 @@ TEST(OrchardMarkedDrawing, ADeepMarkedNodeIsMarkedShortSoThatTheDrawingStillFits
   step.snapshot.parts = {tree.snapshot()};
   step.marks = {Mark{Touch::linked, treePartIndex, tree.cellAt(std::string(19, 'r'))},
                 Mark{Touch::compared, treePartIndex, tree.cellAt(std::string(18, 'r'))}};
-  const std::string drawing = written([&](std::ostream& out) { drawOrchardStep(out, step); });
+  const std::string drawing = written([&](std::ostream& out) { drawStep(out, step); });
   expectFitsConsole(drawing, "marked chain");
   EXPECT_EQ(drawing.substr(0, drawing.find('\n')), std::string(72, ' ') + ".-- 199*");
   EXPECT_EQ(drawing.substr(drawing.rfind('\n', drawing.size() - 2) + 1), "(* linked, compared)\n");
@@ -417,7 +418,7 @@ TEST_P(OrchardSuccessor, IsToldFromTheStepsTreeSuccessorTook) {
   const SuccessorCase& c = GetParam();
   OrchardTree tree(c.keys);
   Walk walk;
-  const Steps steps = recordOn(walk, tree, c.of, [&](OrchardWatch& watch) {
+  const Steps steps = recordOn(walk, tree, c.of, [&](Watcher& watch) {
     if (const orchard::FruitPtr X = orchard::Tree_Search(tree.root, c.of, watch)) {
       orchard::Tree_Successor(X, watch);
     }
@@ -494,7 +495,7 @@ TEST_P(OrchardDeletion, IsToldFromItsStepsNodeByPlaceAndLeavesTheTreeDeleteKeyLe
   OrchardTree tree(c.keys);
   OrchardTree twin(c.keys);
   Walk walk;
-  const Steps steps = recordOn(walk, tree, c.deleted, [&](OrchardWatch& watch) {
+  const Steps steps = recordOn(walk, tree, c.deleted, [&](Watcher& watch) {
     orchard::deleteKey(&tree.root, c.deleted, watch);
   });
   const std::string text =
@@ -555,8 +556,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OrchardDeletion, ANumberThatIsNotAKeyLeavesTheTreeAsItIs) {
   OrchardTree tree({50, 30});
   Walk walk;
-  const Steps steps = recordOn(
-      walk, tree, 31, [&](OrchardWatch& watch) { orchard::deleteKey(&tree.root, 31, watch); });
+  const Steps steps =
+      recordOn(walk, tree, 31, [&](Watcher& watch) { orchard::deleteKey(&tree.root, 31, watch); });
   EXPECT_EQ(written([&](std::ostream& out) { writeDeletion(out, steps, 31); }),
             "31 is not a key of the tree: nothing is deleted and the tree stays as drawn\n"
             "  above.\n"
@@ -1032,7 +1033,7 @@ TEST(OrchardQuestions, AreAnsweredByWhatTheirStepShows) {
       EXPECT_TRUE(step->landmark);
       const std::string shown = oneLine(written([&](std::ostream& out) {
         out << step->words << "\n";
-        drawOrchardStep(out, *step);
+        drawStep(out, *step);
       }));
       if (step->question->form == Question::Form::number) {
         EXPECT_NE(shown.find(step->question->answer), std::string::npos) << shown;
@@ -1113,7 +1114,7 @@ TEST(OrchardFoldedDrawing, MarksDeepInTheTreeAreShownInTheSubtreeThatHoldsThem) 
   Step step;
   step.snapshot.parts = {tree.snapshot()};
   step.marks = {Mark{Touch::compared, treePartIndex, tree.cellAt(std::string(39, 'r'))}};
-  const std::string drawing = written([&](std::ostream& out) { drawOrchardStep(out, step); });
+  const std::string drawing = written([&](std::ostream& out) { drawStep(out, step); });
   expectFitsConsole(drawing, "marked folded chain");
   EXPECT_NE(drawing.find("-2147483609 <- compared\n"), std::string::npos) << drawing;
 }

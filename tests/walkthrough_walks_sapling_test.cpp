@@ -20,6 +20,8 @@
 namespace {
 
 using namespace walkthrough;
+using namespace walkthrough::sapling_text;
+using namespace walkthrough::sapling_walk;
 using namespace walkfixture;
 
 // The seeds the recorded walks are checked for: 0 and 5489 each draw a repeat.
@@ -35,7 +37,7 @@ std::vector<std::uint32_t> someSeeds() {
 
 // Returns the walk of sapling recorded for `seed`.
 Walk recorded(std::uint32_t seed) {
-  const Recorded result = recordSapling({"--seed", std::to_string(seed)}, 1);
+  const Recorded result = sapling_walk::record({"--seed", std::to_string(seed)}, 1);
   EXPECT_TRUE(result.walk.has_value()) << result.refusal;
   return result.walk ? *result.walk : Walk{};
 }
@@ -61,7 +63,7 @@ int marked(const Step& step, Touch touch, int part) {
 }
 
 const Part& treeOf(const Step& step) {
-  return step.snapshot.parts.at(static_cast<std::size_t>(saplingTree));
+  return step.snapshot.parts.at(static_cast<std::size_t>(treePartIndex));
 }
 
 std::int32_t valueAt(const Part& part, int cell) {
@@ -96,7 +98,7 @@ TEST(SaplingRecording, EachKeyDrawnIsLinkedOrLeftOutAndTheLastTreeIsTheProgramsT
       if (!cites(step, "plantTree", 1)) {
         continue;
       }
-      const std::int32_t key = step.snapshot.parts.at(saplingNewElement).cells.at(0).value;
+      const std::int32_t key = step.snapshot.parts.at(newElementPartIndex).cells.at(0).value;
       offered.push_back(key);
       // The insertion ends at the first landmark after the element was made.
       std::size_t end = k + 1;
@@ -107,7 +109,7 @@ TEST(SaplingRecording, EachKeyDrawnIsLinkedOrLeftOutAndTheLastTreeIsTheProgramsT
       const Step& landmark = walk.steps[end];
       if (inTree.insert(key).second) {
         EXPECT_TRUE(cites(landmark, "insert", 1)) << "key " << key;
-        const int cell = marked(landmark, Touch::linked, saplingTree);
+        const int cell = marked(landmark, Touch::linked, treePartIndex);
         ASSERT_NE(cell, nullLink);
         EXPECT_EQ(valueAt(treeOf(landmark), cell), key);
         lastTree = &treeOf(landmark);
@@ -140,11 +142,11 @@ TEST(SaplingRecording, TheWalkDownFollowsOnePathAndTheElementIsLinkedBelowItsLas
     for (const Step& step : walk.steps) {
       const Part& tree = treeOf(step);
       if (cites(step, "plantTree", 1)) {
-        key = step.snapshot.parts.at(saplingNewElement).cells.at(0).value;
+        key = step.snapshot.parts.at(newElementPartIndex).cells.at(0).value;
         expected = tree.entry;
         place = "the root";
       } else if (cites(step, "insert", 2) || cites(step, "insert", 3) || cites(step, "insert", 4)) {
-        const int cell = marked(step, Touch::compared, saplingTree);
+        const int cell = marked(step, Touch::compared, treePartIndex);
         ASSERT_EQ(cell, expected) << step.words;
         ASSERT_NE(cell, nullLink) << step.words;
         const std::int32_t there = valueAt(tree, cell);
@@ -159,12 +161,12 @@ TEST(SaplingRecording, TheWalkDownFollowsOnePathAndTheElementIsLinkedBelowItsLas
           place = "the right child of " + std::to_string(there);
         } else {
           EXPECT_EQ(key, there);
-          EXPECT_EQ(marked(step, Touch::dropped, saplingNewElement), 0);
+          EXPECT_EQ(marked(step, Touch::dropped, newElementPartIndex), 0);
         }
       } else if (cites(step, "insert", 1)) {
         // The element takes the link the walk down ended at, which was null before.
         EXPECT_EQ(expected, nullLink);
-        const int cell = marked(step, Touch::linked, saplingTree);
+        const int cell = marked(step, Touch::linked, treePartIndex);
         int parentCell = nullLink;
         for (std::size_t i = 0; i < tree.cells.size(); ++i) {
           if (tree.cells[i].left == cell || tree.cells[i].right == cell) {
@@ -197,10 +199,10 @@ TEST(SaplingRecording, ARepeatLeavesTheTreeAsItWasAndItsElementIsReleased) {
     }
     ++dropped;
     const Step& step = walk.steps[k];
-    const int twin = marked(step, Touch::compared, saplingTree);
+    const int twin = marked(step, Touch::compared, treePartIndex);
     ASSERT_NE(twin, nullLink);
     EXPECT_EQ(valueAt(treeOf(step), twin), 33);
-    EXPECT_EQ(step.snapshot.parts.at(saplingNewElement).cells.at(0).value, 33);
+    EXPECT_EQ(step.snapshot.parts.at(newElementPartIndex).cells.at(0).value, 33);
     ASSERT_LT(k + 1, walk.steps.size());
     const Step& release = walk.steps[k + 1];
     EXPECT_TRUE(release.landmark);
@@ -308,24 +310,24 @@ TEST(SaplingLandmarks, AreWrittenFromTheRecordedStepsAlone) {
   linked.snapshot.parts = {tree};
   linked.words = "Key 2 of 3: 9, linked as the right child of 7.";
   linked.landmark = true;
-  linked.citation = Citation{saplingHeader, "insert", 1};
+  linked.citation = Citation{sapling_walk::header, "insert", 1};
   Step inner = linked;
   inner.landmark = false;
   inner.words = "not a landmark";
   Step repeat = linked;
   repeat.words = "Key 3 of 3: 9 is already in the tree, so it is left out.";
-  repeat.citation = Citation{saplingHeader, "plantTree", 3};
+  repeat.citation = Citation{sapling_walk::header, "plantTree", 3};
   Step listed = linked;
   listed.words = "printout lists the 2 distinct keys in order: 7 9";
-  listed.citation = Citation{saplingHeader, "printout", 0};
+  listed.citation = Citation{sapling_walk::header, "printout", 0};
   Step handedBack = linked;
   handedBack.snapshot.parts = {Part{}};
   handedBack.words = "release hands every element back.";
-  handedBack.citation = Citation{saplingHeader, "release", 0};
+  handedBack.citation = Citation{sapling_walk::header, "release", 0};
   walk.steps = {inner, linked, repeat, listed, handedBack};
 
   std::ostringstream out;
-  writeSaplingLandmarks(out, walk);
+  writeLandmarks(out, walk);
   EXPECT_EQ(out.str(), "Opening.\n\n"
                        "Key 2 of 3: 9, linked as the right child of 7.\n\n"
                        ".-- 9\n7\n\n"
@@ -379,7 +381,7 @@ TEST_P(SaplingStepDrawing, ShowsTheTreeSidewaysWithTheMarksBesideTheKeys) {
   }
   step.marks = c.marks;
   std::ostringstream out;
-  drawSaplingStep(out, step);
+  drawStep(out, step);
   EXPECT_EQ(out.str(), c.drawing);
   expectFitsConsole(out.str(), c.name);
 }
@@ -389,20 +391,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaplingStepDrawing,
     ::testing::Values(
         DrawingCase{"Unmarked", {}, false, ".-- 40\n|   `-- 35\n30\n`-- 20\n"},
-        DrawingCase{"ComparedWithTheRoot",
-                    {{Touch::compared, saplingTree, 0}, {Touch::compared, saplingNewElement, 0}},
-                    true,
-                    ".-- 40\n|   `-- 35\n30 <- compared\n`-- 20\nnew element: 35 <- compared\n"},
+        DrawingCase{
+            "ComparedWithTheRoot",
+            {{Touch::compared, treePartIndex, 0}, {Touch::compared, newElementPartIndex, 0}},
+            true,
+            ".-- 40\n|   `-- 35\n30 <- compared\n`-- 20\nnew element: 35 <- compared\n"},
         DrawingCase{"LinkedAsALeftChild",
-                    {{Touch::linked, saplingTree, 3}},
+                    {{Touch::linked, treePartIndex, 3}},
                     false,
                     ".-- 40\n|   `-- 35 <- linked\n30\n`-- 20\n"},
         DrawingCase{"RepeatDropped",
-                    {{Touch::compared, saplingTree, 3}, {Touch::dropped, saplingNewElement, 0}},
+                    {{Touch::compared, treePartIndex, 3}, {Touch::dropped, newElementPartIndex, 0}},
                     true,
                     ".-- 40\n|   `-- 35 <- compared\n30\n`-- 20\nnew element: 35 <- dropped\n"},
         DrawingCase{"TwoMarksOnOneCell",
-                    {{Touch::compared, saplingTree, 1}, {Touch::linked, saplingTree, 1}},
+                    {{Touch::compared, treePartIndex, 1}, {Touch::linked, treePartIndex, 1}},
                     false,
                     ".-- 40\n|   `-- 35\n30\n`-- 20 <- compared, linked\n"}),
     [](const ::testing::TestParamInfo<DrawingCase>& p) { return p.param.name; });
@@ -411,7 +414,7 @@ TEST(SaplingStepDrawingOfNothing, AnEmptyTreeIsSaidToBeEmpty) {
   Step step;
   step.snapshot.parts.push_back(saplingPart("tree", nullptr));
   std::ostringstream out;
-  drawSaplingStep(out, step);
+  drawStep(out, step);
   EXPECT_EQ(out.str(), "(empty tree)\n");
 }
 
@@ -448,7 +451,7 @@ std::vector<std::string> keysArgs(const std::vector<std::int32_t>& keys) {
 
 // The walk of sapling recorded for the keys `keys`.
 Walk recordedWith(const std::vector<std::int32_t>& keys) {
-  const Recorded result = recordSapling(keysArgs(keys), 1);
+  const Recorded result = sapling_walk::record(keysArgs(keys), 1);
   EXPECT_TRUE(result.walk.has_value()) << result.refusal;
   return result.walk ? *result.walk : Walk{};
 }
@@ -490,7 +493,7 @@ TEST_P(SaplingOwnKeys, AreOfferedInTheirOrderRepeatsLeftOutAndListedInOrder) {
   const Walk walk = recordedWith(keys);
   std::vector<std::int32_t> offered;
   for (const Step& step : stepsOf(walk, "plantKeys", 1)) {
-    offered.push_back(step.snapshot.parts.at(saplingNewElement).cells.at(0).value);
+    offered.push_back(step.snapshot.parts.at(newElementPartIndex).cells.at(0).value);
   }
   EXPECT_EQ(offered, keys);
   const std::set<std::int32_t> distinct(keys.begin(), keys.end());
@@ -631,7 +634,7 @@ TEST(SaplingQuestions, AskBelowWhichKeyEachKeyIsLinkedAsSaplingLinksIt) {
       ++questions;
       EXPECT_TRUE(step.landmark);
       EXPECT_TRUE(cites(step, "insert", 1));
-      const std::int32_t key = valueAt(treeOf(step), marked(step, Touch::linked, saplingTree));
+      const std::int32_t key = valueAt(treeOf(step), marked(step, Touch::linked, treePartIndex));
       const std::optional<std::int32_t> parent = parentKey(root, key);
       ASSERT_TRUE(parent.has_value()) << "the root is asked nothing";
       EXPECT_EQ(step.question->form, Question::Form::number);

@@ -7,6 +7,9 @@
 // usage, the help and every test that goes over all walks read the programs from here.
 #pragma once
 
+#include "walkthrough/console/heapdrill_text.hpp"
+#include "walkthrough/console/orchard_text.hpp"
+#include "walkthrough/console/sapling_text.hpp"
 #include "walkthrough/walks/addrshow_walk.hpp"
 #include "walkthrough/walks/chainwalk_walk.hpp"
 #include "walkthrough/walks/heapdrill_walk.hpp"
@@ -44,9 +47,11 @@ struct Program {
 inline const std::vector<const Program*>& programs() {
   static const Program table[] = {
       {"orchard", "orchard [S [D]] [KEYS]", "search tree with parent links: successor, deletion",
-       orchard_steps::orchardHeader, recordOrchard, writeOrchardLandmarks, drawOrchardStep},
+       orchard_walk::header, orchard_walk::record, orchard_text::writeLandmarks,
+       orchard_text::drawStep},
       {"heapdrill", "heapdrill [VALUE | -]...", "array min-heap: VALUE inserts, - removes the top",
-       heapdrillHeader, recordHeapdrill, writeHeapdrillLandmarks, drawHeapdrillStep},
+       heapdrill_walk::header, heapdrill_walk::record, heapdrill_text::writeLandmarks,
+       heapdrill_text::drawStep},
       {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters",
        "mirrorword/mirrorword.hpp", recordMirrorword, writeMirrorwordLandmarks, drawMirrorwordStep},
       {"pilecap", "pilecap [VALUE | pop]...", pilecapSummary.c_str(), pilecapHeader, recordPilecap,
@@ -57,8 +62,8 @@ inline const std::vector<const Program*>& programs() {
        "chainwalk/chainwalk.hpp", recordChainwalk, writeChainwalkLandmarks, drawChainwalkStep},
       {"ringsort", "ringsort [VALUE...]", "ring sorted by selection into a second ring",
        "ringsort/ringsort.hpp", recordRingsort, writeRingsortLandmarks, drawRingsortStep},
-      {"sapling", "sapling [KEYS]", "search tree that keeps each key once", saplingHeader,
-       recordSapling, writeSaplingLandmarks, drawSaplingStep},
+      {"sapling", "sapling [KEYS]", "search tree that keeps each key once", sapling_walk::header,
+       sapling_walk::record, sapling_text::writeLandmarks, sapling_text::drawStep},
       {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses",
        "addrshow/addrshow.hpp", recordAddrshow, writeAddrshowLandmarks, drawAddrshowStep},
   };

@@ -13,22 +13,15 @@
 // follows the real child links, one line per node reached; it is cut off at depth 63, so a link
 // that loops back up the tree shows as a runaway branch instead of a walk that never ends. A tree
 // too deep to fit is drawn folded, its deeper subtrees each drawn after from the left edge (see
-// drawTreeToFit).
-//
-// Also here, as the walks of both trees share them: the snapshot of a tree, and the keys a
-// learner gives such a walk after --keys.
+// drawTreeToFit). It draws a tree's snapshot (walks/tree_snapshot.hpp takes it) and nothing
+// else.
 #pragma once
 
-#include "common/refusal.hpp"
-#include "walkthrough/arguments.hpp"
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -81,106 +74,6 @@ void drawSideways(std::ostream& out, const View& view, const std::string& emptyT
     return;
   }
   drawBranch(out, view, root, view.none(), "", Side::root, 0);
-}
-
-// The most keys a walk of a tree takes from its command line, and so the deepest level a
-// snapshot of such a tree takes: a tree of that many nodes is at most one level less deep, and a
-// level below it can only be a link that loops.
-inline constexpr int mostTreeKeys = 99;
-inline constexpr int deepestTreeLevelTaken = mostTreeKeys;
-
-// The keys a learner gives a walk of a tree: "--keys" and every argument after it, each a key.
-struct KeysGiven {
-  std::vector<std::string> before; // the arguments before "--keys" (all of them without it)
-  bool given = false;              // "--keys" is among the arguments
-  std::vector<std::int32_t> keys;  // the keys after it, in the order given
-  std::string refusal;             // empty when the keys are taken
-};
-
-// Reads the keys `program` is given after "--keys" in `args`: from `fewest` to `most` 32-bit
-// decimal integers, every argument after the first "--keys" (so a second one is a key, and not
-// a number). The refusal quotes the argument refused and says what is allowed. Linear in the
-// number of arguments.
-inline KeysGiven readKeysGiven(const std::string& program, const std::vector<std::string>& args,
-                               std::size_t fewest, std::size_t most) {
-  KeysGiven read;
-  std::size_t at = 0;
-  while (at < args.size() && args[at] != "--keys") {
-    read.before.push_back(args[at]);
-    ++at;
-  }
-  if (at == args.size()) {
-    return read;
-  }
-  read.given = true;
-  for (std::size_t i = at + 1; i < args.size(); ++i) {
-    const std::optional<std::int32_t> key = wholeNumber(args[i]);
-    if (!key) {
-      read.refusal =
-          program + ": the key " + common::quoted(args[i]) + " is not a 32-bit decimal integer";
-      return read;
-    }
-    if (read.keys.size() == most) {
-      read.refusal = program + " takes at most " + std::to_string(most) + " keys, and " +
-                     common::quoted(args[i]) + " is one more";
-      return read;
-    }
-    read.keys.push_back(*key);
-  }
-  if (read.keys.size() < fewest) {
-    read.refusal = program + ": " + common::quoted("--keys") + " needs " + std::to_string(fewest) +
-                   " to " + std::to_string(most) + " keys after it, and " +
-                   (read.keys.empty() ? std::string("none") : std::to_string(read.keys.size())) +
-                   " is given";
-  }
-  return read;
-}
-
-// Returns the part `name` of the tree at `root`, its cells numbered in preorder (the root 0).
-// `left`, `right` and `valueOf` read a record's links and key; `parentOf`, when given, its
-// parent link, kept as the number of the cell it names (elsewhere for one outside the tree).
-// A subtree deeper than `deepest` levels (deepestLevelTaken unless given) is cut off. Linear in
-// the size of the tree.
-template <typename Record, typename Left, typename Right, typename ValueOf>
-Part takeTree(const std::string& name, const Record* root, Left left, Right right, ValueOf valueOf,
-              std::function<const Record*(const Record&)> parentOf = nullptr,
-              int deepest = deepestLevelTaken) {
-  Part part;
-  part.name = name;
-  part.shape = Shape::tree;
-  part.parentLinks = static_cast<bool>(parentOf);
-  std::map<const Record*, int> numberOf;
-  std::vector<const Record*> records;
-  // Numbers the subtree at `record` in preorder and returns its number, or cutOff.
-  std::function<int(const Record*, int)> take = [&](const Record* record, int depth) -> int {
-    if (depth > deepest) {
-      return cutOff;
-    }
-    const int number = static_cast<int>(part.cells.size());
-    numberOf[record] = number;
-    records.push_back(record);
-    part.cells.push_back(Cell{});
-    part.cells[static_cast<std::size_t>(number)].value =
-        static_cast<std::int32_t>(valueOf(*record));
-    const Record* l = left(*record);
-    const Record* r = right(*record);
-    const int leftNumber = l == nullptr ? nullLink : take(l, depth + 1);
-    const int rightNumber = r == nullptr ? nullLink : take(r, depth + 1);
-    part.cells[static_cast<std::size_t>(number)].left = leftNumber;
-    part.cells[static_cast<std::size_t>(number)].right = rightNumber;
-    return number;
-  };
-  part.entry = root == nullptr ? nullLink : take(root, 0);
-  if (parentOf) {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      const Record* parent = parentOf(*records[i]);
-      const auto found = numberOf.find(parent);
-      part.cells[i].parent = parent == nullptr         ? nullLink
-                             : found == numberOf.end() ? elsewhere
-                                                       : found->second;
-    }
-  }
-  return part;
 }
 
 // A tree part as drawSideways sees it: the handle is a cell's number. A cell whose parent link
@@ -381,6 +274,20 @@ struct FoldedTreeView {
   }
 };
 
+// Writes the line over the `drawn`-th subtree drawn after the first drawing, the subtree of
+// `top`: an empty line, then "[1] The subtree of 73, the left child of 140, at depth 17:".
+// `levels` are the levels of the tree part. Linear in the length of the line.
+inline void writeFoldHeading(std::ostream& out, const Part& part, const TreeLevels& levels,
+                             std::size_t drawn, int top) {
+  const int parent = levels.parent[static_cast<std::size_t>(top)];
+  const Cell& above = part.cells[static_cast<std::size_t>(parent)];
+  out << std::endl;
+  say(out, "[" + std::to_string(drawn) + "] The subtree of " +
+               std::to_string(part.cells[static_cast<std::size_t>(top)].value) + ", the " +
+               (above.left == top ? "left" : "right") + " child of " + std::to_string(above.value) +
+               ", at depth " + std::to_string(levels.depth[static_cast<std::size_t>(top)]) + ":");
+}
+
 // Returns the drawing of the tree part folded every `levelsDrawn` levels (`levels` being its
 // levels), its marks in the long or the short form. Linear in the size of the tree.
 inline std::string foldedDrawing(const Part& part, const TreeLevels& levels, int partIndex,
@@ -388,17 +295,13 @@ inline std::string foldedDrawing(const Part& part, const TreeLevels& levels, int
   std::ostringstream out;
   std::vector<int> folds;
   const MarkedTreeView marked{TreePartView{&part}, &marks, partIndex, shortForm};
+  // Each pass draws one subtree: the whole tree first, then each fold in the order its label was
+  // written, which may add folds of its own for the passes after.
   for (std::size_t drawn = 0; drawn <= folds.size(); ++drawn) {
     const int top = drawn == 0 ? part.entry : folds[drawn - 1];
     const int parent = levels.parent[static_cast<std::size_t>(top)];
     if (drawn > 0) {
-      const Cell& above = part.cells[static_cast<std::size_t>(parent)];
-      out << std::endl;
-      say(out, "[" + std::to_string(drawn) + "] The subtree of " +
-                   std::to_string(part.cells[static_cast<std::size_t>(top)].value) + ", the " +
-                   (above.left == top ? "left" : "right") + " child of " +
-                   std::to_string(above.value) + ", at depth " +
-                   std::to_string(levels.depth[static_cast<std::size_t>(top)]) + ":");
+      writeFoldHeading(out, part, levels, drawn, top);
     }
     // A subtree drawn after is reached from its parent, which its parent link names.
     drawBranch(out, FoldedTreeView{marked, &levels, top, levelsDrawn, &folds}, top, parent, "",
@@ -418,31 +321,29 @@ inline bool fitsWidth(const std::string& text) {
   return true;
 }
 
-// Draws the tree part, part `partIndex` of a step's snapshot, with the step's `marks` beside the
-// cells they touched, within lineWidth however deep it is: as drawMarkedTreePart draws it where
-// that fits, else folded (see above) as deep as fits, its marks in the long form where they fit,
-// else marked "*" with a line after naming the touches. Without marks it is drawTreePart's
-// drawing wherever that fits. Linear in the size of the tree and the number of marks, times the
-// few depths tried; a tree too deep to fit is not drawn whole first, as its drawing would take
-// time proportional to its size times its depth.
-inline void drawTreeToFit(std::ostream& out, const Part& part, int partIndex,
-                          const std::vector<Mark>& marks, const std::string& emptyText) {
-  const TreeLevels levels = levelsOf(part);
+// How far a tree part reaches: its deepest level and its widest key, in characters.
+struct TreeExtent {
   int deepest = 0;
   std::size_t widestKey = 0;
+};
+
+// Returns the extent of the tree part whose levels are `levels`. Linear in its size.
+inline TreeExtent extentOf(const Part& part, const TreeLevels& levels) {
+  TreeExtent extent;
   for (std::size_t cell = 0; cell < part.cells.size(); ++cell) {
-    deepest = std::max(deepest, levels.depth[cell]);
-    widestKey = std::max(widestKey, std::to_string(part.cells[cell].value).size());
+    extent.deepest = std::max(extent.deepest, levels.depth[cell]);
+    extent.widestKey = std::max(extent.widestKey, std::to_string(part.cells[cell].value).size());
   }
-  // A level takes four columns.
-  if (part.entry < 0 || static_cast<std::size_t>(deepest) * 4 < lineWidth) {
-    std::ostringstream whole;
-    drawMarkedTreePart(whole, part, partIndex, marks, emptyText);
-    if (fitsWidth(whole.str())) {
-      out << whole.str();
-      return;
-    }
-  }
+  return extent;
+}
+
+// Draws the tree part, part `partIndex` of a step's snapshot whose levels are `levels` and
+// whose widest key is `widestKey` characters, folded (see above) as deep as fits within
+// lineWidth: its marks in the long form where they fit, else marked "*" with a line after
+// naming the touches. Where no depth fits, the last drawing tried is written as it is. Linear
+// in the size of the tree and the number of marks, times the few depths tried.
+inline void drawFolded(std::ostream& out, const Part& part, const TreeLevels& levels, int partIndex,
+                       const std::vector<Mark>& marks, std::size_t widestKey) {
   // The deepest level drawn leaves room one level further for a fold: "73 -> [12]".
   const int roomForAFold =
       static_cast<int>((lineWidth - std::min(widestKey + 8, lineWidth - 8)) / 4) - 1;
@@ -460,6 +361,28 @@ inline void drawTreeToFit(std::ostream& out, const Part& part, int partIndex,
     }
   }
   out << drawing;
+}
+
+// Draws the tree part, part `partIndex` of a step's snapshot, with the step's `marks` beside the
+// cells they touched, within lineWidth however deep it is: as drawMarkedTreePart draws it where
+// that fits, else folded (drawFolded). Without marks it is drawTreePart's drawing wherever that
+// fits. Linear in the size of the tree and the number of marks, times the few depths tried; a
+// tree too deep to fit is not drawn whole first, as its drawing would take time proportional to
+// its size times its depth.
+inline void drawTreeToFit(std::ostream& out, const Part& part, int partIndex,
+                          const std::vector<Mark>& marks, const std::string& emptyText) {
+  const TreeLevels levels = levelsOf(part);
+  const TreeExtent extent = extentOf(part, levels);
+  // A level takes four columns.
+  if (part.entry < 0 || static_cast<std::size_t>(extent.deepest) * 4 < lineWidth) {
+    std::ostringstream whole;
+    drawMarkedTreePart(whole, part, partIndex, marks, emptyText);
+    if (fitsWidth(whole.str())) {
+      out << whole.str();
+      return;
+    }
+  }
+  drawFolded(out, part, levels, partIndex, marks, extent.widestKey);
 }
 
 } // namespace walkthrough

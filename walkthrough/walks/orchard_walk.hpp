@@ -4,12 +4,12 @@
 // out, which key moves where, and the tree afterwards. The tree, its nodes and every operation on
 // them are orchard's own.
 //
-// The walk is recorded first: orchard's operations run with an observer, OrchardWatch, which
-// after each numbered step takes a snapshot of the real tree and keeps the nodes the step
-// touched, its words and its citation. The renderers then draw the recorded steps and nothing
-// else. A walk has six landmarks, the state after each whole part of the scenario: the planted
-// tree, its smallest and largest key, the successor query, the deletion, the listing in order
-// and the release of every node.
+// The walk is recorded here: orchard's operations run with an observer, Watcher, which after
+// each numbered step takes a snapshot of the real tree and keeps the nodes the step touched, its
+// words and its citation. The console's text of the recorded steps is console/orchard_text.hpp,
+// which draws them and nothing else. A walk has six landmarks, the state after each whole part
+// of the scenario: the planted tree, its smallest and largest key, the successor query, the
+// deletion, the listing in order and the release of every node.
 //
 // A key names a node only where no other node holds it; where several do, the node is named by
 // its place: "the root", "the left child of the root", "the right child of 86, at depth 3".
@@ -23,9 +23,9 @@
 
 #include "orchard/orchard.hpp"
 #include "walkthrough/arguments.hpp"
-#include "walkthrough/console/draw_tree.hpp"
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/tree_keys.hpp"
+#include "walkthrough/walks/tree_snapshot.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,19 +33,15 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace walkthrough {
-
-// The walk's own helpers, apart from those of the other walks.
-namespace orchard_steps {
+namespace walkthrough::orchard_walk {
 
 // The header whose operations the walk takes, as each citation names it.
-inline const char* const orchardHeader = "orchard/orchard.hpp";
+inline const char* const header = "orchard/orchard.hpp";
 
 // The keys a walk takes after --keys: at least two, so that a tree is left to list after the
 // deletion, and at most mostTreeKeys.
@@ -233,6 +229,8 @@ inline std::int32_t chooseDeletion(const Part& tree) {
 }
 
 // ---- Reading the recorded steps ----
+//
+// The questions below read the steps recorded, and so does the console's text of them.
 
 // The steps of one part of the scenario: those after one landmark up to the next, that one
 // included.
@@ -278,16 +276,330 @@ inline const Part& treeOf(const Step& step) {
   return step.snapshot.parts[treePartIndex];
 }
 
-// ---- Recording ----
+// ---- Recording: one step ----
+
+// The nodes an operation passed to the watcher at one step, in the order it passed them; any may
+// be null, as the header says at each operation.
+struct Passed {
+  std::vector<const orchard::fruit*> nodes;
+
+  // Returns the `i`-th node passed, or null where fewer were passed. Constant time.
+  const orchard::fruit* operator()(std::size_t i) const {
+    return i < nodes.size() ? nodes[i] : nullptr;
+  }
+};
+
+// Returns the key of `node` as it is written. Constant time.
+inline std::string keyOf(const orchard::fruit* node) {
+  return std::to_string(node->mellowness);
+}
+
+// The step being recorded, with the numbers of the tree's cells in its snapshot: it names the
+// nodes by their places in that snapshot and marks them in it.
+struct Recording {
+  Step step;
+  std::map<const orchard::fruit*, int> numberOf;
+
+  // The snapshot of the tree. Constant time.
+  const Part& tree() const { return step.snapshot.parts[treePartIndex]; }
+  // The cell of `node` in the tree part, or nullLink when it is not in the tree. Logarithmic
+  // in the size of the tree.
+  int cellOf(const orchard::fruit* node) const {
+    const auto found = numberOf.find(node);
+    return found == numberOf.end() ? nullLink : found->second;
+  }
+  // The key of `node` with its place: "86 (the left child of 92, at depth 2)". Linear in the
+  // size of the tree.
+  std::string named(const orchard::fruit* node) const {
+    const int cell = cellOf(node);
+    const std::string key = keyOf(node);
+    return cell == nullLink ? key : key + " (" + placeOf(tree(), cell) + ")";
+  }
+  // The place of `node` in the tree: "the root", "the left child of 92, at depth 2". Linear in
+  // the size of the tree.
+  std::string placeOfNode(const orchard::fruit* node) const {
+    return placeOf(tree(), cellOf(node));
+  }
+  // Marks `node` in the tree, or else as the node held beside it; a null node, or one in
+  // neither part, is not marked. Logarithmic in the size of the tree.
+  void mark(Touch touch, const orchard::fruit* node) {
+    if (node == nullptr) {
+      return;
+    }
+    const int cell = cellOf(node);
+    if (cell != nullLink) {
+      step.marks.push_back(Mark{touch, treePartIndex, cell});
+    } else if (step.snapshot.parts.size() > asidePartIndex) {
+      step.marks.push_back(Mark{touch, asidePartIndex, 0});
+    }
+  }
+  // Adds the part of the node held beside the tree: `name` and its key. Constant time.
+  void aside(const std::string& name, std::int32_t key) {
+    step.snapshot.parts.push_back(asidePart(name, key));
+  }
+  // Adds the part of a node just released, which held `key`, and marks it released. Constant
+  // time.
+  void released(std::int32_t key) {
+    aside("released", key);
+    step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
+  }
+};
+
+// Returns a recording of the tree at `root` as it is now, citing `step`: its snapshot and the
+// cell number of each of its nodes, no marks and no words yet. Linear in the size of the tree.
+inline Recording recordingOf(const orchard::fruit* root, const common::StepOf& step) {
+  Recording now;
+  now.step.snapshot.parts.push_back(takeOrchard(root));
+  now.numberOf = cellNumbers(root, now.step.snapshot.parts[treePartIndex]);
+  now.step.citation = Citation{header, step.operation, step.number};
+  return now;
+}
+
+// A node the words of a later step tell of once the tree no longer holds it where it was: its
+// key, and its place before it left.
+struct NodeKept {
+  std::int32_t key = 0;
+  std::string place;
+};
+
+// ---- Recording: the words of each operation's steps ----
+//
+// Each of these marks the nodes step `number` of its operation touched in the recording `now`,
+// adds the node held beside the tree where the step has one, and words the step; it returns
+// false, touching nothing, for a step it has no words for. `node` is what the operation passed.
+
+// Tree_Insertion's step 2 (the new node z compared with y on the way down) and step 3 (z linked
+// below y, the `insertions`-th of `insertionCount`, which it counts). Linear in the size of the
+// tree.
+inline bool insertionStep(Recording& now, int number, const Passed& node, int& insertions,
+                          std::size_t insertionCount) {
+  std::string& words = now.step.words;
+  if (number == 2) {
+    const orchard::fruit* y = node(0);
+    const orchard::fruit* z = node(1);
+    now.aside("new node", z->mellowness);
+    now.mark(Touch::compared, y);
+    now.mark(Touch::compared, z);
+    const bool less = z->mellowness < y->mellowness;
+    const orchard::fruit* next = less ? y->leftPtr : y->rightPtr;
+    const std::string to = next == nullptr ? ", to a null link." : " to " + keyOf(next) + ".";
+    words = "Inserting " + keyOf(z) + ": it is " +
+            (less ? "less than " + now.named(y) + ", so go left"
+             : z->mellowness == y->mellowness
+                 ? "equal to " + now.named(y) + ", and an equal key goes right"
+                 : "not less than " + now.named(y) + ", so go right") +
+            to;
+    return true;
+  }
+  if (number == 3) {
+    const orchard::fruit* z = node(0);
+    const orchard::fruit* y = node(1);
+    now.mark(Touch::linked, z);
+    now.mark(Touch::linked, y);
+    ++insertions;
+    words = "Insertion " + std::to_string(insertions) + " of " + std::to_string(insertionCount) +
+            ": " + keyOf(z) +
+            (y == nullptr ? " becomes the root of the empty tree."
+                          : " is linked in as " + now.placeOfNode(z) + ", its parent link naming " +
+                                keyOf(y) + ".");
+    return true;
+  }
+  return false;
+}
+
+// Tree_Minimum's or, where `least` is not set, Tree_Maximum's step 1 (a step left, or right) and
+// step 2 (the node with no child on that side). Linear in the size of the tree.
+inline bool endStep(Recording& now, bool least, int number, const Passed& node) {
+  if (number != 1 && number != 2) {
+    return false;
+  }
+  now.mark(Touch::compared, node(0));
+  now.step.words =
+      number == 1 ? std::string(least ? "Go left to " : "Go right to ") + now.named(node(0)) + "."
+                  : now.named(node(0)) + (least ? " has no left child: it holds the "
+                                                  "smallest key of its subtree."
+                                                : " has no right child: it holds the "
+                                                  "largest key of its subtree.");
+  return true;
+}
+
+// Tree_Search's step 2 (a node passed on the way down to `sought`) and step 1 (the node holding
+// it found, or a null link reached). Linear in the size of the tree.
+inline bool searchStep(Recording& now, int number, const Passed& node, std::int32_t sought) {
+  std::string& words = now.step.words;
+  if (number == 2) {
+    now.mark(Touch::compared, node(0));
+    words =
+        "Searching for " + std::to_string(sought) + ": it is " +
+        (node(0)->mellowness > sought ? "less than " + now.named(node(0)) + ", so go left."
+                                      : "greater than " + now.named(node(0)) + ", so go right.");
+    return true;
+  }
+  if (number == 1) {
+    now.mark(Touch::compared, node(0));
+    words = "Searching for " + std::to_string(sought) + ": " +
+            (node(0) == nullptr
+                 ? "a null link is reached, so no node holds " + std::to_string(sought) + "."
+                 : "found at " + now.placeOfNode(node(0)) + ".");
+    return true;
+  }
+  return false;
+}
+
+// Tree_Successor's step 1 (into the right subtree), step 2 (the climb goes on from a right
+// child) and step 3 (the climb ends, at the successor or past the root). Linear in the size of
+// the tree.
+inline bool successorStep(Recording& now, int number, const Passed& node) {
+  std::string& words = now.step.words;
+  if (number == 1) {
+    now.mark(Touch::compared, node(0));
+    now.mark(Touch::compared, node(1));
+    words = now.named(node(0)) +
+            " has a right subtree, so its successor is the leftmost node there: step right "
+            "to " +
+            now.named(node(1)) + ".";
+    return true;
+  }
+  if (number == 2) {
+    now.mark(Touch::compared, node(0));
+    words = "The climb comes up from a right child to " + now.named(node(0)) + ", so it goes on.";
+    return true;
+  }
+  if (number == 3) {
+    now.mark(Touch::compared, node(0));
+    now.mark(Touch::compared, node(1));
+    words = node(1) == nullptr
+                ? now.named(node(0)) +
+                      " has no parent: the climb ran past the root, so no node follows."
+                : "The climb reaches " + now.named(node(1)) + " from its left child, so " +
+                      keyOf(node(1)) + " is the successor.";
+    return true;
+  }
+  return false;
+}
+
+// Tree_Deletion's step 1 (z, and the node y to splice out: z itself or its successor) and step
+// 2 (y and the child x that takes its place), which keeps y's key and place in `spliced` for the
+// steps after it is unlinked. Linear in the size of the tree.
+inline bool choosingStep(Recording& now, int number, const Passed& node, NodeKept& spliced) {
+  std::string& words = now.step.words;
+  if (number == 1) {
+    const orchard::fruit* z = node(0);
+    const orchard::fruit* y = node(1);
+    now.mark(Touch::compared, z);
+    if (y != z) {
+      now.mark(Touch::compared, y);
+    }
+    const int children = (z->leftPtr != nullptr ? 1 : 0) + (z->rightPtr != nullptr ? 1 : 0);
+    words = y != z ? now.named(z) + " has two children, so its successor " + now.named(y) +
+                         " is spliced out instead."
+                   : now.named(z) + " has " + (children == 0 ? "no children" : "one child") +
+                         ", so its own node is spliced out.";
+    return true;
+  }
+  if (number == 2) {
+    const orchard::fruit* y = node(0);
+    const orchard::fruit* x = node(1);
+    now.mark(Touch::compared, y);
+    now.mark(Touch::compared, x);
+    spliced = NodeKept{y->mellowness, now.placeOfNode(y)};
+    words = x == nullptr ? now.named(y) + " has no child to take its place."
+                         : now.named(x) + " is the one child of " + now.named(y) +
+                               ", and it will take its place.";
+    return true;
+  }
+  return false;
+}
+
+// Tree_Deletion's step 3 (y unlinked, x in its place), step 4 (y's key moved into z) and step 5
+// (y handed back); `spliced` is y as step 2 left it. Linear in the size of the tree.
+inline bool splicingStep(Recording& now, int number, const Passed& node, const NodeKept& spliced) {
+  std::string& words = now.step.words;
+  if (number == 3) {
+    const orchard::fruit* y = node(0);
+    const orchard::fruit* x = node(1);
+    now.aside("spliced out", y->mellowness);
+    now.mark(Touch::unlinked, y);
+    now.mark(Touch::linked, x);
+    now.mark(Touch::linked, y->parentPtr);
+    words = "The node spliced out (" + keyOf(y) + ", until now " + spliced.place +
+            ") is unlinked; " +
+            (x == nullptr ? std::string("nothing takes its place.")
+                          : "its child " + keyOf(x) + " takes its place.");
+    return true;
+  }
+  if (number == 4) {
+    const orchard::fruit* z = node(0);
+    const orchard::fruit* y = node(1);
+    now.aside("spliced out", y->mellowness);
+    now.mark(Touch::compared, y);
+    words = "The key " + keyOf(y) + " moves into the node that keeps its place, " +
+            now.placeOfNode(z) + ".";
+    return true;
+  }
+  if (number == 5) {
+    now.aside("spliced out", node(0)->mellowness);
+    now.mark(Touch::unlinked, node(0));
+    words = "Tree_Deletion hands the spliced-out node (" + keyOf(node(0)) +
+            ") back to its caller to release.";
+    return true;
+  }
+  return false;
+}
+
+// deleteKey's step 2: the node Tree_Deletion handed back, `spliced`, released. Constant time.
+inline bool handedBackStep(Recording& now, int number, const NodeKept& spliced) {
+  if (number != 2) {
+    return false;
+  }
+  now.released(spliced.key);
+  now.step.words = "The node handed back, which held " + std::to_string(spliced.key) +
+                   ", goes back to the free store.";
+  return true;
+}
+
+// Tree_Inorder's step 2: a node's key written, between its subtrees. Linear in the size of the
+// tree.
+inline bool inorderStep(Recording& now, int number, const Passed& node) {
+  if (number != 2) {
+    return false;
+  }
+  now.mark(Touch::compared, node(0));
+  now.step.words =
+      "Tree_Inorder writes " + now.named(node(0)) + ": " +
+      (node(0)->leftPtr != nullptr ? "its left subtree is written" : "it has no left subtree") +
+      (node(0)->rightPtr != nullptr ? ", and its right subtree comes next."
+                                    : ", and no right subtree.");
+  return true;
+}
+
+// Tree_Release's step 2: the leaf `leaving`, whose parent was `parent`, released, and the link
+// to it set null. The node is gone: what is told of it was kept at step 1. Logarithmic in the
+// size of the tree.
+inline bool leafReleasedStep(Recording& now, int number, const NodeKept& leaving,
+                             const orchard::fruit* parent) {
+  if (number != 2) {
+    return false;
+  }
+  now.released(leaving.key);
+  now.mark(Touch::unlinked, parent);
+  now.step.words =
+      std::to_string(leaving.key) + " (" + leaving.place +
+      "), a leaf once its subtrees are gone, goes back to the free store; " +
+      (parent == nullptr ? "the root pointer becomes null." : "the link to it becomes null.");
+  return true;
+}
+
+// ---- Recording: the watcher ----
 
 // The observer the walk hands to orchard's operations. At each step it is called with, it takes
 // a snapshot of the tree at `*root`, marks the nodes the step touched and records the step's
 // words and citation in `walk`. It reads the nodes and never changes them, and it never reads a
 // node once released: what it tells of a released node it kept before. Each call is linear in
 // the size of the tree.
-struct OrchardWatch {
+struct Watcher {
   // Records into `into` the steps taken on the tree whose root pointer is `*tree`.
-  OrchardWatch(Walk* into, const orchard::FruitPtr* tree) : walk(into), root(tree) {}
+  Watcher(Walk* into, const orchard::FruitPtr* tree) : walk(into), root(tree) {}
 
   Walk* walk;
   const orchard::FruitPtr* root;
@@ -297,220 +609,64 @@ struct OrchardWatch {
 
   // The node spliced out, from Tree_Deletion's step 2 until it is released: its key and its
   // place in the tree before step 3 unlinked it.
-  std::int32_t splicedKey = 0;
-  std::string splicedPlace;
+  NodeKept spliced;
 
-  // The node Tree_Release is about to release, as its step 1 left it: a leaf.
-  std::int32_t leavingKey = 0;
-  std::string leavingPlace;
+  // The node Tree_Release is about to release, as its step 1 left it: a leaf, and its parent.
+  NodeKept leaving;
   const orchard::fruit* leavingParent = nullptr;
 
   // Records `step` of an operation that touched the nodes `touched`. Linear in the size of the
   // tree.
   template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
-    record(step, std::vector<const orchard::fruit*>{touched...});
+    recordStep(step, Passed{std::vector<const orchard::fruit*>{touched...}});
   }
 
-  // The step being recorded, with the numbers of the tree's cells in its snapshot.
-  struct Recording {
-    Step step;
-    std::map<const orchard::fruit*, int> numberOf;
-
-    // The snapshot of the tree. Constant time.
-    const Part& tree() const { return step.snapshot.parts[treePartIndex]; }
-    // The cell of `node` in the tree part, or nullLink when it is not in the tree. Logarithmic
-    // in the size of the tree.
-    int cellOf(const orchard::fruit* node) const {
-      const auto found = numberOf.find(node);
-      return found == numberOf.end() ? nullLink : found->second;
-    }
-    // The key of `node` with its place: "86 (the left child of 92, at depth 2)". Linear in the
-    // size of the tree.
-    std::string named(const orchard::fruit* node) const {
-      const int cell = cellOf(node);
-      const std::string key = std::to_string(node->mellowness);
-      return cell == nullLink ? key : key + " (" + placeOf(tree(), cell) + ")";
-    }
-    // Marks `node` in the tree, or else as the node held beside it; a null node, or one in
-    // neither part, is not marked. Logarithmic in the size of the tree.
-    void mark(Touch touch, const orchard::fruit* node) {
-      if (node == nullptr) {
-        return;
-      }
-      const int cell = cellOf(node);
-      if (cell != nullLink) {
-        step.marks.push_back(Mark{touch, treePartIndex, cell});
-      } else if (step.snapshot.parts.size() > asidePartIndex) {
-        step.marks.push_back(Mark{touch, asidePartIndex, 0});
-      }
-    }
-    // Adds the part of the node held beside the tree: `name` and its key. Constant time.
-    void aside(const std::string& name, std::int32_t key) {
-      step.snapshot.parts.push_back(asidePart(name, key));
-    }
-  };
-
-  // Returns a recording of the tree as it is now, citing `step`. Linear in its size.
-  Recording begin(const common::StepOf& step) const {
-    Recording now;
-    now.step.snapshot.parts.push_back(takeOrchard(*root));
-    now.numberOf = cellNumbers(*root, now.step.snapshot.parts[treePartIndex]);
-    now.step.citation = Citation{orchardHeader, step.operation, step.number};
-    return now;
-  }
-
-  // Records one step of an operation, `nodes` being what the operation passed (some may be
-  // null, as the header says at each operation): its snapshot, marks, words and citation.
-  // Linear in the size of the tree.
-  void record(const common::StepOf& step, const std::vector<const orchard::fruit*>& nodes) {
+  // Records one step of an operation, `node` being what the operation passed: its snapshot,
+  // marks, words and citation; a step without words of its own is told by its number.
+  // Tree_Release's step 1 records nothing: it keeps the leaf for step 2, which comes once the node
+  // is gone. Linear in the size of the tree.
+  void recordStep(const common::StepOf& step, const Passed& node) {
     const std::string operation = step.operation;
-    const auto node = [&nodes](std::size_t i) { return i < nodes.size() ? nodes[i] : nullptr; };
-    const auto key = [](const orchard::fruit* n) { return std::to_string(n->mellowness); };
+    Recording now = recordingOf(*root, step);
     if (operation == "Tree_Release" && step.number == 1) {
-      // Kept for step 2, which comes once the node is gone; nothing is drawn yet.
-      Recording now = begin(step);
-      leavingKey = node(0)->mellowness;
-      leavingPlace = placeOf(now.tree(), now.cellOf(node(0)));
+      leaving = NodeKept{node(0)->mellowness, now.placeOfNode(node(0))};
       leavingParent = node(0)->parentPtr;
       return;
     }
-    Recording now = begin(step);
-    std::string& words = now.step.words;
-    if (operation == "Tree_Insertion" && step.number == 2) {
-      const orchard::fruit* y = node(0);
-      const orchard::fruit* z = node(1);
-      now.aside("new node", z->mellowness);
-      now.mark(Touch::compared, y);
-      now.mark(Touch::compared, z);
-      const bool less = z->mellowness < y->mellowness;
-      const orchard::fruit* next = less ? y->leftPtr : y->rightPtr;
-      const std::string to = next == nullptr ? ", to a null link." : " to " + key(next) + ".";
-      words = "Inserting " + key(z) + ": it is " +
-              (less ? "less than " + now.named(y) + ", so go left"
-               : z->mellowness == y->mellowness
-                   ? "equal to " + now.named(y) + ", and an equal key goes right"
-                   : "not less than " + now.named(y) + ", so go right") +
-              to;
-    } else if (operation == "Tree_Insertion" && step.number == 3) {
-      const orchard::fruit* z = node(0);
-      const orchard::fruit* y = node(1);
-      now.mark(Touch::linked, z);
-      now.mark(Touch::linked, y);
-      ++insertions;
-      words = "Insertion " + std::to_string(insertions) + " of " + std::to_string(insertionCount) +
-              ": " + key(z) +
-              (y == nullptr ? " becomes the root of the empty tree."
-                            : " is linked in as " + placeOf(now.tree(), now.cellOf(z)) +
-                                  ", its parent link naming " + key(y) + ".");
-    } else if ((operation == "Tree_Minimum" || operation == "Tree_Maximum") &&
-               (step.number == 1 || step.number == 2)) {
-      const bool least = operation == "Tree_Minimum";
-      now.mark(Touch::compared, node(0));
-      words = step.number == 1
-                  ? std::string(least ? "Go left to " : "Go right to ") + now.named(node(0)) + "."
-                  : now.named(node(0)) + (least ? " has no left child: it holds the "
-                                                  "smallest key of its subtree."
-                                                : " has no right child: it holds the "
-                                                  "largest key of its subtree.");
-    } else if (operation == "Tree_Search" && step.number == 2) {
-      now.mark(Touch::compared, node(0));
-      words =
-          "Searching for " + std::to_string(sought) + ": it is " +
-          (node(0)->mellowness > sought ? "less than " + now.named(node(0)) + ", so go left."
-                                        : "greater than " + now.named(node(0)) + ", so go right.");
-    } else if (operation == "Tree_Search" && step.number == 1) {
-      now.mark(Touch::compared, node(0));
-      words = "Searching for " + std::to_string(sought) + ": " +
-              (node(0) == nullptr
-                   ? "a null link is reached, so no node holds " + std::to_string(sought) + "."
-                   : "found at " + placeOf(now.tree(), now.cellOf(node(0))) + ".");
-    } else if (operation == "Tree_Successor" && step.number == 1) {
-      now.mark(Touch::compared, node(0));
-      now.mark(Touch::compared, node(1));
-      words = now.named(node(0)) +
-              " has a right subtree, so its successor is the leftmost node there: step right "
-              "to " +
-              now.named(node(1)) + ".";
-    } else if (operation == "Tree_Successor" && step.number == 2) {
-      now.mark(Touch::compared, node(0));
-      words = "The climb comes up from a right child to " + now.named(node(0)) + ", so it goes on.";
-    } else if (operation == "Tree_Successor" && step.number == 3) {
-      now.mark(Touch::compared, node(0));
-      now.mark(Touch::compared, node(1));
-      words = node(1) == nullptr
-                  ? now.named(node(0)) +
-                        " has no parent: the climb ran past the root, so no node follows."
-                  : "The climb reaches " + now.named(node(1)) + " from its left child, so " +
-                        key(node(1)) + " is the successor.";
-    } else if (operation == "Tree_Deletion" && step.number == 1) {
-      const orchard::fruit* z = node(0);
-      const orchard::fruit* y = node(1);
-      now.mark(Touch::compared, z);
-      if (y != z) {
-        now.mark(Touch::compared, y);
-      }
-      const int children = (z->leftPtr != nullptr ? 1 : 0) + (z->rightPtr != nullptr ? 1 : 0);
-      words = y != z ? now.named(z) + " has two children, so its successor " + now.named(y) +
-                           " is spliced out instead."
-                     : now.named(z) + " has " + (children == 0 ? "no children" : "one child") +
-                           ", so its own node is spliced out.";
-    } else if (operation == "Tree_Deletion" && step.number == 2) {
-      const orchard::fruit* y = node(0);
-      const orchard::fruit* x = node(1);
-      now.mark(Touch::compared, y);
-      now.mark(Touch::compared, x);
-      splicedKey = y->mellowness;
-      splicedPlace = placeOf(now.tree(), now.cellOf(y));
-      words = x == nullptr ? now.named(y) + " has no child to take its place."
-                           : now.named(x) + " is the one child of " + now.named(y) +
-                                 ", and it will take its place.";
-    } else if (operation == "Tree_Deletion" && step.number == 3) {
-      const orchard::fruit* y = node(0);
-      const orchard::fruit* x = node(1);
-      now.aside("spliced out", y->mellowness);
-      now.mark(Touch::unlinked, y);
-      now.mark(Touch::linked, x);
-      now.mark(Touch::linked, y->parentPtr);
-      words = "The node spliced out (" + key(y) + ", until now " + splicedPlace +
-              ") is unlinked; " +
-              (x == nullptr ? std::string("nothing takes its place.")
-                            : "its child " + key(x) + " takes its place.");
-    } else if (operation == "Tree_Deletion" && step.number == 4) {
-      const orchard::fruit* z = node(0);
-      const orchard::fruit* y = node(1);
-      now.aside("spliced out", y->mellowness);
-      now.mark(Touch::compared, y);
-      words = "The key " + key(y) + " moves into the node that keeps its place, " +
-              placeOf(now.tree(), now.cellOf(z)) + ".";
-    } else if (operation == "Tree_Deletion" && step.number == 5) {
-      now.aside("spliced out", node(0)->mellowness);
-      now.mark(Touch::unlinked, node(0));
-      words = "Tree_Deletion hands the spliced-out node (" + key(node(0)) +
-              ") back to its caller to release.";
-    } else if (operation == "deleteKey" && step.number == 2) {
-      now.aside("released", splicedKey);
-      now.step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
-      words = "The node handed back, which held " + std::to_string(splicedKey) +
-              ", goes back to the free store.";
-    } else if (operation == "Tree_Inorder" && step.number == 2) {
-      now.mark(Touch::compared, node(0));
-      words =
-          "Tree_Inorder writes " + now.named(node(0)) + ": " +
-          (node(0)->leftPtr != nullptr ? "its left subtree is written" : "it has no left subtree") +
-          (node(0)->rightPtr != nullptr ? ", and its right subtree comes next."
-                                        : ", and no right subtree.");
-    } else if (operation == "Tree_Release" && step.number == 2) {
-      now.aside("released", leavingKey);
-      now.step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
-      now.mark(Touch::unlinked, leavingParent);
-      words = std::to_string(leavingKey) + " (" + leavingPlace +
-              "), a leaf once its subtrees are gone, goes back to the free store; " +
-              (leavingParent == nullptr ? "the root pointer becomes null."
-                                        : "the link to it becomes null.");
-    } else {
-      words = "Step " + std::to_string(step.number) + " of " + operation + ".";
+    if (!wordStep(now, operation, step.number, node)) {
+      now.step.words = "Step " + std::to_string(step.number) + " of " + operation + ".";
     }
     walk->steps.push_back(now.step);
+  }
+
+  // Marks and words step `number` of `operation` in `now` with the words of its operation's
+  // steps, or returns false where it has none. Linear in the size of the tree.
+  bool wordStep(Recording& now, const std::string& operation, int number, const Passed& node) {
+    if (operation == "Tree_Insertion") {
+      return insertionStep(now, number, node, insertions, insertionCount);
+    }
+    if (operation == "Tree_Minimum" || operation == "Tree_Maximum") {
+      return endStep(now, operation == "Tree_Minimum", number, node);
+    }
+    if (operation == "Tree_Search") {
+      return searchStep(now, number, node, sought);
+    }
+    if (operation == "Tree_Successor") {
+      return successorStep(now, number, node);
+    }
+    if (operation == "Tree_Deletion") {
+      return choosingStep(now, number, node, spliced) || splicingStep(now, number, node, spliced);
+    }
+    if (operation == "deleteKey") {
+      return handedBackStep(now, number, spliced);
+    }
+    if (operation == "Tree_Inorder") {
+      return inorderStep(now, number, node);
+    }
+    if (operation == "Tree_Release") {
+      return leafReleasedStep(now, number, leaving, leavingParent);
+    }
+    return false;
   }
 };
 
@@ -588,63 +744,88 @@ inline void askQuestions(Walk& walk) {
 static_assert(orchard::keyCount >= 2 && fewestKeys >= 2,
               "the listing needs a tree left after one deletion");
 
+// Plants orchard's own tree at `*root`, recorded by `watcher`: the twenty insertions of the keys
+// plantTree draws for `seed`, or, where keys are `given`, their insertions in order; then marks
+// the landmark of the tree planted. Time proportional to the number of insertions times the
+// size of the tree.
+inline void recordPlanting(Walk& walk, orchard::FruitPtr* root, Watcher& watcher,
+                           std::uint32_t seed, const std::vector<std::int32_t>& given) {
+  if (given.empty()) {
+    walk.opening.push_back("orchard, seed " + std::to_string(seed) +
+                           " (replay: walkthrough orchard --seed " + std::to_string(seed) + ")");
+    orchard::plantTree(root, seed, watcher);
+  } else {
+    walk.opening.push_back("orchard, with the keys given in place of keys drawn from a seed.");
+    walk.facts["keysGiven"] = static_cast<std::int64_t>(given.size());
+    watcher.insertionCount = given.size();
+    orchard::plantKeys(root, given, watcher);
+  }
+  markLandmark(walk);
+}
+
+// Records the successor query for `query` (`given` on the command line, or chosen) on the tree at
+// `root`: the node a search finds, then its successor; then marks its landmark. Linear in the
+// number of steps times the size of the tree.
+inline void recordSuccessorQuery(Walk& walk, orchard::FruitPtr root, Watcher& watcher,
+                                 std::int32_t query, bool given) {
+  walk.facts["successor"] = query;
+  walk.facts["successorGiven"] = given ? 1 : 0;
+  watcher.sought = query;
+  if (const orchard::FruitPtr X = orchard::Tree_Search(root, query, watcher); X != nullptr) {
+    orchard::Tree_Successor(X, watcher);
+  }
+  markLandmark(walk);
+}
+
+// Records the deletion of `victim` (`given` on the command line, or chosen) from the tree at
+// `*root`, which releases the node spliced out; then marks its landmark. Linear in the number of
+// steps times the size of the tree.
+inline void recordDeletion(Walk& walk, orchard::FruitPtr* root, Watcher& watcher,
+                           std::int32_t victim, bool given) {
+  walk.facts["deletion"] = victim;
+  walk.facts["deletionGiven"] = given ? 1 : 0;
+  watcher.sought = victim;
+  orchard::deleteKey(root, victim, watcher);
+  markLandmark(walk);
+}
+
 // Records orchard's scenario with the keys `given` (planted by plantKeys in their order), or
 // when none is given the keys plantTree draws for `seed`; the successor query for `successor`
 // and the deletion of `deletion` (each chosen from the snapshot of the planted tree when not
 // given); and releases every node before it returns. Six landmarks, one after each part, and a
 // question on the landmarks of the successor query and the deletion. Time proportional to the
 // number of steps times the size of the tree.
-inline Walk recordOrchardWalk(std::uint32_t seed, const std::vector<std::int32_t>& given,
-                              std::optional<std::int32_t> successor,
-                              std::optional<std::int32_t> deletion) {
+inline Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& given,
+                           std::optional<std::int32_t> successor,
+                           std::optional<std::int32_t> deletion) {
   Walk walk;
   orchard::FruitPtr root = nullptr;
-  OrchardWatch watch{&walk, &root};
+  Watcher watcher{&walk, &root};
 
   // 1. orchard's own tree: the twenty insertions of the keys it draws, or of the keys given.
-  if (given.empty()) {
-    walk.opening.push_back("orchard, seed " + std::to_string(seed) +
-                           " (replay: walkthrough orchard --seed " + std::to_string(seed) + ")");
-    orchard::plantTree(&root, seed, watch);
-  } else {
-    walk.opening.push_back("orchard, with the keys given in place of keys drawn from a seed.");
-    walk.facts["keysGiven"] = static_cast<std::int64_t>(given.size());
-    watch.insertionCount = given.size();
-    orchard::plantKeys(&root, given, watch);
-  }
-  markLandmark(walk);
+  recordPlanting(walk, &root, watcher, seed, given);
   const Part planted = walk.steps.back().snapshot.parts[treePartIndex];
 
   // 2. Its smallest and its largest key.
-  orchard::Tree_Minimum(root, watch);
-  orchard::Tree_Maximum(root, watch);
+  orchard::Tree_Minimum(root, watcher);
+  orchard::Tree_Maximum(root, watcher);
   markLandmark(walk);
 
   // 3. The successor query: the node a search finds, then its successor.
-  const std::int32_t query = successor ? *successor : chooseSuccessorQuery(planted);
-  walk.facts["successor"] = query;
-  walk.facts["successorGiven"] = successor ? 1 : 0;
-  watch.sought = query;
-  if (const orchard::FruitPtr X = orchard::Tree_Search(root, query, watch); X != nullptr) {
-    orchard::Tree_Successor(X, watch);
-  }
-  markLandmark(walk);
+  recordSuccessorQuery(walk, root, watcher, successor ? *successor : chooseSuccessorQuery(planted),
+                       successor.has_value());
 
   // 4. The deletion, which releases the node spliced out.
-  const std::int32_t victim = deletion ? *deletion : chooseDeletion(planted);
-  walk.facts["deletion"] = victim;
-  walk.facts["deletionGiven"] = deletion ? 1 : 0;
-  watch.sought = victim;
-  orchard::deleteKey(&root, victim, watch);
-  markLandmark(walk);
+  recordDeletion(walk, &root, watcher, deletion ? *deletion : chooseDeletion(planted),
+                 deletion.has_value());
 
   // 5. The keys that remain, in order.
   std::ostringstream listing;
-  orchard::Tree_Inorder(root, listing, watch);
+  orchard::Tree_Inorder(root, listing, watcher);
   markLandmark(walk);
 
   // 6. Every node handed back.
-  orchard::Tree_Release(&root, watch);
+  orchard::Tree_Release(&root, watcher);
   markLandmark(walk);
   askQuestions(walk);
   return walk;
@@ -652,8 +833,8 @@ inline Walk recordOrchardWalk(std::uint32_t seed, const std::vector<std::int32_t
 
 // Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., --keys taking every
 // argument after it) and records its walk, or refuses them. Without a seed or keys the walk takes
-// `clockSeed`. Time as recordOrchardWalk.
-inline Recorded recordOrchard(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+// `clockSeed`. Time as recordScenario.
+inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   const KeysGiven keys = readKeysGiven("orchard", args, fewestKeys, mostKeys);
   if (!keys.refusal.empty()) {
     return refused(keys.refusal);
@@ -675,257 +856,7 @@ inline Recorded recordOrchard(const std::vector<std::string>& args, std::uint32_
     deletion = read.numbers[1];
   }
   return Recorded{
-      recordOrchardWalk(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion), ""};
+      recordScenario(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion), ""};
 }
 
-// ---- Counts in words ----
-
-// Returns "One" to "Twenty" for 1 to 20, and the digits for any other count, to open a
-// sentence. Constant time.
-inline std::string countOpening(std::size_t count) {
-  static const char* const names[] = {"One",     "Two",       "Three",    "Four",     "Five",
-                                      "Six",     "Seven",     "Eight",    "Nine",     "Ten",
-                                      "Eleven",  "Twelve",    "Thirteen", "Fourteen", "Fifteen",
-                                      "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
-  return count >= 1 && count <= 20 ? names[count - 1] : std::to_string(count);
-}
-
-// Returns "1 key" or "N keys". Constant time.
-inline std::string keysCounted(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " key" : " keys");
-}
-
-// ---- The landmarks ----
-
-// Writes the planted tree from its steps: the keys in the order of their insertions (each
-// insertion's step 3 marks the new node first), drawn by orchard or `given` on the command line,
-// and the tree after the last. Linear in the number of steps and the size of the tree.
-inline void writePlanting(std::ostream& out, const Steps& steps, bool given) {
-  std::vector<std::int32_t> keys;
-  for (const Step* step : steps) {
-    if (cites(*step, "Tree_Insertion", 3)) {
-      keys.push_back(markedCell(*step, 0).value);
-    }
-  }
-  const std::string which =
-      given ? "The keys given"
-            : countOpening(keys.size()) + " keys below " + std::to_string(orchard::keyBound);
-  say(out,
-      "Step 1. " + which + ", inserted in this order (a key equal to a node's goes to its right):");
-  writeWrapped(out, "  ", "  ", decimalWords(keys));
-  say(out, "The tree, drawn sideways: the root at the left, right subtrees above, left "
-           "subtrees below.");
-  out << std::endl;
-  drawTreeToFit(out, treeOf(*steps.back()), treePartIndex, {}, "(empty tree)");
-  out << std::endl;
-}
-
-// Writes the smallest and the largest key, as Tree_Minimum and Tree_Maximum returned them at
-// their step 2. Linear in the number of steps.
-inline void writeEnds(std::ostream& out, const Steps& steps) {
-  const Step* least = findStep(steps, "Tree_Minimum", 2);
-  const Step* most = findStep(steps, "Tree_Maximum", 2);
-  if (least == nullptr || most == nullptr) {
-    return;
-  }
-  say(out, "The smallest key is " + std::to_string(markedCell(*least, 0).value) +
-               " (the leftmost node), the largest " + std::to_string(markedCell(*most, 0).value) +
-               " (the rightmost).");
-  out << std::endl;
-}
-
-// Writes, when more than one node holds `k`, which of them the search found (its step 1 marks
-// it). Linear in the size of the tree.
-inline void writeWhichHolder(std::ostream& out, const Step& found, std::int32_t k) {
-  const int holders = holdersOf(treeOf(found), k);
-  if (holders > 1) {
-    say(out, std::to_string(holders) + " nodes hold " + std::to_string(k) +
-                 "; Tree_Search stops at the one nearest the root, " +
-                 placeOf(treeOf(found), found.marks[0].cell) + ".");
-  }
-}
-
-// Writes the successor query for `k` from its steps: whether a search found it, the keys of
-// the path Tree_Successor took (the node found, then each node its steps reached) and its
-// answer. Linear in the number of steps and the size of the tree.
-inline void writeSuccessor(std::ostream& out, const Steps& steps, std::int32_t k) {
-  const Step* search = findStep(steps, "Tree_Search", 1);
-  if (search == nullptr || search->marks.empty()) {
-    say(out, std::to_string(k) + " is not a key of the tree, so it has no successor to find.");
-    return;
-  }
-  writeWhichHolder(out, *search, k);
-  std::vector<std::int32_t> path{markedCell(*search, 0).value};
-  bool rightSubtree = false;
-  const Step* answer = nullptr;
-  for (const Step* step : steps) {
-    if (cites(*step, "Tree_Successor", 1)) {
-      rightSubtree = true;
-      path.push_back(markedCell(*step, 1).value);
-    } else if (cites(*step, "Tree_Minimum", 1) || cites(*step, "Tree_Successor", 2)) {
-      path.push_back(markedCell(*step, 0).value);
-    } else if (cites(*step, "Tree_Minimum", 2) ||
-               (cites(*step, "Tree_Successor", 3) && step->marks.size() == 2)) {
-      answer = step;
-    }
-  }
-  const std::size_t answerMark = answer != nullptr && cites(*answer, "Tree_Successor", 3) ? 1 : 0;
-  if (answer != nullptr && answerMark == 1) {
-    path.push_back(markedCell(*answer, 1).value);
-  }
-  std::vector<std::string> words = decimalWords(path);
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    words[i] = "-> " + words[i];
-  }
-  const std::string key = std::to_string(k);
-  if (rightSubtree) {
-    say(out, key + " has a right subtree, so its successor is the leftmost node there: one "
-                   "step right, then left while there is a left child:");
-  } else {
-    say(out, key + " has no right subtree, so the search climbs the parent links while it "
-                   "comes up from a right child:");
-  }
-  writeWrapped(out, "  ", "  ", words);
-  if (answer == nullptr) {
-    say(out, "The climb ran past the root: " + key + " has no successor.");
-    return;
-  }
-  const Mark& found = answer->marks[answerMark];
-  const std::int32_t next = markedCell(*answer, answerMark).value;
-  const bool heldOnce = holdersOf(treeOf(*answer), next) == 1;
-  say(out, "The successor of " + key + " is " + std::to_string(next) +
-               (heldOnce ? "" : ", " + placeOf(treeOf(*answer), found.cell)) + ".");
-}
-
-// Writes the deletion of `k` from its steps: which node is spliced out (Tree_Deletion's step 1
-// marks z and the node to splice out, step 2 that node and its child while the tree still holds
-// them), what takes its place and which key moves where, each node named by its key where no
-// other node holds that key and by its place where one does; then the tree after the node
-// handed back is released. Linear in the number of steps and the size
-// of the tree.
-inline void writeDeletion(std::ostream& out, const Steps& steps, std::int32_t k) {
-  const Step* search = findStep(steps, "Tree_Search", 1);
-  const Step* chosen = findStep(steps, "Tree_Deletion", 1);
-  const Step* child = findStep(steps, "Tree_Deletion", 2);
-  const Step* handedBack = findStep(steps, "deleteKey", 2);
-  if (search == nullptr || search->marks.empty() || chosen == nullptr || child == nullptr ||
-      handedBack == nullptr) {
-    say(out, std::to_string(k) + " is not a key of the tree: nothing is deleted and the tree "
-                                 "stays as drawn above.");
-    out << std::endl;
-    return;
-  }
-  writeWhichHolder(out, *search, k);
-  // The tree before the deletion changed it, and whether a key names one node of it.
-  const Part& before = treeOf(*chosen);
-  const auto namesOne = [&before](std::int32_t value) { return holdersOf(before, value) == 1; };
-  const std::string key = std::to_string(k);
-  const Cell& z = markedCell(*chosen, 0);
-  const std::int32_t spliced = markedCell(*child, 0).value;
-  const std::string yPlace = placeOf(treeOf(*child), child->marks[0].cell);
-  const bool hasChild = child->marks.size() > 1;
-  const std::string x = hasChild ? std::to_string(markedCell(*child, 1).value) : "";
-  if (leadsToCell(z.left) && leadsToCell(z.right)) {
-    const std::string next = std::to_string(spliced);
-    const std::string splice = hasChild
-                                   ? "is spliced out and its right child " + x + " takes its place"
-                                   : "has no child and is simply spliced out";
-    const std::string into = namesOne(k) ? "the node that held " + key
-                                         : "that node, " + placeOf(before, chosen->marks[0].cell);
-    say(out, key + " has two children, so its node keeps its place: its successor " + next +
-                 " (the leftmost node of its right subtree) " + splice + ", and the key " + next +
-                 " moves into " + into + ".");
-  } else {
-    const Part& tree = treeOf(*child);
-    const int parent = placesOf(tree).parent[static_cast<std::size_t>(child->marks[0].cell)];
-    const std::int32_t above =
-        parent == nullLink ? 0 : tree.cells[static_cast<std::size_t>(parent)].value;
-    const std::string where = parent == nullLink ? "as the root"
-                              : namesOne(above)  ? "below " + std::to_string(above)
-                                                 : "as " + yPlace;
-    if (!hasChild) {
-      say(out, key + " has no children: its node is spliced out and nothing takes its place " +
-                   where + ".");
-    } else {
-      say(out, key + " has one child, " + x +
-                   ": its node is spliced out and that child takes its place " + where + ".");
-    }
-  }
-  say(out, namesOne(spliced) ? "Tree_Deletion hands back the node that held " +
-                                   std::to_string(spliced) + ", which is released. The tree now:"
-                             : "Tree_Deletion hands back the spliced-out node, which is "
-                               "released. The tree now:");
-  out << std::endl;
-  drawTreeToFit(out, treeOf(*steps.back()), treePartIndex, {}, "(empty tree)");
-  out << std::endl;
-}
-
-// Writes the keys Tree_Inorder wrote, one per step 2, in the order of the steps. Linear.
-inline void writeListing(std::ostream& out, const Steps& steps) {
-  std::vector<std::int32_t> keys;
-  for (const Step* step : steps) {
-    if (cites(*step, "Tree_Inorder", 2)) {
-      keys.push_back(markedCell(*step, 0).value);
-    }
-  }
-  say(out, "Step 4. Tree_Inorder lists the " + keysCounted(keys.size()) + " left in order:");
-  writeWrapped(out, "  ", "  ", decimalWords(keys));
-}
-
-// Writes the landmarks of a recorded walk of orchard, from its steps and its facts alone: the
-// planted tree, its ends, the successor query, the deletion, the listing and the release.
-// Linear in the number of steps and the size of the tree.
-inline void writeOrchardLandmarks(std::ostream& out, const Walk& walk) {
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  out << std::endl;
-  const std::vector<Steps> parts = partsOfScenario(walk);
-  if (parts.size() < 6) {
-    return;
-  }
-  writePlanting(out, parts[0], walk.facts.count("keysGiven") > 0);
-  writeEnds(out, parts[1]);
-
-  const auto fact = [&walk](const char* name) { return walk.facts.at(name); };
-  const auto given = [&fact](const char* name) {
-    return fact(name) != 0 ? " (given)." : " (chosen from the tree).";
-  };
-  const auto query = static_cast<std::int32_t>(fact("successor"));
-  say(out, "Step 2. The successor of " + std::to_string(query) + given("successorGiven"));
-  writeSuccessor(out, parts[2], query);
-  out << std::endl;
-
-  const auto victim = static_cast<std::int32_t>(fact("deletion"));
-  say(out, "Step 3. Delete " + std::to_string(victim) + given("deletionGiven"));
-  writeDeletion(out, parts[3], victim);
-
-  writeListing(out, parts[4]);
-  if (treeOf(*parts[5].back()).entry == nullLink) {
-    say(out, "Tree_Release hands every node back.");
-  }
-}
-
-// Draws one recorded step: the tree with the step's marks beside the nodes it touched, then
-// the node held outside the tree, if any ("spliced out: 17 <- unlinked"). Linear in the size
-// of the tree.
-inline void drawOrchardStep(std::ostream& out, const Step& step) {
-  const std::vector<Part>& parts = step.snapshot.parts;
-  if (parts.empty()) {
-    return;
-  }
-  drawTreeToFit(out, parts[treePartIndex], treePartIndex, step.marks, "(empty tree)");
-  if (parts.size() > asidePartIndex) {
-    const Part& aside = parts[asidePartIndex];
-    out << aside.name << ": " << aside.cells[0].value
-        << markSuffix(step.marks, asidePartIndex, 0, false) << std::endl;
-  }
-}
-
-} // namespace orchard_steps
-
-using orchard_steps::drawOrchardStep;
-using orchard_steps::recordOrchard;
-using orchard_steps::writeOrchardLandmarks;
-
-} // namespace walkthrough
+} // namespace walkthrough::orchard_walk

@@ -3,7 +3,8 @@
 // left out. The keys, the elements, the insertion, the listing and the release are sapling's
 // own: the walk hands sapling::plantTree (or sapling::plantKeys, with the keys given) and
 // sapling::release a watcher that records a step after each numbered step of their comments
-// and of insert's, and lists the keys with sapling::printout.
+// and of insert's, and lists the keys with sapling::printout. The console's text of the
+// recorded steps is console/sapling_text.hpp.
 //
 // A snapshot holds the part "tree" (part 0) and, while the element offered is not linked, the
 // part "new element" (part 1, one cell). Keys in sapling's tree are distinct, so a key names
@@ -15,30 +16,30 @@
 
 #include "sapling/sapling.hpp"
 #include "walkthrough/arguments.hpp"
-#include "walkthrough/console/draw_tree.hpp"
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/tree_keys.hpp"
+#include "walkthrough/walks/tree_snapshot.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace walkthrough {
+namespace walkthrough::sapling_walk {
 
 // The header whose operations the walk of sapling takes.
-inline constexpr const char* saplingHeader = "sapling/sapling.hpp";
+inline constexpr const char* header = "sapling/sapling.hpp";
 
 // The keys the walk takes after --keys: from one to mostTreeKeys.
-inline constexpr std::size_t saplingFewestKeys = 1;
-inline constexpr std::size_t saplingMostKeys = mostTreeKeys;
+inline constexpr std::size_t fewestKeys = 1;
+inline constexpr std::size_t mostKeys = mostTreeKeys;
 
 // The parts of a snapshot of sapling.
-inline constexpr int saplingTree = 0;
-inline constexpr int saplingNewElement = 1;
+inline constexpr int treePartIndex = 0;
+inline constexpr int newElementPartIndex = 1;
 
 // Returns `count` as the word that starts a sentence ("Ten"), or its digits past twelve.
 // Constant time.
@@ -71,52 +72,76 @@ inline int cellHolding(const Part& part, std::int32_t key) {
   return nullLink;
 }
 
+// Returns a step of `step` with `words`: a snapshot of the tree at `root` and, where `offered`
+// is not null, of the element offered and not yet linked, no marks yet, and its citation.
+// Linear in the size of the tree.
+inline Step stepOf(const sapling::tree_el* root, const common::StepOf& step,
+                   const std::string& words, bool landmark, const sapling::tree_el* offered) {
+  Step recorded;
+  recorded.snapshot.parts.push_back(saplingPart("tree", root));
+  if (offered != nullptr) {
+    recorded.snapshot.parts.push_back(saplingPart("new element", offered));
+  }
+  recorded.words = words;
+  recorded.landmark = landmark;
+  recorded.citation = Citation{header, step.operation, step.number};
+  return recorded;
+}
+
+// Marks `touch` on the cell of the tree that holds `key` in the step `step`. Linear in the
+// size of the tree.
+inline void markKey(Step& step, Touch touch, std::int32_t key) {
+  const Part& tree = step.snapshot.parts[treePartIndex];
+  step.marks.push_back(Mark{touch, treePartIndex, cellHolding(tree, key)});
+}
+
+// Tells whether `step` is a step of plantTree or of plantKeys, which offer the keys to insert.
+// Constant time.
+inline bool plants(const common::StepOf& step) {
+  const std::string operation = step.operation;
+  return operation == "plantTree" || operation == "plantKeys";
+}
+
+// Returns the words of insert's step `number` on the way down: 2 and 3 (the key of `item` is
+// less or greater than that of `element`, so the walk goes on left or right of it) and 4 (the
+// keys are equal, so `item` is left out). Constant time.
+inline std::string descentWords(int number, const sapling::tree_el* element,
+                                const sapling::tree_el* item) {
+  const std::string key = std::to_string(item->val);
+  const std::string there = std::to_string(element->val);
+  if (number == 4) {
+    return key + " is neither less nor greater than " + there +
+           ": the key is in the tree already, so insert leaves the new element out.";
+  }
+  const std::string side = number == 2 ? "left" : "right";
+  return key + " is " + (number == 2 ? "less" : "greater") + " than " + there +
+         ", so insert goes on into the " + side + " subtree of " + there + ".";
+}
+
 // The watcher that records sapling's steps into a walk: after each step it takes a snapshot of
 // the tree from the walk's root pointer (and of the element offered while it is not linked),
 // marks the elements the step touched and words what it did. It remembers, between the steps
 // of one insertion, the element last compared and the side taken from it, which is where the
 // element is linked when the walk down ends: its parent is known from the steps, not searched
 // for. It never changes the tree.
-struct SaplingWatch {
+struct Watcher {
   sapling::tree_el* const* root; // the root pointer of the tree being walked
   Walk* walk;
   int keyNumber = 0;                        // which of the keys is being offered
   std::size_t keyTotal = sapling::keyCount; // how many keys are offered in all
   std::string place = "the root";           // where the walk down of this insertion stands
 
-  // Records a step of `step` with `words`, and returns it for its marks; `offered` is the
-  // element not yet linked (null when there is none). Linear in the size of the tree.
-  Step& record(const common::StepOf& step, const std::string& words, bool landmark,
-               const sapling::tree_el* offered) {
-    Step recorded;
-    recorded.snapshot.parts.push_back(saplingPart("tree", *root));
-    if (offered != nullptr) {
-      recorded.snapshot.parts.push_back(saplingPart("new element", offered));
-    }
-    recorded.words = words;
-    recorded.landmark = landmark;
-    recorded.citation = Citation{saplingHeader, step.operation, step.number};
-    walk->steps.push_back(std::move(recorded));
+  // Records a step of `step` with `words` (stepOf), and returns it for its marks; `offered` is
+  // the element not yet linked (null when there is none). Linear in the size of the tree.
+  Step& recordStep(const common::StepOf& step, const std::string& words, bool landmark,
+                   const sapling::tree_el* offered) {
+    walk->steps.push_back(stepOf(*root, step, words, landmark, offered));
     return walk->steps.back();
-  }
-
-  // Marks `touch` on the cell of the tree that holds `key` in the step `step`. Linear in the
-  // size of the tree.
-  static void markKey(Step& step, Touch touch, std::int32_t key) {
-    const Part& tree = step.snapshot.parts[saplingTree];
-    step.marks.push_back(Mark{touch, saplingTree, cellHolding(tree, key)});
   }
 
   // Returns "Key K of 10", the heading of the key being offered. Constant time.
   std::string heading() const {
     return "Key " + std::to_string(keyNumber) + " of " + std::to_string(keyTotal);
-  }
-
-  // Tells whether `step` is a step of plantTree or of plantKeys, which offer the keys to insert.
-  // Constant time.
-  static bool plants(const common::StepOf& step) {
-    const std::string operation = step.operation;
-    return operation == "plantTree" || operation == "plantKeys";
   }
 
   // plantTree's or plantKeys' step 1 (a new element made) and insert step 1 (the element
@@ -126,38 +151,30 @@ struct SaplingWatch {
     if (step.number == 1 && plants(step)) {
       ++keyNumber;
       place = "the root";
-      record(step,
-             heading() + " is " + key + ": " + step.operation +
-                 " makes a new element holding it, both its links null.",
-             false, element);
+      recordStep(step,
+                 heading() + " is " + key + ": " + step.operation +
+                     " makes a new element holding it, both its links null.",
+                 false, element);
       return;
     }
     Step& linked =
-        record(step, heading() + ": " + key + ", linked as " + place + ".", true, nullptr);
+        recordStep(step, heading() + ": " + key + ", linked as " + place + ".", true, nullptr);
     markKey(linked, Touch::linked, element->val);
   }
 
-  // insert steps 2 and 3 (the walk goes down left or right from `element`) and 4 (the key of
-  // `item` equals that of `element`, so `item` is left out). Linear in the size of the tree.
+  // insert steps 2 and 3 (the walk goes down left or right from `element`, which is where the
+  // element would be linked if the walk ended there) and 4 (the key of `item` equals that of
+  // `element`, so `item` is left out). Linear in the size of the tree.
   void operator()(const common::StepOf& step, const sapling::tree_el* element,
                   const sapling::tree_el* item) {
-    const std::string key = std::to_string(item->val);
-    const std::string there = std::to_string(element->val);
-    std::string words;
-    Touch itemTouch = Touch::compared;
-    if (step.number == 4) {
-      words = key + " is neither less nor greater than " + there +
-              ": the key is in the tree already, so insert leaves the new element out.";
-      itemTouch = Touch::dropped;
-    } else {
-      const std::string side = step.number == 2 ? "left" : "right";
-      place = "the " + side + " child of " + there;
-      words = key + " is " + (step.number == 2 ? "less" : "greater") + " than " + there +
-              ", so insert goes on into the " + side + " subtree of " + there + ".";
+    if (step.number != 4) {
+      place = std::string("the ") + (step.number == 2 ? "left" : "right") + " child of " +
+              std::to_string(element->val);
     }
-    Step& compared = record(step, words, false, item);
+    Step& compared = recordStep(step, descentWords(step.number, element, item), false, item);
     markKey(compared, Touch::compared, element->val);
-    compared.marks.push_back(Mark{itemTouch, saplingNewElement, 0});
+    compared.marks.push_back(
+        Mark{step.number == 4 ? Touch::dropped : Touch::compared, newElementPartIndex, 0});
   }
 
   // plantTree's or plantKeys' step 3 (a repeat's element released, a landmark) and release
@@ -166,15 +183,15 @@ struct SaplingWatch {
   void operator()(const common::StepOf& step, std::int32_t key) {
     const std::string held = std::to_string(key);
     if (plants(step)) {
-      record(step,
-             heading() + ": " + held +
-                 " is already in the tree, so it is left out and its element released.",
-             true, nullptr);
+      recordStep(step,
+                 heading() + ": " + held +
+                     " is already in the tree, so it is left out and its element released.",
+                 true, nullptr);
       return;
     }
     Step& released =
-        record(step, "release hands back the element holding " + held + ".", false, nullptr);
-    const std::size_t left = released.snapshot.parts[saplingTree].cells.size();
+        recordStep(step, "release hands back the element holding " + held + ".", false, nullptr);
+    const std::size_t left = released.snapshot.parts[treePartIndex].cells.size();
     released.words +=
         left == 0 ? " The tree is empty now."
                   : " " + countOf(left, "element") + (left == 1 ? " is" : " are") + " left.";
@@ -196,12 +213,12 @@ inline int parentCell(const Part& tree, int cell) {
 // linked) the question of the key it is linked below, a whole number read from the step's tree.
 // The first key, linked as the root of an empty tree, and a repeat, left out, are asked nothing.
 // Linear in the number of steps times the size of the tree.
-inline void askSaplingQuestions(Walk& walk) {
+inline void askQuestions(Walk& walk) {
   for (Step& step : walk.steps) {
     if (!step.landmark || !cites(step, "insert", 1) || step.marks.empty()) {
       continue;
     }
-    const Part& tree = step.snapshot.parts[saplingTree];
+    const Part& tree = step.snapshot.parts[treePartIndex];
     const int linked = step.marks[0].cell;
     const int parent = parentCell(tree, linked);
     if (parent == nullLink) {
@@ -218,13 +235,56 @@ inline void askSaplingQuestions(Walk& walk) {
   }
 }
 
+// Plants sapling's tree at `*root`, recorded by `watcher`: the keys plantTree draws for `seed`,
+// or where `keys` are given, those in the order given; with the opening sentences that say
+// which, the page's without the console's note on how it draws the tree. Time proportional to
+// the number of steps times the size of the tree.
+inline void recordPlanting(Walk& walk, sapling::tree_el** root, Watcher& watcher,
+                           std::uint32_t seed, const KeysGiven& keys) {
+  if (!keys.given) {
+    walk.opening.push_back("sapling, seed " + std::to_string(seed) +
+                           " (replay: walkthrough sapling --seed " + std::to_string(seed) + ")");
+    walk.opening.push_back(countAtStart(sapling::keyCount) + " keys below " +
+                           std::to_string(sapling::keyBound) +
+                           " are offered to a search tree that keeps each key once");
+    sapling::plantTree(seed, root, watcher);
+  } else {
+    const int count = static_cast<int>(keys.keys.size());
+    walk.facts["keysGiven"] = count;
+    walk.opening.push_back("sapling, with the keys given in place of keys drawn from a seed.");
+    walk.opening.push_back(countAtStart(count) + (count == 1 ? " key is" : " keys are") +
+                           " offered, in the order given, to a search tree that keeps each key "
+                           "once");
+    watcher.keyTotal = keys.keys.size();
+    sapling::plantKeys(keys.keys, root, watcher);
+  }
+  // The page draws its own figures; the console says how it draws the tree.
+  walk.pageOpening = walk.opening;
+  walk.pageOpening.back() += ".";
+  walk.opening.back() += "; the tree is drawn sideways, right subtrees above.";
+}
+
+// Records, as a landmark, the keys printout lists of the tree at `root`: "printout lists the N
+// distinct keys in order:" and the keys. Linear in the size of the tree.
+inline void recordListing(const sapling::tree_el* root, Watcher& watcher) {
+  std::ostringstream listing;
+  sapling::printout(root, listing);
+  const std::vector<std::string> listedKeys = wordsOf(listing.str());
+  std::string listed =
+      "printout lists the " + countOf(listedKeys.size(), "distinct key") + " in order:";
+  for (const std::string& key : listedKeys) {
+    listed += " " + key;
+  }
+  watcher.recordStep(common::StepOf{"printout", 0}, listed, true, nullptr);
+}
+
 // Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`; or "--keys"
 // and the keys after it) and records it: every step of plantTree (or plantKeys) and insert for
 // each key, the listing by printout and every step of release, with a question on each key
 // linked below another. Every element is released before it returns. Time proportional to the
 // number of steps times the size of the tree.
-inline Recorded recordSapling(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  const KeysGiven keys = readKeysGiven("sapling", args, saplingFewestKeys, saplingMostKeys);
+inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  const KeysGiven keys = readKeysGiven("sapling", args, fewestKeys, mostKeys);
   if (!keys.refusal.empty()) {
     return refused(keys.refusal);
   }
@@ -238,91 +298,14 @@ inline Recorded recordSapling(const std::vector<std::string>& args, std::uint32_
   }
   Walk walk;
   sapling::tree_el* root = nullptr;
-  SaplingWatch watch{&root, &walk};
-  if (!keys.given) {
-    const std::uint32_t seed = read.seed ? *read.seed : clockSeed;
-    walk.opening.push_back("sapling, seed " + std::to_string(seed) +
-                           " (replay: walkthrough sapling --seed " + std::to_string(seed) + ")");
-    walk.opening.push_back(countAtStart(sapling::keyCount) + " keys below " +
-                           std::to_string(sapling::keyBound) +
-                           " are offered to a search tree that keeps each key once");
-    sapling::plantTree(seed, &root, watch);
-  } else {
-    const int count = static_cast<int>(keys.keys.size());
-    walk.facts["keysGiven"] = count;
-    walk.opening.push_back("sapling, with the keys given in place of keys drawn from a seed.");
-    walk.opening.push_back(countAtStart(count) + (count == 1 ? " key is" : " keys are") +
-                           " offered, in the order given, to a search tree that keeps each key "
-                           "once");
-    watch.keyTotal = keys.keys.size();
-    sapling::plantKeys(keys.keys, &root, watch);
-  }
-  // The page draws its own figures; the console says how it draws the tree.
-  walk.pageOpening = walk.opening;
-  walk.pageOpening.back() += ".";
-  walk.opening.back() += "; the tree is drawn sideways, right subtrees above.";
-
-  std::ostringstream listing;
-  sapling::printout(root, listing);
-  const std::vector<std::string> listedKeys = wordsOf(listing.str());
-  std::string listed =
-      "printout lists the " + countOf(listedKeys.size(), "distinct key") + " in order:";
-  for (const std::string& key : listedKeys) {
-    listed += " " + key;
-  }
-  watch.record(common::StepOf{"printout", 0}, listed, true, nullptr);
-
-  sapling::release(&root, watch);
-  watch.record(common::StepOf{"release", 0}, "release hands every element back.", true, nullptr);
-  askSaplingQuestions(walk);
+  Watcher watcher{&root, &walk};
+  recordPlanting(walk, &root, watcher, read.seed ? *read.seed : clockSeed, keys);
+  recordListing(root, watcher);
+  sapling::release(&root, watcher);
+  watcher.recordStep(common::StepOf{"release", 0}, "release hands every element back.", true,
+                     nullptr);
+  askQuestions(walk);
   return Recorded{std::move(walk), ""};
 }
 
-// Writes the landmarks of a recorded walk of sapling: its opening, each key linked (with the
-// tree drawn after it) or left out, the keys printout listed and their release. Linear in the
-// number of steps and the size of the drawings.
-inline void writeSaplingLandmarks(std::ostream& out, const Walk& walk) {
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  out << std::endl;
-  for (const Step& step : walk.steps) {
-    if (!step.landmark) {
-      continue;
-    }
-    const std::string& operation = step.citation.operation;
-    if (operation == "printout") {
-      // The sentence ends at its colon; the keys listed follow it, wrapped on lines of their own.
-      const std::size_t colon = step.words.find(':');
-      say(out, step.words.substr(0, colon + 1));
-      writeWrapped(out, "  ", "  ", wordsOf(step.words.substr(colon + 1)));
-      continue;
-    }
-    say(out, step.words);
-    if (operation == "insert") {
-      out << std::endl;
-      drawTreeToFit(out, step.snapshot.parts[saplingTree], saplingTree, {}, "(empty tree)");
-    }
-    if (operation != "release") {
-      out << std::endl;
-    }
-  }
-}
-
-// Draws the snapshot of one step of sapling: the tree sideways, then the element offered while
-// it is not linked ("new element: 33"), each with the step's marks beside the keys
-// ("33 <- compared", as drawMarkedTreePart marks them); a tree too deep for the console is
-// drawn folded (drawTreeToFit). Linear in the size of the tree.
-inline void drawSaplingStep(std::ostream& out, const Step& step) {
-  const std::vector<Part>& parts = step.snapshot.parts;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const MarkedTreeView view{TreePartView{&parts[i]}, &step.marks, static_cast<int>(i), false};
-    if (static_cast<int>(i) == saplingTree) {
-      drawTreeToFit(out, parts[i], static_cast<int>(i), step.marks, "(empty tree)");
-    } else if (view.present(view.root())) {
-      out << parts[i].name << ": " << view.label(view.root(), view.none()) << std::endl;
-    }
-  }
-}
-
-} // namespace walkthrough
+} // namespace walkthrough::sapling_walk
