@@ -1,12 +1,11 @@
 // The figures of objects in memory: boxes at their addresses, drawn as the part's role tells.
 //
 // Objects at addresses are boxes, each with its value inside, its address under it and its
-// label above where the walk names it ("aPtr", "a"), and an arrow from a pointer to the object
-// whose address it holds, or "?" inside a pointer that holds none of theirs. Released cells are
-// greyed boxes drawn from the address and the value recorded while they were held, never their
-// links; a cell just made shows its next at null; a call at work shows its label inside and the
-// address it was given under it; lines written are a list, what each shows and the address
-// written.
+// label above where the walk names it, and an arrow from a pointer to the object whose address
+// it holds, or "?" inside a pointer that holds none of theirs. Released cells are greyed boxes
+// drawn from the address and the value recorded while they were held, never their links; a
+// cell just made shows its next at null; a call at work shows its label inside and the address
+// it was given under it; lines written are a list, what each shows and the address written.
 //
 // Item keys name each object by its address where it is a cell told by one, else by its number.
 #pragma once
@@ -50,7 +49,7 @@ inline constexpr int lineHeight = 18; // one line written, in a list of lines
 
 // One object as a memory figure draws it.
 struct MemoryObject {
-  std::string name;      // above its box ("aPtr"), or ""
+  std::string name;      // above its box: its label, or ""
   std::string inside;    // in its box: its value, the address a pointer holds
   std::string under;     // under its box: its address, "given 0x..."
   std::string classes;   // "cell", "cell freed"
@@ -78,7 +77,8 @@ inline std::string pointeeName(const Part& part) {
 
 // Returns what the named object `i` of `part` holds, in words: its value, or, for a pointer
 // (its next set, `next` as followed), the address it holds and the object it points at ("0x10,
-// the address of a: an arrow to a"), or that it holds none of theirs ("no address of a (?)").
+// the address of NAME: an arrow to NAME"), or that it holds none of theirs ("no address of
+// NAME (?)", NAME the object it is meant for).
 // Linear in the objects.
 inline std::string heldWords(const Part& part, std::size_t i, int next,
                              const MemoryObject& object) {

@@ -281,6 +281,23 @@ struct Watcher {
 
 // --- Recording the walk ---
 
+// Records, as landmarks, what count_list_recursive counts of the list at `head` (the question
+// asked first) and what print_list_recursive writes of it. Linear in the length of the list.
+inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
+  const std::int32_t count = chainwalk::count_list_recursive(head);
+  watcher.record({"count_list_recursive", 0}, {}, {},
+                 "count_list_recursive counts " + cellsWord(count) + ".", true);
+  watcher.walk.steps.back().question =
+      Question{"How many cells, a whole number, does count_list_recursive count?",
+               Question::Form::number,
+               {},
+               std::to_string(count)};
+  std::ostringstream printed;
+  chainwalk::print_list_recursive(head, printed);
+  watcher.record({"print_list_recursive", 0}, {}, {},
+                 "print_list_recursive writes: " + printed.str(), true);
+}
+
 // Records the walk of chainwalk on the values given, or on chainwalk's own list without any:
 // the cells linked, counted (the count is asked first), printed and released. Refuses an
 // argument that is not a 32-bit decimal integer, and more than mostValues of them. Linear in
@@ -304,20 +321,7 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
       "and hand the rest to a call on its next.");
   common::node* head = chainwalk::linkInOrder(values.data(), values.size(), watcher);
   watcher.head = head;
-
-  const std::int32_t count = chainwalk::count_list_recursive(head);
-  watcher.record({"count_list_recursive", 0}, {}, {},
-                 "count_list_recursive counts " + cellsWord(count) + ".", true);
-  watcher.walk.steps.back().question =
-      Question{"How many cells, a whole number, does count_list_recursive count?",
-               Question::Form::number,
-               {},
-               std::to_string(count)};
-  std::ostringstream printed;
-  chainwalk::print_list_recursive(head, printed);
-  watcher.record({"print_list_recursive", 0}, {}, {},
-                 "print_list_recursive writes: " + printed.str(), true);
-
+  recordCountAndPrint(watcher, head);
   std::ostringstream trace;
   chainwalk::delete_recursive(head, trace, watcher);
   return Recorded{watcher.walk, ""};

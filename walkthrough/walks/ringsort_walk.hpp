@@ -169,20 +169,16 @@ inline Question roundQuestion(int round, std::int32_t min) {
 
 // --- The watcher ---
 
-// What the walk knows while it records: where the program keeps the two heads, the cell remove
-// has taken out (read while it was held), the round of the sort and the smallest value so far
-// of its scan, and the steps. It watches every operation of ringsort the walk calls; it only
-// reads the rings.
-struct Watcher {
-  Walk walk;
+// Where the walk reads the rings: the two heads where the program keeps them, and the cell
+// remove has taken out (read while it was held), until it is released.
+struct Rings {
   common::node* const* head1 = nullptr;
   common::node* const* head2 = nullptr;
-  bool sorting = false;             // selectionSort is at work (so linkBeforeHead is insertAtEnd's)
-  int round = 1;                    // the round of selectionSort at work
-  bool scanning = false;            // a comparison of this round's scan has been recorded
-  std::int32_t smallest = 0;        // the smallest value the scan has seen so far
-  std::optional<Cell> takenOut;     // the cell remove has taken out, until it is released
-  std::vector<std::int32_t> rounds; // the value each round moved, as selectionSort reported it
+  std::optional<Cell> takenOut;
+
+  // Returns the snapshot of both rings, and of the cell taken out when there is one. Linear in
+  // the lengths of the rings.
+  Snapshot snapshot() const { return ringsSnapshot(*head1, *head2, takenOut); }
 
   // Returns the mark `touch` of `cell` in the ring that holds it, or nothing. Linear in the
   // lengths of the rings.
@@ -190,11 +186,24 @@ struct Watcher {
     return markIn(*head1, *head2, touch, cell);
   }
 
-  // Returns the name of the ring that holds `cell`.
+  // Returns the name of the ring that holds `cell`. Linear in the lengths of the rings.
   std::string ringOf(const common::node* cell) const {
     const std::optional<Mark> mark = markOf(Touch::linked, cell);
     return mark && mark->part == 1 ? ring2Name : ring1Name;
   }
+};
+
+// What the walk knows while it records: the rings, the round of the sort and the smallest
+// value so far of its scan, and the steps. It watches every operation of ringsort the walk
+// calls; it only reads the rings.
+struct Watcher {
+  Walk walk;
+  Rings rings;
+  bool sorting = false;             // selectionSort is at work (so linkBeforeHead is insertAtEnd's)
+  int round = 1;                    // the round of selectionSort at work
+  bool scanning = false;            // a comparison of this round's scan has been recorded
+  std::int32_t smallest = 0;        // the smallest value the scan has seen so far
+  std::vector<std::int32_t> rounds; // the value each round moved, as selectionSort reported it
 
   // Records one step with those of `marks` that were found.
   void record(const common::StepOf& step, const std::vector<std::optional<Mark>>& marks,
@@ -205,7 +214,7 @@ struct Watcher {
         found.push_back(*mark);
       }
     }
-    walk.steps.push_back(Step{ringsSnapshot(*head1, *head2, takenOut), found, words, landmark,
+    walk.steps.push_back(Step{rings.snapshot(), found, words, landmark,
                               Citation{header, step.operation, step.number}, std::nullopt});
   }
 
@@ -216,8 +225,8 @@ struct Watcher {
   // insertAtFirst's.
   void operator()(const common::StepOf& step, const common::node* cell) {
     const std::string operation = step.operation;
-    record(step, {markOf(Touch::linked, cell)},
-           linkedWords(operation, step.number, inserting(), ringOf(cell), cell),
+    record(step, {rings.markOf(Touch::linked, cell)},
+           linkedWords(operation, step.number, inserting(), rings.ringOf(cell), cell),
            operation == "insertAtFirst");
   }
 
@@ -226,27 +235,28 @@ struct Watcher {
   void operator()(const common::StepOf& step, const common::node* first,
                   const common::node* second) {
     if (std::string(step.operation) == "linkBeforeHead") {
-      record(step, {markOf(Touch::linked, first)},
-             lastCellWords(inserting(), ringOf(first), first, second));
+      record(step, {rings.markOf(Touch::linked, first)},
+             lastCellWords(inserting(), rings.ringOf(first), first, second));
       return;
     }
     Cell gone;
     gone.value = first->data;
-    takenOut = gone;
+    rings.takenOut = gone;
     const Mark out{Touch::unlinked, 2, 0};
     if (second == nullptr) {
       record(step, {out}, removeWords(step.number, first, second));
     } else {
-      record(step, {out, markOf(Touch::linked, second)}, removeWords(step.number, first, second));
+      record(step, {out, rings.markOf(Touch::linked, second)},
+             removeWords(step.number, first, second));
     }
   }
 
   // remove step 5: the cell taken out is released; the walk shows what it read of it before.
   void operator()(const common::StepOf& step) {
-    const std::int32_t value = takenOut ? takenOut->value : 0;
+    const std::int32_t value = rings.takenOut ? rings.takenOut->value : 0;
     record(step, {Mark{Touch::released, 2, 0}},
            "remove releases " + cellOf(value) + ", which is out of the ring.");
-    takenOut.reset();
+    rings.takenOut.reset();
   }
 
   // selectionSort step 1: the cell compared and the smallest value so far, after the
@@ -254,10 +264,10 @@ struct Watcher {
   void operator()(const common::StepOf& step, const common::node* compared, std::int32_t min) {
     sorting = true;
     if (!scanning) {
-      smallest = (*head1)->data;
+      smallest = (*rings.head1)->data;
       scanning = true;
     }
-    record(step, {markOf(Touch::compared, compared)},
+    record(step, {rings.markOf(Touch::compared, compared)},
            comparedWords(round, compared, smallest, min));
     smallest = min;
   }
@@ -293,8 +303,8 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
   common::node* head1 = nullptr;
   common::node* head2 = nullptr;
   Watcher watcher;
-  watcher.head1 = &head1;
-  watcher.head2 = &head2;
+  watcher.rings.head1 = &head1;
+  watcher.rings.head2 = &head2;
   watcher.walk.opening.push_back(
       "ringsort: a ring is a linked list whose last cell links back to the first. Each value is "
       "put at the front of ring 1, which is then sorted by selection into ring 2.");
