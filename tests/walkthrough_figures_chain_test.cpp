@@ -234,6 +234,7 @@ TEST_P(ChainOrderTest, DrawsEveryValueInChainOrder) {
 // Returns a chain whose entry is cell 2, then cells 0 and 1: its numbers out of chain order.
 Part shuffledChain() {
   Part part = linkedCells({7, 8, 9}, Shape::chain, nullLink, "list");
+  part.entryName = "head";
   part.entry = 2;
   part.cells[2].next = 0;
   part.cells[0].next = 1;
@@ -610,6 +611,7 @@ class LongChainTest : public testing::TestWithParam<LongCase> {};
 // Returns a chain of `n` cells at addresses, as chainwalk's are.
 Part addressedChain(int n) {
   Part part = linkedCells(oneTo(n), Shape::chain, nullLink, "list");
+  part.entryName = "head";
   for (std::size_t i = 0; i < part.cells.size(); ++i) {
     part.cells[i].address = std::uintptr_t{0x7ffd1230} + 32 * i;
   }
@@ -843,6 +845,7 @@ TEST(MemoryFigure, DrawsTheCellRingsortTookOut) {
   Part none;
   none.name = "released";
   none.shape = Shape::memory;
+  none.role = Role::released;
   EXPECT_EQ(drawMemoryFigure(none, "1.", {}).description, "none.");
 }
 

@@ -35,7 +35,7 @@ Part memoryOf(std::int32_t value, int link) {
 
 std::string picture(const Part& memory) {
   std::ostringstream out;
-  addrshow_walk::drawPointerPicture(out, memory);
+  addrshow_text::drawPointerPicture(out, memory);
   return out.str();
 }
 
@@ -60,7 +60,7 @@ TEST(PointerPicture, APointerThatHoldsAnotherAddressHasNoArrow) {
 }
 
 Walk recorded() {
-  const Recorded record = recordAddrshow({}, 1);
+  const Recorded record = addrshow_walk::record({}, 1);
   EXPECT_TRUE(record.walk.has_value()) << record.refusal;
   return record.walk.value_or(Walk{});
 }
@@ -96,13 +96,13 @@ TEST(AddrshowRecord, LinesOneTwoAndFourAreTheAddressOfALineThreeTheAddressOfAPtr
 TEST(AddrshowRecord, TheLinesShownAreTheLinesWriteAddressesWrote) {
   std::int32_t a = 7;
   std::int32_t* aPtr = &a;
-  addrshow_walk::Recorder recorder;
+  addrshow_walk::Watcher recorder;
   recorder.a = &a;
   recorder.aPtrAddress = &aPtr;
   std::ostringstream written;
   addrshow::writeAddresses(aPtr, &a, &aPtr, written, recorder);
   std::ostringstream shown;
-  addrshow_walk::drawLines(shown, recorder.walk.steps.back().snapshot.parts.at(1));
+  addrshow_text::drawLines(shown, recorder.walk.steps.back().snapshot.parts.at(1));
   std::istringstream wrote(written.str());
   std::istringstream drawn(shown.str());
   for (std::string line, drawnLine; std::getline(wrote, line);) {
@@ -140,7 +140,7 @@ class OwnValue : public testing::TestWithParam<OwnValueCase> {};
 
 TEST_P(OwnValue, IsTheIntegerAHoldsAndWhatAPtrReads) {
   const std::int32_t value = GetParam().value;
-  const Recorded record = recordAddrshow({std::to_string(value)}, 1);
+  const Recorded record = addrshow_walk::record({std::to_string(value)}, 1);
   ASSERT_TRUE(record.walk.has_value()) << record.refusal;
   ASSERT_EQ(record.walk->steps.size(), 4u);
   for (const Step& step : record.walk->steps) {
@@ -157,7 +157,7 @@ TEST_P(OwnValue, IsTheIntegerAHoldsAndWhatAPtrReads) {
 }
 
 TEST_P(OwnValue, EachQuestionIsAnsweredByWhatItsStepShows) {
-  const Recorded record = recordAddrshow({std::to_string(GetParam().value)}, 1);
+  const Recorded record = addrshow_walk::record({std::to_string(GetParam().value)}, 1);
   ASSERT_TRUE(record.walk.has_value()) << record.refusal;
   const std::vector<Step>& steps = record.walk->steps;
   EXPECT_FALSE(steps[0].question.has_value()) << "line 1 shows nothing to predict yet";
@@ -182,7 +182,7 @@ TEST_P(OwnValue, EachQuestionIsAnsweredByWhatItsStepShows) {
   EXPECT_EQ(read.form, Question::Form::number);
   EXPECT_EQ(read.answer, std::to_string(GetParam().value));
   std::ostringstream drawn;
-  drawAddrshowStep(drawn, steps[3]);
+  addrshow_text::drawStep(drawn, steps[3]);
   EXPECT_NE(drawn.str().find("*aPtr reads " + read.answer + ","), std::string::npos);
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 using namespace walkthrough;
 using namespace walkfixture;
-using chainwalk_walk::drawList;
-using chainwalk_walk::listWords;
+using chainwalk_text::drawList;
+using chainwalk_text::listWords;
 
 // A list part of cells at the addresses 0x10, 0x20, ... holding `values`, linked in order;
 // the last link is `end`.
@@ -79,7 +79,7 @@ TEST(ListDrawing, AMarkIsShownBesideItsCellOrBelowWhenTheLineIsFull) {
             "  head = 0x10\n  0x10: data 8, next 0\n")
       << "a mark of another part";
   std::ostringstream out;
-  chainwalk_walk::writeWithMark(out, std::string(70, 'x'), "released");
+  chainwalk_text::writeWithMark(out, std::string(70, 'x'), "released");
   EXPECT_EQ(out.str(), std::string(70, 'x') + "\n    <- released\n");
 }
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The recorded walk of the scenario.
 Walk recorded() {
-  const Recorded record = recordChainwalk({}, 1);
+  const Recorded record = chainwalk_walk::record({}, 1);
   EXPECT_TRUE(record.walk.has_value()) << record.refusal;
   return record.walk.value_or(Walk{});
 }
@@ -187,7 +187,7 @@ void PrintTo(const OwnListCase& c, std::ostream* out) {
 
 // The walk of chainwalk recorded on `values`.
 Walk recordedOn(const std::vector<std::int32_t>& values) {
-  const Recorded record = recordChainwalk(argumentsOf(values), 1);
+  const Recorded record = chainwalk_walk::record(argumentsOf(values), 1);
   EXPECT_TRUE(record.walk.has_value()) << record.refusal;
   return record.walk.value_or(Walk{});
 }
@@ -331,14 +331,14 @@ std::vector<std::string> shownTrace(const std::string& text) {
 }
 
 TEST(ChainwalkLandmarks, ShowTheTraceDeleteRecursiveWroteLineByLine) {
-  chainwalk_walk::Recorder recorder;
+  chainwalk_walk::Watcher recorder;
   const std::int32_t values[] = {3, 1, 4};
   common::node* head = chainwalk::linkInOrder(values, std::size(values), recorder);
   recorder.head = head;
   std::ostringstream trace;
   chainwalk::delete_recursive(head, trace, recorder);
   std::ostringstream out;
-  writeChainwalkLandmarks(out, recorder.walk);
+  chainwalk_text::writeLandmarks(out, recorder.walk);
 
   std::vector<std::string> written;
   std::istringstream in(trace.str());

@@ -20,7 +20,8 @@
 namespace {
 
 using namespace walkthrough;
-using namespace walkthrough::mirrorwordWalk;
+using namespace walkthrough::mirrorword_walk;
+using namespace walkthrough::mirrorword_text;
 using namespace walkfixture;
 
 // --- Drawings on parts made by hand ---
@@ -56,7 +57,7 @@ std::string stepDrawing(const std::vector<Part>& parts, const std::vector<Mark>&
   step.snapshot.parts = parts;
   step.marks = marks;
   std::ostringstream out;
-  drawMirrorwordStep(out, step);
+  mirrorword_text::drawStep(out, step);
   return out.str();
 }
 
@@ -175,7 +176,7 @@ TEST(StepDrawing, MarksOnFiftyLettersFitTheConsole) {
 
 // Records the walk of `word`, which must be taken.
 Walk recorded(const std::string& word) {
-  const Recorded r = recordMirrorword({word}, 1);
+  const Recorded r = mirrorword_walk::record({word}, 1);
   EXPECT_TRUE(r.walk.has_value()) << word << ": " << r.refusal;
   return r.walk.value_or(Walk{});
 }
@@ -449,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, AnyArgument, testing::ValuesIn(anyArguments)
                          });
 
 TEST(MirrorwordArguments, MoreThanOneWordIsRefusedAndNoneWalksLevel) {
-  const Recorded two = recordMirrorword({"level", "radar"}, 1);
+  const Recorded two = mirrorword_walk::record({"level", "radar"}, 1);
   EXPECT_FALSE(two.walk.has_value());
   EXPECT_EQ(two.refusal, "mirrorword takes one word");
   EXPECT_EQ(walk({"mirrorword"}), walk({"mirrorword", "level"}));

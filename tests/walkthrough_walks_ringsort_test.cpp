@@ -19,7 +19,7 @@ namespace {
 
 using namespace walkthrough;
 using namespace walkfixture;
-using ringsort_walk::ringWords;
+using ringsort_text::ringWords;
 
 // A ring part of `values` in order from the head, whose last cell links to `last`.
 Part ringOf(const std::vector<std::int32_t>& values, int last = 0) {
@@ -52,7 +52,7 @@ class RingDrawing : public ::testing::TestWithParam<RingCase> {};
 TEST_P(RingDrawing, FollowsTheLinksBackToTheHeadOrSaysWhereTheyGo) {
   const RingCase& c = GetParam();
   std::ostringstream out;
-  ringsort_walk::drawRing(out, c.ring, "  ring 1  ", c.marked);
+  ringsort_text::drawRing(out, c.ring, "  ring 1  ", c.marked);
   EXPECT_EQ(out.str(), "  ring 1  " + c.drawn + "\n");
 }
 
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RingDrawing, ALongRingWrapsWithinTheConsole) {
   std::vector<std::int32_t> values(60, -2147483647);
   std::ostringstream out;
-  ringsort_walk::drawRing(out, ringOf(values), "  ring 2  ");
+  ringsort_text::drawRing(out, ringOf(values), "  ring 2  ");
   const std::string drawing = out.str();
   expectFitsConsole(drawing, "a long ring");
   EXPECT_GT(std::count(drawing.begin(), drawing.end(), '\n'), 1);
@@ -85,7 +85,7 @@ TEST(RingDrawing, ALongRingWrapsWithinTheConsole) {
 
 // The recorded walk of the scenario.
 Walk recorded() {
-  const Recorded record = recordRingsort({}, 1);
+  const Recorded record = ringsort_walk::record({}, 1);
   EXPECT_TRUE(record.walk.has_value()) << record.refusal;
   return record.walk.value_or(Walk{});
 }
@@ -181,7 +181,7 @@ void PrintTo(const OwnRingCase& c, std::ostream* out) {
 
 // The walk of ringsort recorded on `values`.
 Walk recordedOn(const std::vector<std::int32_t>& values) {
-  const Recorded record = recordRingsort(argumentsOf(values), 1);
+  const Recorded record = ringsort_walk::record(argumentsOf(values), 1);
   EXPECT_TRUE(record.walk.has_value()) << record.refusal;
   return record.walk.value_or(Walk{});
 }

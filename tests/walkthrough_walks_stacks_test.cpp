@@ -22,6 +22,10 @@ namespace {
 
 using namespace walkthrough;
 using namespace walkfixture;
+using pilecap_walk::StackCommand;
+using pileclone_walk::copyPart;
+using pileclone_walk::sourcePart;
+using pileclone_walk::turningPart;
 
 // Returns a chain part of cells holding `values`, each linked to the next, the last one's link
 // `end` (nullLink, cutOff, elsewhere or an earlier cell's number), with the count `count`.
@@ -196,7 +200,7 @@ std::vector<std::pair<std::string, int>> citationsOf(const Walk& walk) {
 }
 
 TEST(PilecapRecording, TakesEachStepOfPushPopAndReleaseAllInTheirOrder) {
-  const Walk walk = recorded(recordPilecap);
+  const Walk walk = recorded(pilecap_walk::record);
   std::vector<std::pair<std::string, int>> expected{{"initialize", 0}};
   for (std::size_t i = 0; i < std::size(pilecap::scenario); ++i) {
     expected.emplace_back("push", 2);
@@ -253,7 +257,7 @@ std::vector<StackScriptCase> stackScriptCases() {
 
 // The walk `args` records, as the command line reads them.
 Walk pilecapWalk(const std::vector<std::string>& args) {
-  const Recorded made = recordPilecap(args, 1);
+  const Recorded made = pilecap_walk::record(args, 1);
   EXPECT_TRUE(made.walk) << made.refusal;
   return made.walk ? *made.walk : Walk{};
 }
@@ -265,7 +269,7 @@ class PilecapScript : public testing::TestWithParam<StackScriptCase> {};
 TEST_P(PilecapScript, EachLandmarkHoldsTheStackPilecapsOperationsLeft) {
   const Walk walk = pilecapWalk(GetParam().args);
   const std::vector<StackCommand> script =
-      GetParam().args.empty() ? pilecapScenarioScript() : stackScriptOf(GetParam().args);
+      GetParam().args.empty() ? pilecap_walk::scenarioScript() : stackScriptOf(GetParam().args);
   pilecap::stack stk{};
   pilecap::initialize(&stk);
   std::vector<std::vector<std::int32_t>> expected{valuesOf(&stk)};
@@ -302,7 +306,7 @@ TEST_P(PilecapScript, EachLandmarkHoldsTheStackPilecapsOperationsLeft) {
 TEST_P(PilecapScript, PushesPastTheCapAreDroppedAndPopsOfNoneAnswerMinusOne) {
   const Walk walk = pilecapWalk(GetParam().args);
   const std::vector<StackCommand> script =
-      GetParam().args.empty() ? pilecapScenarioScript() : stackScriptOf(GetParam().args);
+      GetParam().args.empty() ? pilecap_walk::scenarioScript() : stackScriptOf(GetParam().args);
   std::vector<std::int32_t> model; // the values held, the top last
   std::vector<std::string> answers;
   std::vector<std::int32_t> dropped;
@@ -401,7 +405,7 @@ TEST(PilecapWalk, ADroppedValueIsDrawnBesideTheFullStack) {
   const std::vector<Step> dropped = stepsOf(made, "push", 1);
   ASSERT_EQ(dropped.size(), 1U);
   std::ostringstream out;
-  drawPilecapStep(out, dropped[0]);
+  pilecap_text::drawStep(out, dropped[0]);
   EXPECT_EQ(out.str(), "  top -> 8 -> 7 -> 6 -> 5 -> 4 -> 3 -> 2 -> 1 -> null (cnt 8)\n"
                        "  value -9 (dropped: no cell is made)\n");
 }
@@ -448,14 +452,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PilecapRefusalCase>& param) { return param.param.name; });
 
 TEST(PilecapRecording, ANewCellIsDrawnLinkedToTheOldTopBeforeTopNamesIt) {
-  const Walk walk = recorded(recordPilecap);
+  const Walk walk = recorded(pilecap_walk::record);
   ASSERT_GE(walk.steps.size(), 10U);
   std::ostringstream linked;
-  drawPilecapStep(linked, walk.steps[7]); // push 9, step 2
+  pilecap_text::drawStep(linked, walk.steps[7]); // push 9, step 2
   EXPECT_EQ(linked.str(), "  top -> 1 -> 6 -> 2 -> null (cnt 3)\n"
                           "  cell -> 9 (linked) -> 1 -> 6 -> 2 -> null\n");
   std::ostringstream unlinked;
-  drawPilecapStep(unlinked, walk.steps[9]); // pop, step 2
+  pilecap_text::drawStep(unlinked, walk.steps[9]); // pop, step 2
   EXPECT_EQ(unlinked.str(), "  top -> 1 -> 6 -> 2 -> null (cnt 3)\n"
                             "  cell -> 9 (unlinked) -> 1 -> 6 -> 2 -> null\n");
 }
@@ -472,7 +476,7 @@ TEST(PilecapLandmarks, AreDrawnFromTheRecordedStepsAlone) {
   landmark.snapshot.parts.push_back(chainOf({7, 3}, nullLink, 9));
   walk.steps = {inner, landmark};
   std::ostringstream out;
-  writePilecapLandmarks(out, walk);
+  pilecap_text::writeLandmarks(out, walk);
   EXPECT_EQ(out.str(), "An opening.\n\nA landmark.\n  top -> 7 -> 3 -> null (cnt 9)\n");
 }
 
@@ -491,7 +495,7 @@ TEST(PilecloneRecording, TakesCopyStacksOwnStepsAndStacks) {
   pileclone::releaseAll(pileclone::copyStack(&source, watch));
   pileclone::releaseAll(&source);
 
-  const Walk walk = recorded(recordPileclone);
+  const Walk walk = recorded(pileclone_walk::record);
   std::vector<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>> taken;
   std::vector<std::pair<std::string, int>> copySteps;
   for (const Step& step : walk.steps) {
@@ -507,7 +511,7 @@ TEST(PilecloneRecording, TakesCopyStacksOwnStepsAndStacks) {
 }
 
 TEST(PilecloneRecording, TheCopyReturnedIsCopyStacksOwnAndIsHandedBack) {
-  const Walk walk = recorded(recordPileclone);
+  const Walk walk = recorded(pileclone_walk::record);
   const Step* returned = nullptr;
   for (const Step& step : walk.steps) {
     if (step.citation.operation == "copyStack" && step.citation.step == 0) {
@@ -578,7 +582,7 @@ void PrintTo(const OwnSourceCase& c, std::ostream* out) {
 
 // The walk of pileclone recorded on `values`.
 Walk pilecloneOn(const std::vector<std::int32_t>& values) {
-  const Recorded made = recordPileclone(argumentsOf(values), 1);
+  const Recorded made = pileclone_walk::record(argumentsOf(values), 1);
   EXPECT_TRUE(made.walk) << made.refusal;
   return made.walk ? *made.walk : Walk{};
 }
@@ -661,7 +665,7 @@ TEST(PilecloneScenario, WithoutValuesTheSourceIsPilecloneOwn) {
   EXPECT_EQ(walk({"pileclone"}), walk({"pileclone", "5", "12", "7", "8"}));
   const std::string text = walk({"--every-step", "pileclone"});
   expectFitsConsole(text, "pileclone --every-step");
-  const Walk recordedWalk = recorded(recordPileclone);
+  const Walk recordedWalk = recorded(pileclone_walk::record);
   EXPECT_NE(text.find("Step " + std::to_string(recordedWalk.steps.size()) + " of " +
                       std::to_string(recordedWalk.steps.size())),
             std::string::npos);

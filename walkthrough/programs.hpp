@@ -7,8 +7,14 @@
 // usage, the help and every test that goes over all walks read the programs from here.
 #pragma once
 
+#include "walkthrough/console/addrshow_text.hpp"
+#include "walkthrough/console/chainwalk_text.hpp"
 #include "walkthrough/console/heapdrill_text.hpp"
+#include "walkthrough/console/mirrorword_text.hpp"
 #include "walkthrough/console/orchard_text.hpp"
+#include "walkthrough/console/pilecap_text.hpp"
+#include "walkthrough/console/pileclone_text.hpp"
+#include "walkthrough/console/ringsort_text.hpp"
 #include "walkthrough/console/sapling_text.hpp"
 #include "walkthrough/walks/addrshow_walk.hpp"
 #include "walkthrough/walks/chainwalk_walk.hpp"
@@ -53,19 +59,24 @@ inline const std::vector<const Program*>& programs() {
        heapdrill_walk::header, heapdrill_walk::record, heapdrill_text::writeLandmarks,
        heapdrill_text::drawStep},
       {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters",
-       "mirrorword/mirrorword.hpp", recordMirrorword, writeMirrorwordLandmarks, drawMirrorwordStep},
-      {"pilecap", "pilecap [VALUE | pop]...", pilecapSummary.c_str(), pilecapHeader, recordPilecap,
-       writePilecapLandmarks, drawPilecapStep},
+       mirrorword_walk::header, mirrorword_walk::record, mirrorword_text::writeLandmarks,
+       mirrorword_text::drawStep},
+      {"pilecap", "pilecap [VALUE | pop]...", pilecap_walk::summary.c_str(), pilecap_walk::header,
+       pilecap_walk::record, pilecap_text::writeLandmarks, pilecap_text::drawStep},
       {"pileclone", "pileclone [VALUE...]", "linked stack copied in order through a third one",
-       pilecloneHeader, recordPileclone, writePilecloneLandmarks, drawPilecloneStep},
+       pileclone_walk::header, pileclone_walk::record, pileclone_text::writeLandmarks,
+       pileclone_text::drawStep},
       {"chainwalk", "chainwalk [VALUE...]", "list counted, printed and released by recursion",
-       "chainwalk/chainwalk.hpp", recordChainwalk, writeChainwalkLandmarks, drawChainwalkStep},
+       chainwalk_walk::header, chainwalk_walk::record, chainwalk_text::writeLandmarks,
+       chainwalk_text::drawStep},
       {"ringsort", "ringsort [VALUE...]", "ring sorted by selection into a second ring",
-       "ringsort/ringsort.hpp", recordRingsort, writeRingsortLandmarks, drawRingsortStep},
+       ringsort_walk::header, ringsort_walk::record, ringsort_text::writeLandmarks,
+       ringsort_text::drawStep},
       {"sapling", "sapling [KEYS]", "search tree that keeps each key once", sapling_walk::header,
        sapling_walk::record, sapling_text::writeLandmarks, sapling_text::drawStep},
       {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses",
-       "addrshow/addrshow.hpp", recordAddrshow, writeAddrshowLandmarks, drawAddrshowStep},
+       addrshow_walk::header, addrshow_walk::record, addrshow_text::writeLandmarks,
+       addrshow_text::drawStep},
   };
   static const std::vector<const Program*> pointers = [] {
     std::vector<const Program*> all;

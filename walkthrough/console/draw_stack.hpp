@@ -8,7 +8,6 @@
 // cell cannot be followed by mistake.
 #pragma once
 
-#include "common/cells.hpp"
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
 
@@ -98,23 +97,6 @@ inline std::vector<std::string> chainWords(const Part& part, const std::string& 
     words.push_back(style.atElsewhere);
   }
   return words;
-}
-
-// Returns `values` as a list in words: "5, 12, 7 and 8", "2 and 6", "9", or "" for none.
-// Linear in the number of values.
-template <typename Values> std::string listInWords(const Values& values) {
-  const std::vector<std::string> words = decimalWords(values);
-  std::string text;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
-  }
-  return text;
-}
-
-// Returns the part `name` of the stack `stk`: its chain from the top and the count its header
-// keeps. Linear in the number of cells (at most mostCellsTaken are taken).
-inline Part stackPart(const std::string& name, const common::stack* stk) {
-  return chainPart(name, Shape::chain, stk->top, stk->cnt);
 }
 
 // Draws the stack part `part` on one line (wrapped when long) that starts with `lead`: its

@@ -1,4 +1,4 @@
-// The figures of chains, queues, rings and objects in memory, drawn as a textbook draws them.
+// The figures of chains, queues and rings, drawn as a textbook draws them.
 //
 // A chain is a row of boxes, one per cell in order from its entry, each holding its value (a
 // letter as its character), with an arrow from each cell to its next; the entry's name ("top",
@@ -6,13 +6,9 @@
 // its rear cell. The chain ends in an arrow to "null", to "..." where the snapshot cut it off,
 // to "?" where its link leaves the part (never followed), or in a loop back to an earlier cell:
 // a ring's last link back to its head. A cell that carries its address shows it under its box.
-// A long chain wraps into rows of at most ten boxes, the link out of a row's last cell an arrow
-// down to the first box of the next row, so a figure stays under 1200 px wide.
-//
-// Objects in memory are boxes at their addresses, drawn as the walk that holds them names them:
-// addrshow's pointer and integer with an arrow from the pointer to the object whose address it
-// holds, and the lines it writes; chainwalk's released cells (told by the address and value
-// recorded while they were held), its new cell and the level at work; ringsort's cell taken out.
+// A long chain wraps into rows of at most ten boxes, the link out of a row's last box an arrow
+// down to the first box of the next row, so a figure stays under 1200 px wide. The sizes and the
+// text helpers here serve the memory figure (memory_figure.hpp) too.
 //
 // Item keys name each cell by what stays the same about it from step to step: its address where
 // the part shows one, its place from the bottom in a stack (a push and a pop change only the
@@ -20,7 +16,6 @@
 #pragma once
 
 #include "common/pointer_form.hpp"
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/figures/figure.hpp"
 #include "walkthrough/walks/step.hpp"
 
@@ -28,18 +23,21 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walkthrough {
 
-// Returns the name of the field a part is entered by, as its program calls it: "front" for a
-// queue, "head" for a ring and for chainwalk's list, "top" for a stack (a chain whose header
-// keeps a count, or one named "stack"), "root" for a tree, and "" for a cell no header reaches
-// (a new cell, a cell just unlinked), for memory and for a heap. Constant time.
+// Returns the name of the field a part is entered by, as its program calls it: the one its
+// walk gives it (a list's "head"), else "front" for a queue, "head" for a ring, "top" for a
+// stack (a chain whose header keeps a count), "root" for a tree, and "" for a cell no header
+// reaches (a new cell, a cell just unlinked), for memory and for a heap. Constant time.
 inline std::string entryNameOf(const Part& part) {
+  if (!part.entryName.empty()) {
+    return part.entryName;
+  }
   switch (part.shape) {
   case Shape::queue:
     return "front";
@@ -53,10 +51,7 @@ inline std::string entryNameOf(const Part& part) {
   case Shape::chain:
     break;
   }
-  if (part.name == "list") {
-    return "head";
-  }
-  return part.count || part.name == "stack" ? "top" : "";
+  return part.count ? "top" : "";
 }
 
 namespace chain_figure {
@@ -73,9 +68,6 @@ inline constexpr int laneWidth = 26;    // left of the rows, for a loop back to 
 inline constexpr int laneX = 8;         // where in that lane the loop runs up
 inline constexpr int mostBoxesInRow = 10;
 inline constexpr int widestPart = 1160; // a part's drawing; the figure adds its two margins
-inline constexpr int objectGap = 48;    // between two objects in memory, room for an arrow
-inline constexpr int nameBand = 18;     // above objects that carry names
-inline constexpr int lineHeight = 18;   // one line written, in a list of lines
 
 // Returns the text a box shows for `value`: the character of a letter part's code (its
 // decimal code for one that prints no character), else the value in decimal. Constant time.
@@ -533,227 +525,6 @@ inline PartDrawing drawChainFigure(const Part& part, const std::string& prefix,
   drawing.description = chainWordsOf(d, entry);
   drawing.items = std::move(d.items);
   fitToItems(drawing);
-  return drawing;
-}
-
-namespace chain_figure {
-
-// --- Objects in memory ---
-
-// The names the walks give their memory parts, and what addrshow's lines show.
-inline const char* const pointerPictureName = "memory";      // addrshow: aPtr, then a
-inline const char* const linesWrittenName = "lines written"; // addrshow: one address a line
-inline const char* const releasedName = "released";          // chainwalk: cells handed back
-inline const char* const newCellName = "new cell";           // chainwalk: made, not yet linked
-inline const char* const levelName = "level";                // chainwalk: delete_recursive's
-inline const char* const takenOutName = "taken out";         // ringsort: out of ring 1
-inline const char* const lineShows[] = {"value of aPtr", "address of a", "address of aPtr",
-                                        "value of aPtr"};
-
-// One object as a memory figure draws it.
-struct MemoryObject {
-  std::string name;      // above its box ("aPtr"), or ""
-  std::string inside;    // in its box: its value, the address a pointer holds
-  std::string under;     // under its box: its address, "given 0x..."
-  std::string classes;   // "cell", "cell freed"
-  std::string words;     // what the text alternative says of it
-  bool nullNext = false; // its next is shown, and null
-};
-
-// Returns object `i` of the memory part `part` as its walk shows it: addrshow's pointer (cell
-// 0, holding the address of the object it points at, or "?") and integer; a released cell, its
-// value and the address it had, never its links; a new cell with its next null; the level at
-// work, its depth and the address it was given; any other object as its value at its address,
-// a pointer as the address it holds. Constant time.
-inline MemoryObject memoryObjectOf(const Part& part, std::size_t i) {
-  const Cell& cell = part.cells[i];
-  const std::string address = common::pointerForm(cell.address);
-  const std::string value = valueText(part, cell.value);
-  const int next = linkOf(cell.next, part.cells.size());
-  MemoryObject object{"", value, cell.address != 0 ? address : "", "cell", "", false};
-  if (next >= 0 || next == elsewhere) {
-    object.inside =
-        next >= 0 ? common::pointerForm(part.cells[static_cast<std::size_t>(next)].address) : "?";
-  }
-  if (part.name == pointerPictureName && part.cells.size() == 2) {
-    object.name = i == 0 ? "aPtr" : "a";
-    object.words = object.name + " at " + address + " holds " +
-                   (i == 0 ? (next == 1 ? object.inside + ", the address of a: an arrow to a"
-                                        : std::string("no address of a (?)"))
-                           : value);
-  } else if (part.name == releasedName) {
-    object.classes = "cell freed";
-    object.words = "released " + address + ", which held " + value;
-  } else if (part.name == newCellName) {
-    object.nullNext = next == nullLink;
-    object.words = "a new cell at " + address + " holding " + value + ", its next null";
-  } else if (part.name == levelName) {
-    object.inside = "depth " + value;
-    object.under = "given " + address;
-    object.words = "depth " + value + " at work, given " + address;
-  } else {
-    object.words = (part.name == takenOutName ? "the cell of " : "") + value +
-                   (cell.address != 0 ? " at " + address : "");
-  }
-  return object;
-}
-
-// Returns the key of object `i`: "o" and its address where it is a cell told by one (not the
-// level, whose address is the one it was given), else "o" and its number. Constant time.
-inline std::string objectKeyOf(const Part& part, std::size_t i) {
-  const Cell& cell = part.cells[i];
-  if (cell.address != 0 && part.name != levelName) {
-    return "o" + common::pointerForm(cell.address);
-  }
-  return "o" + std::to_string(i);
-}
-
-// Returns the drawing of addrshow's lines written: one line each, what it shows, then the
-// address written, in a column of its own as the console writes them. Linear in the lines.
-inline PartDrawing drawLinesWritten(const Part& part, const std::string& prefix) {
-  PartDrawing drawing;
-  const int column = 17 * charWidth;
-  std::vector<std::string> words;
-  for (std::size_t i = 0; i < part.cells.size(); ++i) {
-    const std::string shows = lineShows[i % std::size(lineShows)];
-    const std::string address = common::pointerForm(part.cells[i].address);
-    const int y = static_cast<int>(i) * lineHeight + textHeight;
-    const std::string key = prefix + "line" + std::to_string(i + 1);
-    drawing.items.push_back(Item{key, Glyph::note, 0, y, 0, 0, "line", shows});
-    drawing.items.push_back(
-        Item{key + ".address", Glyph::note, column, y, 0, 0, "address", address});
-    words.push_back("line " + std::to_string(i + 1) + ", the " + shows + ", " + address);
-  }
-  fitToItems(drawing);
-  drawing.description = words.empty() ? "no line yet." : joinedClauses(words) + ".";
-  return drawing;
-}
-
-// Where each object of a memory part is drawn: rows of boxes of one width, names above.
-struct MemoryLayout {
-  int width = narrowestBox;
-  int perRow = 1;
-  int top = 0;
-  int pitch = 0; // from one row to the next
-
-  // Each returns, in constant time, the left edge or the top of the box of object `i`.
-  int x(std::size_t i) const {
-    return static_cast<int>(i % static_cast<std::size_t>(perRow)) * (width + objectGap);
-  }
-  int y(std::size_t i) const {
-    return top + static_cast<int>(i / static_cast<std::size_t>(perRow)) * pitch;
-  }
-};
-
-// Returns the layout of `objects`: boxes as wide as the widest text needs, as many to a row as
-// fit in widestPart, at most mostBoxesInRow. Linear in the number of objects.
-inline MemoryLayout memoryLayoutOf(const std::vector<MemoryObject>& objects) {
-  MemoryLayout layout;
-  bool named = false;
-  for (const MemoryObject& object : objects) {
-    layout.width = std::max({layout.width, textWidth(object.inside) + boxPadding,
-                             widthWithAddressRoom(object.under) + 8, textWidth(object.name) + 8});
-    if (!object.under.empty()) {
-      // An object at an address may hold one too (a pointer): room for either at its longest.
-      layout.width = std::max(layout.width, addressRoom() + boxPadding);
-    }
-    named = named || !object.name.empty();
-  }
-  layout.top = named ? nameBand : 0;
-  layout.pitch = boxHeight + addressBand + rowGap + layout.top;
-  const int fitting = (widestPart - tailRoom() + objectGap) / (layout.width + objectGap);
-  layout.perRow = std::max(1, std::min(mostBoxesInRow, fitting));
-  return layout;
-}
-
-// Adds the arrow of object `i`'s pointer: to the box of the object it points at (from the right
-// side into the left one along a row, a loop under the row back to an earlier one, straight
-// between rows), or to "null" for a new cell's next. A pointer to no object of the part has no
-// arrow: its box holds "?". Constant time.
-inline void addPointer(PartDrawing& drawing, const Part& part, const MemoryLayout& l,
-                       const std::vector<std::string>& keys, const MemoryObject& object,
-                       std::size_t i) {
-  const int next = linkOf(part.cells[i].next, part.cells.size());
-  const int right = l.x(i) + l.width;
-  const int middle = l.y(i) + boxHeight / 2;
-  if (next >= 0) {
-    const std::size_t t = static_cast<std::size_t>(next);
-    Item arrow{keys[i] + ".next",      Glyph::arrow,   right, middle, l.x(t),
-               l.y(t) + boxHeight / 2, "link pointer", ""};
-    if (l.y(t) == l.y(i) && l.x(t) <= l.x(i)) {
-      arrow =
-          Item{keys[i] + ".next",    Glyph::loop,        l.x(i) + l.width / 2, l.y(i) + boxHeight,
-               l.x(t) + l.width / 4, l.y(t) + boxHeight, "link pointer",       ""};
-    } else if (l.y(t) != l.y(i)) {
-      const bool down = l.y(t) > l.y(i);
-      arrow.x1 = l.x(i) + l.width / 2;
-      arrow.y1 = down ? l.y(i) + boxHeight + addressBand : l.y(i) - l.top;
-      arrow.x2 = l.x(t) + l.width / 2;
-      arrow.y2 = down ? l.y(t) - l.top : l.y(t) + boxHeight + addressBand;
-    }
-    drawing.items.push_back(arrow);
-  } else if (object.nullNext) {
-    drawing.items.push_back(Item{keys[i] + ".next", Glyph::arrow, right, middle, right + linkLength,
-                                 middle, "link", ""});
-    drawing.items.push_back(Item{keys[i] + ".end", Glyph::label,
-                                 right + linkLength + 2 + textWidth("null") / 2, middle + 4, 0, 0,
-                                 "null", "null"});
-  }
-}
-
-} // namespace chain_figure
-
-// Returns the drawing of the memory part `part`: each object a box at its address (written
-// under it in pointer form), its value inside, its name above where the walk gives one, and an
-// arrow from each pointer to the object it points at; addrshow's lines written as lines;
-// `marks` as classes of the boxes they touch, keys starting with `prefix`. A released cell is
-// drawn from what its part recorded: its address and the value it held. Linear in the number
-// of objects and, per object, in the number of marks.
-inline PartDrawing drawMemoryFigure(const Part& part, const std::string& prefix,
-                                    const std::vector<Mark>& marks) {
-  using namespace chain_figure;
-  if (part.name == linesWrittenName) {
-    return drawLinesWritten(part, prefix);
-  }
-  PartDrawing drawing;
-  std::vector<MemoryObject> objects;
-  std::vector<std::string> keys;
-  std::set<std::string> used;
-  for (std::size_t i = 0; i < part.cells.size(); ++i) {
-    objects.push_back(memoryObjectOf(part, i));
-    keys.push_back(prefix + uniqueKey(used, objectKeyOf(part, i), static_cast<int>(i)));
-  }
-  if (objects.empty()) {
-    drawing.items.push_back(Item{prefix + "empty", Glyph::note, 0, textHeight, 0, 0, "empty",
-                                 part.name == releasedName ? "none yet" : "none"});
-    fitToItems(drawing);
-    drawing.description = "none.";
-    return drawing;
-  }
-  const MemoryLayout l = memoryLayoutOf(objects);
-  std::vector<std::string> words;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const MemoryObject& object = objects[i];
-    const int x = l.x(i);
-    const int y = l.y(i);
-    const int cell = static_cast<int>(i);
-    drawing.items.push_back(Item{keys[i], Glyph::box, x, y, x + l.width, y + boxHeight,
-                                 object.classes + markClassesOf(marks, cell), object.inside});
-    if (!object.name.empty()) {
-      drawing.items.push_back(Item{keys[i] + ".name", Glyph::label, x + l.width / 2, y - 6, 0, 0,
-                                   "object-name", object.name});
-    }
-    if (!object.under.empty()) {
-      drawing.items.push_back(Item{keys[i] + ".address", Glyph::label, x + l.width / 2,
-                                   y + boxHeight + 13, 0, 0, "address", object.under});
-    }
-    if (object.classes == "cell") {
-      addPointer(drawing, part, l, keys, object, i);
-    }
-    words.push_back(object.words + markWordsOf(marks, cell));
-  }
-  fitToItems(drawing);
-  drawing.description = joinedClauses(words) + ".";
   return drawing;
 }
 

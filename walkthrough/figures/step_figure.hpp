@@ -7,6 +7,7 @@
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/figures/chain_figure.hpp"
 #include "walkthrough/figures/figure.hpp"
+#include "walkthrough/figures/memory_figure.hpp"
 #include "walkthrough/figures/tree_figure.hpp"
 #include "walkthrough/walks/step.hpp"
 

@@ -5,23 +5,18 @@
 //
 // The walk is recorded through writeAddresses itself, watched at each of its four steps. A
 // snapshot holds a memory part of the two objects (cell 0 is aPtr, its next the object it
-// points at; cell 1 is a, with its value), each at its address, and a part of the addresses
-// written so far, one cell per line. No address is followed by anything lined up after it, so
-// the picture keeps its shape for addresses of any length.
+// points at; cell 1 is a, with its value), each at its address and named by its label, and a
+// part of the addresses written so far, one cell per line, labelled with what the line shows.
 #pragma once
 
 #include "addrshow/addrshow.hpp"
-#include "common/pointer_form.hpp"
 #include "walkthrough/arguments.hpp"
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +44,9 @@ inline const char* const lineMeans[] = {
     "the value of aPtr again: still the address of a."};
 
 // Returns the memory part of the integer at `a` and the pointer at `aPtrAddress`: cell 0 is
-// the pointer, its next 1 when it holds the address of a (elsewhere otherwise), cell 1 the
-// integer with its value. Reads the integer, and the pointer's value, never through it.
+// the pointer, "aPtr", its next 1 when it holds the address of a (elsewhere otherwise), cell 1
+// the integer, "a", with its value. Reads the integer, and the pointer's value, never through
+// it.
 inline Part memoryPart(const std::int32_t* a, const std::int32_t* const* aPtrAddress) {
   Part part;
   part.name = memoryName;
@@ -58,9 +54,11 @@ inline Part memoryPart(const std::int32_t* a, const std::int32_t* const* aPtrAdd
   Cell pointer;
   pointer.address = reinterpret_cast<std::uintptr_t>(aPtrAddress);
   pointer.next = *aPtrAddress == a ? 1 : elsewhere;
+  pointer.label = "aPtr";
   Cell integer;
   integer.address = reinterpret_cast<std::uintptr_t>(a);
   integer.value = *a;
+  integer.label = "a";
   part.cells = {pointer, integer};
   part.entry = 0;
   return part;
@@ -99,18 +97,20 @@ inline std::optional<Question> questionOf(int number, const Part& memory, const 
 
 // What the walk knows while it records: where the two objects are, the addresses written so
 // far, and the steps. It watches writeAddresses; it only reads the two objects.
-struct Recorder {
+struct Watcher {
   Walk walk;
   const std::int32_t* a = nullptr;
   const std::int32_t* const* aPtrAddress = nullptr;
   Part written;
 
-  // writeAddresses, each step: the address it wrote.
+  // writeAddresses, each step: the address it wrote, labelled with what its line shows.
   void operator()(const common::StepOf& step, const void* address) {
     written.name = linesName;
     written.shape = Shape::memory;
+    written.role = Role::lines;
     Cell line;
     line.address = reinterpret_cast<std::uintptr_t>(address);
+    line.label = lineShows[written.cells.size() % std::size(lineShows)];
     written.cells.push_back(line);
     const std::size_t at = static_cast<std::size_t>(step.number - 1) % std::size(lineMeans);
     const Part memory = memoryPart(a, aPtrAddress);
@@ -124,51 +124,11 @@ struct Recorder {
   }
 };
 
-// Draws the two boxes of aPtr and a from the memory part `memory`, and the arrow between them
-// when aPtr holds the address of a (a box with "?" in it otherwise), then says where each is
-// stored, what it holds and what *aPtr reads. The box of a is as wide as its value needs, five
-// digits at least: "-2147483648" widens it to twelve columns inside. Constant time.
-inline void drawPointerPicture(std::ostream& out, const Part& memory) {
-  const Cell& pointer = memory.cells.at(0);
-  const Cell& integer = memory.cells.at(1);
-  const bool pointsAtA = pointer.next == 1;
-  const std::string value = std::to_string(integer.value);
-  const std::size_t width = std::max<std::size_t>(value.size(), 5);
-  const std::string inBox = std::string(width - value.size(), ' ') + value;
-  const std::string edges = "      +------+              +" + std::string(width + 1, '-') + "+";
-  out << "        aPtr                    a" << std::endl;
-  out << edges << std::endl;
-  out << (pointsAtA ? "      |  *---+------------->|" : "      |  ?   |              |") << inBox
-      << " |" << std::endl;
-  out << edges << std::endl;
-  say(out,
-      "aPtr is stored at " + common::pointerForm(pointer.address) +
-          (pointsAtA ? " and holds " + common::pointerForm(integer.address) + ", the address of a."
-                     : " and does not hold the address of a."),
-      "  ");
-  say(out, "a is stored at " + common::pointerForm(integer.address) + " and holds " + value + ".",
-      "  ");
-  if (pointsAtA) {
-    say(out, "*aPtr reads " + value + ", the value of a, through the arrow.", "  ");
-  }
-}
-
-// Writes the lines of the part `lines`, each after what it shows, padded to one column.
-inline void drawLines(std::ostream& out, const Part& lines) {
-  for (std::size_t i = 0; i < lines.cells.size(); ++i) {
-    std::string shows = lineShows[i % std::size(lineShows)];
-    shows.resize(17, ' ');
-    out << "  " << shows << common::pointerForm(lines.cells[i].address) << std::endl;
-  }
-}
-
-} // namespace addrshow_walk
-
 // Records the walk of addrshow: an integer a, holding the N given (addrshow's own value without
 // one), and a pointer to it, here in this function's frame as they are in the program's main,
 // written by writeAddresses. Refuses an N that is not a 32-bit decimal integer, and a second
 // argument. Constant time; nothing is taken from the free store.
-inline Recorded recordAddrshow(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (args.size() > 1) {
     return refused("addrshow takes at most one number, N, and " + common::quoted(args[1]) +
@@ -180,43 +140,16 @@ inline Recorded recordAddrshow(const std::vector<std::string>& args, std::uint32
   }
   std::int32_t a = read.numbers.empty() ? addrshow::valueOfA : read.numbers[0];
   std::int32_t* aPtr = &a;
-  addrshow_walk::Recorder recorder;
-  recorder.a = &a;
-  recorder.aPtrAddress = &aPtr;
-  recorder.walk.opening.push_back("addrshow: an integer a = " + std::to_string(a) +
-                                  " and a pointer aPtr = &a, whose value is the address of a.");
+  Watcher watcher;
+  watcher.a = &a;
+  watcher.aPtrAddress = &aPtr;
+  watcher.walk.opening.push_back("addrshow: an integer a = " + std::to_string(a) +
+                                 " and a pointer aPtr = &a, whose value is the address of a.");
   std::ostringstream lines;
-  addrshow::writeAddresses(aPtr, &a, &aPtr, lines, recorder);
-  return Recorded{recorder.walk, ""};
+  addrshow::writeAddresses(aPtr, &a, &aPtr, lines, watcher);
+  return Recorded{watcher.walk, ""};
 }
 
-// Writes the landmark of a recorded walk of addrshow: the four lines, each named, then the
-// memory picture, from the step that wrote the last line. Constant time.
-inline void writeAddrshowLandmarks(std::ostream& out, const Walk& walk) {
-  using namespace addrshow_walk;
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  for (const Step& step : walk.steps) {
-    if (!step.landmark) {
-      continue;
-    }
-    out << std::endl;
-    say(out, "The program's four lines, each written by writePointer:");
-    drawLines(out, step.snapshot.parts.at(1));
-    out << std::endl;
-    say(out, "In memory: a box for each object, an arrow for the address a pointer holds.");
-    out << std::endl;
-    drawPointerPicture(out, step.snapshot.parts.at(0));
-  }
-}
-
-// Draws one step of addrshow: the memory picture and the lines written so far. Constant time.
-inline void drawAddrshowStep(std::ostream& out, const Step& step) {
-  using namespace addrshow_walk;
-  drawPointerPicture(out, step.snapshot.parts.at(0));
-  say(out, "Written so far:", "  ");
-  drawLines(out, step.snapshot.parts.at(1));
-}
+} // namespace addrshow_walk
 
 } // namespace walkthrough

@@ -2,45 +2,35 @@
 // recorded step by step as mirrorword's own fillStackAndQueue and comparePairs fill and empty
 // them, through its push, enqueue, pop and dequeue.
 //
-// A recorder (MirrorwordRecorder) is the watcher those operations call after each numbered
-// step: it snapshots the stack and the queue as Parts, marks the cell the step touched and puts
-// the step into words. Its landmarks are the state after filling, after each pair compared and
-// the verdict; the inner steps are each link set and each cell released.
-//
-// Each structure is drawn as its letters in chain order, top (or front) first: "[level]". The
-// stack gives the letters back reversed and the queue in order, so the two lines compared
-// column by column are the pairs the test takes. Fifty letters and the frame fit in 75
-// columns; a step's marks stand on lines of their own, a caret under the letter they name.
+// The watcher those operations call after each numbered step snapshots the stack and the queue
+// as Parts, marks the cell the step touched and puts the step into words. Its landmarks are the
+// state after filling, after each pair compared and the verdict; the inner steps are each link
+// set and each cell released. A cell that neither header reaches, just made or just unlinked,
+// is a loose part of its own beside the structure it belongs to.
 #pragma once
 
 #include "mirrorword/mirrorword.hpp"
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace walkthrough {
 
-// The pieces of mirrorword's walk, kept apart from the other walks' names.
-namespace mirrorwordWalk {
+namespace mirrorword_walk {
+
+// The header whose operations the walk cites.
+inline const char* const header = "mirrorword/mirrorword.hpp";
 
 // The word used when none is given: a palindrome.
 inline const char* const defaultWord = "level";
-
-// The most letters of a chain drawn: one more than the stack or the queue holds, so a chain
-// that runs on past the capacity shows as one letter too many and "...".
-inline constexpr std::int32_t longestLetterChainDrawn = mirrorword::capacity + 1;
-
-// The columns before a chain's first letter: "  stack  top   [", "  new cell     [".
-inline constexpr std::size_t letterColumn = 16;
 
 // The names of the parts of a snapshot: the two structures, and a cell that neither header
 // reaches, just made (by push or enqueue) or just unlinked (by pop or dequeue).
@@ -104,11 +94,98 @@ inline Part loosePart(const std::string& name, const mirrorword::node* cell) {
   return part;
 }
 
+// Returns the letters the cells of the chain part `part` hold, in their order: a snapshot
+// numbers them from its entry. Linear in its length.
+inline std::string lettersHeld(const Part& part) {
+  std::string letters;
+  for (const Cell& cell : part.cells) {
+    letters += static_cast<char>(cell.value);
+  }
+  return letters;
+}
+
+// --- The words of the steps ---
+
+// Returns the words of push's step 2, the new cell `cell` made and linked to the top, or of its
+// step 3 (`number`), top pointing at it, `stk` as push left it. Constant time.
+inline std::string pushWords(int number, const mirrorword::node* cell,
+                             const mirrorword::stackSpace* stk) {
+  const std::string letter = letterQuoted(cell->data);
+  if (number == 2) {
+    return "push " + letter + ": a new cell holds " + letter + " and links to " +
+           (cell->next == nullptr ? "null, as the stack is empty." : "the top cell.");
+  }
+  return "push " + letter + ": top now points at the new cell; the stack holds " +
+         countOf(static_cast<std::size_t>(stk->cnt), "letter") + ".";
+}
+
+// Returns the words of enqueue's step 2, the new cell `cell` made and linked to null, of its
+// step 3, the cell linked in at the rear (or named by front), or of its step 4 (`number`), rear
+// pointing at it, `q` as enqueue left it. Constant time.
+inline std::string enqueueWords(int number, const mirrorword::node* cell,
+                                const mirrorword::queueSpace* q) {
+  const std::string letter = letterQuoted(cell->data);
+  if (number == 2) {
+    return "enqueue " + letter + ": a new cell holds " + letter +
+           "; it is to be the last cell, so it links to null.";
+  }
+  if (number == 3) {
+    return "enqueue " + letter +
+           (q->cnt == 0 ? ": the queue is empty, so front now points at the new cell."
+                        : ": the rear cell now links to the new cell.");
+  }
+  return "enqueue " + letter + ": rear now points at the new cell; the queue holds " +
+         countOf(static_cast<std::size_t>(q->cnt), "letter") + ".";
+}
+
+// Returns the words of pop's step 2: `cell`, the top, unlinked from `stk`. Constant time.
+inline std::string popWords(const mirrorword::node* cell, const mirrorword::stackSpace* stk) {
+  return "pop: top moves past the top cell, " + letterQuoted(cell->data) + ", to " +
+         (stk->top == nullptr ? "null" : "the cell below it") + "; the stack holds " +
+         countOf(static_cast<std::size_t>(stk->cnt), "letter") + ".";
+}
+
+// Returns the words of dequeue's step 2: `cell`, the front, unlinked from `q`. Constant time.
+inline std::string dequeueWords(const mirrorword::node* cell, const mirrorword::queueSpace* q) {
+  return "dequeue: front moves past the front cell, " + letterQuoted(cell->data) + ", to " +
+         (q->front == nullptr ? "null" : "the cell after it") + "; the queue holds " +
+         countOf(static_cast<std::size_t>(q->cnt), "letter") + ".";
+}
+
+// Returns the words of a step of `operation` (step `number`) that touched no cell that still
+// lives: the release of the cell whose letter was `unlinked`, a dropped letter, an empty
+// structure, or the verdict of comparePairs after `mismatches` pairs differed. Constant time.
+inline std::string cellLessWords(const std::string& operation, int number, char unlinked,
+                                 std::int32_t mismatches) {
+  if ((operation == "pop" || operation == "dequeue") && number == 3) {
+    return operation + ": the unlinked cell is released, and " + operation + " answers " +
+           letterQuoted(unlinked) + ".";
+  }
+  if (operation == "push" || operation == "enqueue") {
+    return operation + ": the " + (operation == "push" ? "stack" : "queue") +
+           " is full, so the letter is dropped and nothing changes.";
+  }
+  if (operation == "pop" || operation == "dequeue") {
+    return operation + ": the " + (operation == "pop" ? "stack" : "queue") +
+           " is empty, so it answers '0' and nothing changes.";
+  }
+  if (operation == "comparePairs" && mismatches == 0) {
+    return "No pair differs: the string is palindrome.";
+  }
+  if (operation == "comparePairs") {
+    return std::to_string(mismatches) + (mismatches == 1 ? " pair differs" : " pairs differ") +
+           ": the string is not palindrome.";
+  }
+  return operation + ": step " + std::to_string(number) + ".";
+}
+
+// --- The watcher ---
+
 // The watcher that records mirrorword's walk: called by push, enqueue, pop, dequeue and
 // comparePairs after each numbered step, it appends to `walk` a step holding a snapshot of the
 // stack and the queue, the marks of the cell the step touched, its words and its citation. It
 // only reads the cells. Each call is linear in the letters held, for the snapshot.
-struct MirrorwordRecorder {
+struct Watcher {
   const mirrorword::stackSpace* stk;
   const mirrorword::queueSpace* q;
   Walk* walk;
@@ -133,91 +210,47 @@ struct MirrorwordRecorder {
     step.marks = std::move(marks);
     step.words = words;
     step.landmark = landmark;
-    step.citation = Citation{"mirrorword/mirrorword.hpp", of.operation, of.number};
+    step.citation = Citation{header, of.operation, of.number};
     walk->steps.push_back(step);
   }
 
-  // A step that touched one cell, alive: the new cell of push or enqueue, or the cell pop or
-  // dequeue has just unlinked.
+  // A step that touched one cell, alive: the new cell of push or enqueue, shown loose until it
+  // is linked in, or the cell pop or dequeue has just unlinked, loose until it is released.
   void operator()(const common::StepOf& of, const mirrorword::node* cell) {
     const std::string operation = of.operation;
-    const std::string letter = letterQuoted(cell->data);
     if (operation == "push" && of.number == 2) {
-      record(of,
-             "push " + letter + ": a new cell holds " + letter + " and links to " +
-                 (cell->next == nullptr ? "null, as the stack is empty." : "the top cell."),
-             {{Touch::linked, 1, 0}}, false, loosePart(newCellName, cell), 0);
+      record(of, pushWords(2, cell, stk), {{Touch::linked, 1, 0}}, false,
+             loosePart(newCellName, cell), 0);
     } else if (operation == "push" && of.number == 3) {
-      record(of,
-             "push " + letter + ": top now points at the new cell; the stack holds " +
-                 countOf(static_cast<std::size_t>(stk->cnt), "letter") + ".",
-             {{Touch::linked, 0, 0}});
+      record(of, pushWords(3, cell, stk), {{Touch::linked, 0, 0}});
     } else if (operation == "enqueue" && of.number == 2) {
-      record(of,
-             "enqueue " + letter + ": a new cell holds " + letter +
-                 "; it is to be the last cell, so it links to null.",
-             {{Touch::linked, 2, 0}}, false, loosePart(newCellName, cell), 1);
-    } else if (operation == "enqueue" && of.number == 3) {
-      record(of,
-             "enqueue " + letter +
-                 (q->cnt == 0 ? ": the queue is empty, so front now points at the new cell."
-                              : ": the rear cell now links to the new cell."),
-             {{Touch::linked, 1, cellNumber(q->front, cell)}});
-    } else if (operation == "enqueue" && of.number == 4) {
-      record(of,
-             "enqueue " + letter + ": rear now points at the new cell; the queue holds " +
-                 countOf(static_cast<std::size_t>(q->cnt), "letter") + ".",
+      record(of, enqueueWords(2, cell, q), {{Touch::linked, 2, 0}}, false,
+             loosePart(newCellName, cell), 1);
+    } else if (operation == "enqueue" && (of.number == 3 || of.number == 4)) {
+      record(of, enqueueWords(of.number, cell, q),
              {{Touch::linked, 1, cellNumber(q->front, cell)}});
     } else if (operation == "pop" && of.number == 2) {
       unlinkedLetter = cell->data;
-      record(of,
-             "pop: top moves past the top cell, " + letter + ", to " +
-                 (stk->top == nullptr ? "null" : "the cell below it") + "; the stack holds " +
-                 countOf(static_cast<std::size_t>(stk->cnt), "letter") + ".",
-             {{Touch::unlinked, 1, 0}}, false, loosePart(unlinkedName, cell), 0);
+      record(of, popWords(cell, stk), {{Touch::unlinked, 1, 0}}, false,
+             loosePart(unlinkedName, cell), 0);
     } else if (operation == "dequeue" && of.number == 2) {
       unlinkedLetter = cell->data;
-      record(of,
-             "dequeue: front moves past the front cell, " + letter + ", to " +
-                 (q->front == nullptr ? "null" : "the cell after it") + "; the queue holds " +
-                 countOf(static_cast<std::size_t>(q->cnt), "letter") + ".",
-             {{Touch::unlinked, 2, 0}}, false, loosePart(unlinkedName, cell), 1);
+      record(of, dequeueWords(cell, q), {{Touch::unlinked, 2, 0}}, false,
+             loosePart(unlinkedName, cell), 1);
     } else {
       record(of,
-             operation + ": step " + std::to_string(of.number) + ", on the cell of " + letter + ".",
+             operation + ": step " + std::to_string(of.number) + ", on the cell of " +
+                 letterQuoted(cell->data) + ".",
              {});
     }
   }
 
   // A step that touched no cell that still lives: a dropped letter, an empty structure, a
-  // released cell, or the end of the comparing.
+  // released cell, or the end of the comparing, which is a landmark.
   void operator()(const common::StepOf& of) {
     const std::string operation = of.operation;
-    if ((operation == "pop" || operation == "dequeue") && of.number == 3) {
-      record(of,
-             operation + ": the unlinked cell is released, and " + operation + " answers " +
-                 letterQuoted(unlinkedLetter) + ".",
-             {});
-    } else if (operation == "push" || operation == "enqueue") {
-      record(of,
-             operation + ": the " + (operation == "push" ? "stack" : "queue") +
-                 " is full, so the letter is dropped and nothing changes.",
-             {});
-    } else if (operation == "pop" || operation == "dequeue") {
-      record(of,
-             operation + ": the " + (operation == "pop" ? "stack" : "queue") +
-                 " is empty, so it answers '0' and nothing changes.",
-             {});
-    } else if (operation == "comparePairs" && mismatches == 0) {
-      record(of, "No pair differs: the string is palindrome.", {}, true);
-    } else if (operation == "comparePairs") {
-      record(of,
-             std::to_string(mismatches) + (mismatches == 1 ? " pair differs" : " pairs differ") +
-                 ": the string is not palindrome.",
-             {}, true);
-    } else {
-      record(of, operation + ": step " + std::to_string(of.number) + ".", {});
-    }
+    record(of, cellLessWords(operation, of.number, unlinkedLetter, mismatches), {},
+           operation == "comparePairs");
   }
 
   // The comparing of one pair: the character popped and the character dequeued.
@@ -234,153 +267,7 @@ struct MirrorwordRecorder {
   }
 };
 
-// --- Drawing the recorded parts ---
-
-// Tells whether `part` is a structure, whose header keeps a count, rather than a loose cell.
-inline bool isStructure(const Part& part) {
-  return part.count.has_value();
-}
-
-// Returns the letters of the chain of `part` from its entry, then "..." where the chain goes
-// on past longestLetterChainDrawn letters, loops or is cut off. Linear in its length.
-inline std::string partLetters(const Part& part) {
-  std::string letters;
-  int at = part.entry;
-  std::int32_t drawn = 0;
-  while (at >= 0 && static_cast<std::size_t>(at) < part.cells.size()) {
-    if (drawn == longestLetterChainDrawn) {
-      return letters + "...";
-    }
-    const Cell& cell = part.cells[static_cast<std::size_t>(at)];
-    letters += static_cast<char>(cell.value);
-    ++drawn;
-    if (cell.next != nullLink && cell.next <= at) {
-      return letters + "..."; // a link back to a cell already drawn
-    }
-    at = cell.next;
-  }
-  if (at != nullLink) {
-    letters += "..."; // cut off, or a link out of the part
-  }
-  return letters;
-}
-
-// Returns the frame before a part's letters, 16 columns: "  stack  top   ", "  queue  front ",
-// or the name of a loose cell. Constant time.
-inline std::string partLead(const Part& part) {
-  std::string lead = "  " + part.name;
-  if (isStructure(part)) {
-    lead.resize(9, ' ');
-    lead += part.shape == Shape::queue ? "front" : "top";
-  }
-  lead.resize(letterColumn - 1, ' ');
-  return lead;
-}
-
-// Writes the structure `part` on one line: "  stack  top   [level]  cnt 5". Linear in its
-// length.
-inline void drawStructure(std::ostream& out, const Part& part) {
-  out << partLead(part) << "[" << partLetters(part) << "]  cnt " << part.count.value_or(0)
-      << std::endl;
-}
-
-// Writes the stack and the queue of `snapshot`, one line each, as the landmarks show them.
-// Linear in their lengths.
-inline void drawStackAndQueue(std::ostream& out, const Snapshot& snapshot) {
-  for (const Part& part : snapshot.parts) {
-    if (isStructure(part)) {
-      drawStructure(out, part);
-    }
-  }
-}
-
-// Writes, under the letters of part number `index` of `step`, one line for each of its cells
-// that a mark or the queue's rear names, in the order of the cells: a caret under the letter,
-// then what names it ("^ rear, linked"), or that before it where it would not fit. Linear in
-// the marks.
-inline void drawCarets(std::ostream& out, const Step& step, std::size_t index) {
-  const Part& part = step.snapshot.parts[index];
-  std::map<int, std::vector<std::string>> named;
-  if (part.shape == Shape::queue && part.rear >= 0) {
-    named[part.rear].push_back("rear");
-  }
-  for (const Mark& mark : step.marks) {
-    if (mark.part == static_cast<int>(index) && mark.cell >= 0) {
-      named[mark.cell].push_back(nameOf(mark.touch));
-    }
-  }
-  for (const auto& [cell, names] : named) {
-    std::string label;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      label += (i == 0 ? "" : ", ") + names[i];
-    }
-    // A cell past the capacity stands at the last column drawn for one; a label that would run
-    // past the console's width goes before the caret instead of after it.
-    const std::size_t column =
-        letterColumn + static_cast<std::size_t>(std::min(cell, mirrorword::capacity));
-    if (column + 2 + label.size() <= lineWidth) {
-      out << std::string(column, ' ') << "^ " << label << std::endl;
-    } else {
-      out << std::string(column - label.size() - 1, ' ') << label << " ^" << std::endl;
-    }
-  }
-}
-
-} // namespace mirrorwordWalk
-
-// Draws the snapshot of one step for --every-step: the stack and the queue as the landmarks
-// show them, a loose cell on a line of its own after the structure it belongs to
-// ("  new cell     [v] -> the top cell"), and under each the carets of the step's marks and of
-// the queue's rear. Linear in the letters held.
-inline void drawMirrorwordStep(std::ostream& out, const Step& step) {
-  using namespace mirrorwordWalk;
-  std::string entryCell = "the top cell";
-  for (std::size_t index = 0; index < step.snapshot.parts.size(); ++index) {
-    const Part& part = step.snapshot.parts[index];
-    if (isStructure(part)) {
-      drawStructure(out, part);
-      entryCell = part.shape == Shape::queue ? "the front cell" : "the top cell";
-    } else if (!part.cells.empty()) {
-      const Cell& cell = part.cells.front();
-      out << partLead(part) << "[" << static_cast<char>(cell.value) << "] -> "
-          << (cell.next == nullLink ? std::string("null") : entryCell) << std::endl;
-    }
-    drawCarets(out, step, index);
-  }
-}
-
-// Writes the landmarks of a recorded walk of mirrorword: its opening, the stack and the queue
-// after filling, after each pair compared, and the verdict. Linear in the steps.
-inline void writeMirrorwordLandmarks(std::ostream& out, const Walk& walk) {
-  using namespace mirrorwordWalk;
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  out << std::endl;
-  bool pairsShown = false;
-  for (const Step& step : walk.steps) {
-    if (!step.landmark) {
-      continue;
-    }
-    const bool filled = step.citation.operation == "fillStackAndQueue";
-    const bool pair = step.citation.operation == "comparePairs" && step.citation.step == 2;
-    if (!filled && !pair && pairsShown) {
-      out << std::endl;
-    }
-    say(out, step.words);
-    if (filled || pair) {
-      drawStackAndQueue(out, step.snapshot);
-    }
-    if (filled) {
-      out << std::endl;
-    }
-    pairsShown = pairsShown || pair;
-  }
-}
-
-// --- Recording the walk ---
-
-namespace mirrorwordWalk {
+// --- The questions ---
 
 // Returns each letter of `letters` once, in the order they first come, as the choices of a
 // question on a letter: "level" gives l, e and v. Linear in the letters, times the 52 at most
@@ -402,7 +289,7 @@ inline std::vector<std::string> distinctLetters(const std::string& letters) {
 // pair is judged, whether its two letters, the last popped and the last dequeued, match; and
 // before the verdict, whether the word is a palindrome, as comparePairs answered (the fact
 // "mismatches"). Linear in the number of steps.
-inline void askMirrorwordQuestions(Walk& walk, const std::string& letters) {
+inline void askQuestions(Walk& walk, const std::string& letters) {
   const std::vector<std::string> choices = distinctLetters(letters);
   std::map<std::string, char> taken; // the letter pop and dequeue each unlinked last
   for (Step& step : walk.steps) {
@@ -436,16 +323,58 @@ inline void askMirrorwordQuestions(Walk& walk, const std::string& letters) {
   }
 }
 
-} // namespace mirrorwordWalk
+// --- Recording the walk ---
+
+// Runs fillStackAndQueue and comparePairs on `word` with a new stack and queue and a watcher
+// appending to `walk`, and between the two records the landmark of the structures filled;
+// comparePairs takes every pair, so both run empty together and every cell is released.
+// Returns the letters the queue held after filling, in order. Linear in the word for the
+// operations, quadratic in its letters for the snapshots.
+inline std::string recordFillAndCompare(Walk& walk, const std::string& word) {
+  mirrorword::stackSpace myStack;
+  mirrorword::queueSpace myQueue;
+  mirrorword::initialize(&myStack);
+  mirrorword::initialize(&myQueue);
+  Watcher watcher{&myStack, &myQueue, &walk};
+
+  mirrorword::fillStackAndQueue(word, &myStack, &myQueue, watcher);
+  const Part queued = queuePart(&myQueue);
+  Step filled;
+  filled.snapshot.parts = {stackPart(&myStack), queued};
+  filled.words = queued.cells.empty() ? "Nothing is pushed or enqueued:"
+                                      : "After each letter is pushed and enqueued:";
+  filled.landmark = true;
+  filled.citation = Citation{header, "fillStackAndQueue", 0};
+  walk.steps.push_back(filled);
+
+  walk.facts["mismatches"] = mirrorword::comparePairs(&myStack, &myQueue, watcher);
+  return lettersHeld(queued);
+}
+
+// Returns the opening of the walk of `word`, whose letters are `letters`: what the walk shows,
+// then the letters and how many other bytes were skipped. Linear in the letters.
+inline std::vector<std::string> openingOf(const std::string& word, const std::string& letters) {
+  const std::size_t skipped = word.size() - letters.size();
+  std::vector<std::string> opening{
+      "mirrorword: the letters of a word go onto a linked stack and into a linked queue; the "
+      "stack gives them back reversed, the queue in order."};
+  if (letters.empty()) {
+    opening.push_back("The word has no letters (" + countOf(skipped, "other byte") +
+                      (skipped == 1 ? ", skipped)." : ", all skipped)."));
+  } else {
+    opening.push_back("The word's letters: " + letters + " (" + countOf(letters.size(), "letter") +
+                      "; " + countOf(skipped, "other byte") + " skipped).");
+  }
+  return opening;
+}
 
 // Reads the arguments of mirrorword's walk, at most one word, and records the walk on it (on
 // "level" without one): the word is refused for the reasons mirrorword itself gives (refusalOf),
-// else fillStackAndQueue and comparePairs run on a new stack and queue with a recorder watching,
-// every cell is released before it returns, and the questions of a quiz are put on the steps
+// else fillStackAndQueue and comparePairs run on a new stack and queue with a watcher, every
+// cell is released before it returns, and the questions of a quiz are put on the steps
 // recorded. The seed is not used. Linear in the word for the operations, quadratic in its
 // letters for the snapshots.
-inline Recorded recordMirrorword(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  using namespace mirrorwordWalk;
+inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (args.size() > 1) {
     return refused("mirrorword takes one word");
@@ -454,42 +383,13 @@ inline Recorded recordMirrorword(const std::vector<std::string>& args, std::uint
   if (const std::optional<std::string> why = mirrorword::refusalOf(word)) {
     return refused("mirrorword: " + *why);
   }
-
   Walk walk;
-  mirrorword::stackSpace myStack;
-  mirrorword::queueSpace myQueue;
-  mirrorword::initialize(&myStack);
-  mirrorword::initialize(&myQueue);
-  MirrorwordRecorder recorder{&myStack, &myQueue, &walk};
-
-  mirrorword::fillStackAndQueue(word, &myStack, &myQueue, recorder);
-  const Part queued = queuePart(&myQueue);
-  Step filled;
-  filled.snapshot.parts = {stackPart(&myStack), queued};
-  filled.words = queued.cells.empty() ? "Nothing is pushed or enqueued:"
-                                      : "After each letter is pushed and enqueued:";
-  filled.landmark = true;
-  filled.citation = Citation{"mirrorword/mirrorword.hpp", "fillStackAndQueue", 0};
-  walk.steps.push_back(filled);
-
-  // comparePairs takes every pair, so both run empty together and every cell is released.
-  walk.facts["mismatches"] = mirrorword::comparePairs(&myStack, &myQueue, recorder);
-
-  // The letters, in order, are what the queue held after filling.
-  const std::string letters = partLetters(queued);
-  const std::size_t skipped = word.size() - letters.size();
-  walk.opening.push_back("mirrorword: the letters of a word go onto a linked stack and into a "
-                         "linked queue; the stack gives them back reversed, the queue in order.");
-  if (letters.empty()) {
-    walk.opening.push_back("The word has no letters (" + countOf(skipped, "other byte") +
-                           (skipped == 1 ? ", skipped)." : ", all skipped)."));
-  } else {
-    walk.opening.push_back("The word's letters: " + letters + " (" +
-                           countOf(letters.size(), "letter") + "; " +
-                           countOf(skipped, "other byte") + " skipped).");
-  }
-  askMirrorwordQuestions(walk, letters);
+  const std::string letters = recordFillAndCompare(walk, word);
+  walk.opening = openingOf(word, letters);
+  askQuestions(walk, letters);
   return Recorded{walk, ""};
 }
+
+} // namespace mirrorword_walk
 
 } // namespace walkthrough

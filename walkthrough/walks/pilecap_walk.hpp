@@ -10,22 +10,25 @@
 
 #include "pilecap/pilecap.hpp"
 #include "walkthrough/arguments.hpp"
-#include "walkthrough/console/draw_stack.hpp"
-#include "walkthrough/console/lines.hpp"
+#include "walkthrough/walks/stack_snapshot.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace walkthrough {
 
+namespace pilecap_walk {
+
 // The header whose operations the walk of pilecap cites.
-inline const char* const pilecapHeader = "pilecap/pilecap.hpp";
+inline const char* const header = "pilecap/pilecap.hpp";
+
+// What the help says of the walk of pilecap, its capacity read from the program.
+inline const std::string summary =
+    "capped linked stack of " + std::to_string(pilecap::capacity) + ": VALUE pushes, pop pops";
 
 // Returns "the cell holding V" for `cell`, or "null". Constant time.
 inline std::string cellOrNull(const common::node* cell) {
@@ -42,7 +45,7 @@ inline std::string oldTopWords(const common::node* oldTop) {
 // `stk` as part 0 ("stack") and, while push or pop holds a cell off the stack, that cell as part
 // 1 ("cell"), with the marks, the words and the citation of the step. It only reads the cells,
 // and never one already released. Each call is linear in the size of the stack.
-struct PilecapWatcher {
+struct Watcher {
   const pilecap::stack* stk;
   std::vector<Step>* steps;
   std::int32_t unlinkedValue = 0; // what the cell pop unlinked last held, for its release
@@ -51,7 +54,7 @@ struct PilecapWatcher {
   Step taken(const common::StepOf& step) const {
     Step made;
     made.snapshot.parts.push_back(stackPart("stack", stk));
-    made.citation = Citation{pilecapHeader, step.operation, step.number};
+    made.citation = Citation{header, step.operation, step.number};
     return made;
   }
 
@@ -110,8 +113,8 @@ struct PilecapWatcher {
 // `operation` that made them, with the words `words`; when the operation reported no step, a
 // landmark citing it is recorded from the stack as it is. Constant time, linear in the size of
 // the stack when a step is added.
-inline void endPilecapOperation(Walk& walk, const PilecapWatcher& watcher, std::size_t before,
-                                const char* operation, const std::string& words) {
+inline void endOperation(Walk& walk, const Watcher& watcher, std::size_t before,
+                         const char* operation, const std::string& words) {
   if (walk.steps.size() == before) {
     walk.steps.push_back(watcher.taken(common::StepOf{operation, 0}));
   }
@@ -127,7 +130,7 @@ struct StackCommand {
 
 // Returns pilecap's scenario as a script: a push of each value, then one pop, as its main does.
 // Linear in the number of values.
-inline std::vector<StackCommand> pilecapScenarioScript() {
+inline std::vector<StackCommand> scenarioScript() {
   std::vector<StackCommand> script;
   for (const std::int32_t x : pilecap::scenario) {
     script.push_back(StackCommand{false, x});
@@ -158,6 +161,54 @@ inline void noteDropped(Step& step, std::int32_t x) {
   step.marks.push_back(Mark{Touch::dropped, 1, 0});
 }
 
+// Records a push of `x` onto `S` through pilecap::push, its steps and then its landmark: a new
+// cell on top, or, on the full stack, the value dropped. Linear in the size of the stack.
+inline void recordPush(Walk& walk, Watcher& watcher, pilecap::stack* S, std::int32_t x) {
+  const std::size_t before = walk.steps.size();
+  const std::string value = std::to_string(x);
+  pilecap::push(x, S, watcher);
+  if (walk.steps.size() > before && cites(walk.steps.back(), "push", 1)) {
+    endOperation(walk, watcher, before, "push",
+                 "push " + value + ": the stack is full, so " + value +
+                     " is dropped and the stack stays as it was.");
+    noteDropped(walk.steps.back(), x);
+  } else {
+    endOperation(walk, watcher, before, "push", "push " + value + ": a new cell on top.");
+  }
+}
+
+// Records a pop of `S` through pilecap::pop, its steps and then its landmark, which asks what
+// pop answers (what it returned): the value on top, or -1 from the empty stack. `scenario`
+// tells the walk of the program's own scenario, whose pop the program writes. Linear in the
+// size of the stack.
+inline void recordPop(Walk& walk, Watcher& watcher, pilecap::stack* S, bool scenario) {
+  const std::size_t before = walk.steps.size();
+  const std::int32_t popped = pilecap::pop(S, watcher);
+  const std::string answer = std::to_string(popped);
+  if (walk.steps.size() > before && cites(walk.steps.back(), "pop", 1)) {
+    endOperation(walk, watcher, before, "pop",
+                 "pop: the stack is empty, so pop answers " + answer + " and nothing changes.");
+  } else {
+    endOperation(walk, watcher, before, "pop",
+                 "pop answers " + answer + ", the value on top, and releases its cell" +
+                     (scenario ? "; the program writes " + answer + "." : "."));
+  }
+  walk.steps.back().question = popQuestion(popped);
+}
+
+// Records the release of the cells left on `S` through pilecap::releaseAll, its steps and then
+// its landmark, which says how many were left. Linear in the size of the stack.
+inline void recordRelease(Walk& walk, Watcher& watcher, pilecap::stack* S) {
+  const std::size_t before = walk.steps.size();
+  const std::int32_t cellsLeft = S->cnt;
+  pilecap::releaseAll(S, watcher);
+  endOperation(walk, watcher, before, "releaseAll",
+               cellsLeft == 0   ? "Before exit no cell is left to release."
+               : cellsLeft == 1 ? "Before exit the cell left is popped and released."
+                                : "Before exit the cells left are popped, one by one, "
+                                  "and released.");
+}
+
 // Records a script of pilecap's walk through the program's own operations: initialize, then each
 // command in order, a push through pilecap::push or a pop through pilecap::pop, then the release
 // of the cells left with pilecap::releaseAll; every cell and the header are handed back. A push
@@ -165,7 +216,7 @@ inline void noteDropped(Step& step, std::int32_t x) {
 // stack answers -1. Each pop's landmark asks what pop answers (what it returned). `scenario`
 // tells the walk of the program's own scenario, whose pop the program writes. Each step is
 // linear in the size of the stack, at most 8 cells.
-inline Walk recordPilecapScript(const std::vector<StackCommand>& script, bool scenario) {
+inline Walk recordScript(const std::vector<StackCommand>& script, bool scenario) {
   Walk walk;
   walk.opening.push_back("pilecap: a linked stack that holds at most " +
                          std::to_string(pilecap::capacity) +
@@ -175,57 +226,27 @@ inline Walk recordPilecapScript(const std::vector<StackCommand>& script, bool sc
 
   pilecap::stack* S = new pilecap::stack{};
   pilecap::initialize(S);
-  PilecapWatcher watcher{S, &walk.steps};
-  endPilecapOperation(walk, watcher, walk.steps.size(), "initialize",
-                      "initialize: an empty stack.");
+  Watcher watcher{S, &walk.steps};
+  endOperation(walk, watcher, walk.steps.size(), "initialize", "initialize: an empty stack.");
   for (const StackCommand& command : script) {
-    const std::size_t before = walk.steps.size();
-    if (!command.pops) {
-      const std::string value = std::to_string(command.value);
-      pilecap::push(command.value, S, watcher);
-      if (walk.steps.size() > before && cites(walk.steps.back(), "push", 1)) {
-        endPilecapOperation(walk, watcher, before, "push",
-                            "push " + value + ": the stack is full, so " + value +
-                                " is dropped and the stack stays as it was.");
-        noteDropped(walk.steps.back(), command.value);
-      } else {
-        endPilecapOperation(walk, watcher, before, "push",
-                            "push " + value + ": a new cell on top.");
-      }
-      continue;
-    }
-    const std::int32_t popped = pilecap::pop(S, watcher);
-    const std::string answer = std::to_string(popped);
-    if (walk.steps.size() > before && cites(walk.steps.back(), "pop", 1)) {
-      endPilecapOperation(walk, watcher, before, "pop",
-                          "pop: the stack is empty, so pop answers " + answer +
-                              " and nothing changes.");
+    if (command.pops) {
+      recordPop(walk, watcher, S, scenario);
     } else {
-      endPilecapOperation(walk, watcher, before, "pop",
-                          "pop answers " + answer + ", the value on top, and releases its cell" +
-                              (scenario ? "; the program writes " + answer + "." : "."));
+      recordPush(walk, watcher, S, command.value);
     }
-    walk.steps.back().question = popQuestion(popped);
   }
-  const std::size_t before = walk.steps.size();
-  const std::int32_t cellsLeft = S->cnt;
-  pilecap::releaseAll(S, watcher);
-  endPilecapOperation(walk, watcher, before, "releaseAll",
-                      cellsLeft == 0   ? "Before exit no cell is left to release."
-                      : cellsLeft == 1 ? "Before exit the cell left is popped and released."
-                                       : "Before exit the cells left are popped, one by one, "
-                                         "and released.");
+  recordRelease(walk, watcher, S);
   delete S;
   return walk;
 }
 
 // Reads the arguments of pilecap's walk, a script, and records it: each value pushes it and each
 // "pop" pops; none walk pilecap's own scenario, 2 6 1 9 pushed and one pop. Refuses an argument
-// that is neither. Linear in the number of arguments, then as recordPilecapScript.
-inline Recorded recordPilecap(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+// that is neither. Linear in the number of arguments, then as recordScript.
+inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (args.empty()) {
-    return Recorded{recordPilecapScript(pilecapScenarioScript(), true), ""};
+    return Recorded{recordScript(scenarioScript(), true), ""};
   }
   std::vector<StackCommand> script;
   for (const std::string& argument : args) {
@@ -240,44 +261,9 @@ inline Recorded recordPilecap(const std::vector<std::string>& args, std::uint32_
     }
     script.push_back(StackCommand{false, *value});
   }
-  return Recorded{recordPilecapScript(script, false), ""};
+  return Recorded{recordScript(script, false), ""};
 }
 
-// Writes the landmarks of a recorded walk of pilecap: the opening, then each landmark's words
-// and the stack after it. Linear in the size of the walk.
-inline void writePilecapLandmarks(std::ostream& out, const Walk& walk) {
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  out << std::endl;
-  for (const Step& step : walk.steps) {
-    if (step.landmark) {
-      say(out, step.words);
-      drawStackPart(out, step.snapshot.parts.at(0), "  ");
-    }
-  }
-}
-
-// Draws one recorded step of pilecap: the stack, then any cell held off it ("cell -> 9
-// (unlinked) -> 1 -> null") or the value a full stack dropped ("value 10 (dropped: no cell is
-// made)"), each touched cell noted after its value. Linear in its size.
-inline void drawPilecapStep(std::ostream& out, const Step& step) {
-  for (std::size_t i = 0; i < step.snapshot.parts.size(); ++i) {
-    const Part& part = step.snapshot.parts[i];
-    const std::map<int, std::string> notes = notesOf(step, static_cast<int>(i));
-    if (part.count) {
-      drawStackPart(out, part, "  ", notes);
-    } else if (notes.count(0) > 0 && notes.at(0) == "(dropped)") {
-      out << "  " << part.name << " " << part.cells.at(0).value << " (dropped: no cell is made)"
-          << std::endl;
-    } else {
-      writeWrapped(out, "  ", "      ", chainWords(part, part.name, notes));
-    }
-  }
-}
-
-// What the help says of the walk of pilecap, its capacity read from the program.
-inline const std::string pilecapSummary =
-    "capped linked stack of " + std::to_string(pilecap::capacity) + ": VALUE pushes, pop pops";
+} // namespace pilecap_walk
 
 } // namespace walkthrough

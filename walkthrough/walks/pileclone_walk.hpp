@@ -9,25 +9,23 @@
 
 #include "pileclone/pileclone.hpp"
 #include "walkthrough/arguments.hpp"
-#include "walkthrough/console/draw_stack.hpp"
-#include "walkthrough/console/lines.hpp"
+#include "walkthrough/walks/stack_snapshot.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <map>
-#include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace walkthrough {
 
+namespace pileclone_walk {
+
 // The header whose operations the walk of pileclone cites.
-inline const char* const pilecloneHeader = "pileclone/pileclone.hpp";
+inline const char* const header = "pileclone/pileclone.hpp";
 
 // The numbers of the three parts of each snapshot of pileclone's walk.
 inline constexpr int sourcePart = 0;
@@ -37,7 +35,7 @@ inline constexpr int copyPart = 2;
 // The most values a learner's source takes. The walk records three steps a value, each with a
 // snapshot of up to twice as many cells, so its size grows with the square of the count; 99
 // values draw on a few lines a stack and record in well under a second.
-inline constexpr std::size_t mostPilecloneValues = 99;
+inline constexpr std::size_t mostValues = 99;
 
 // Returns the snapshot of the source, the turning stack and the copy. A stack not yet reached
 // (null: copyStack has not reported its stacks yet) is taken as empty, which copyStack's two
@@ -55,13 +53,13 @@ inline Snapshot threeStacks(const common::stack* source, const common::stack* tu
 
 // Returns a step of the operation `operation` (step `number`) with the three stacks as they are
 // now, its words `words`, and no mark. Linear in the sizes of the stacks.
-inline Step pilecloneStep(const char* operation, int number, const std::string& words,
-                          const common::stack* source, const common::stack* turning,
-                          const common::stack* copy) {
+inline Step threeStackStep(const char* operation, int number, const std::string& words,
+                           const common::stack* source, const common::stack* turning,
+                           const common::stack* copy) {
   Step step;
   step.snapshot = threeStacks(source, turning, copy);
   step.words = words;
-  step.citation = Citation{pilecloneHeader, operation, number};
+  step.citation = Citation{header, operation, number};
   return step;
 }
 
@@ -71,7 +69,7 @@ inline Step pilecloneStep(const char* operation, int number, const std::string& 
 // step is a landmark: the walk shows each one. A step 2 asks what the pop off s1 answered: the
 // value it put on top of the copy, read from the step's snapshot. It only reads. Linear in the
 // sizes per call.
-struct PilecloneWatcher {
+struct Watcher {
   std::vector<Step>* steps;
   const common::stack* turning = nullptr; // copyStack's s1, once reported
 
@@ -81,13 +79,13 @@ struct PilecloneWatcher {
     const bool ontoTurning = step.number == 1;
     const common::stack* pushedOnto = ontoTurning ? s1 : s2;
     const std::string value = std::to_string(pushedOnto->top->data);
-    Step made = pilecloneStep(step.operation, step.number,
-                              ontoTurning ? "push " + value +
-                                                ", read from the source top down, onto the "
-                                                "turning stack."
-                                          : "pop " + value +
-                                                " off the turning stack and push it onto the copy.",
-                              source, s1, s2);
+    Step made = threeStackStep(
+        step.operation, step.number,
+        ontoTurning ? "push " + value +
+                          ", read from the source top down, onto the "
+                          "turning stack."
+                    : "pop " + value + " off the turning stack and push it onto the copy.",
+        source, s1, s2);
     made.marks.push_back(Mark{Touch::linked, ontoTurning ? turningPart : copyPart, 0});
     made.landmark = true;
     if (!ontoTurning) {
@@ -102,14 +100,57 @@ struct PilecloneWatcher {
   }
 };
 
+// Pushes `values` in their order onto `source` with pileclone::push, a step each, the last
+// one the landmark that names them all. Linear in the number of values per step.
+inline void recordSource(Walk& walk, common::stack* source,
+                         const std::vector<std::int32_t>& values) {
+  for (const std::int32_t x : values) {
+    pileclone::push(x, source);
+    walk.steps.push_back(threeStackStep(
+        "push", 0, "push " + std::to_string(x) + " onto the source.", source, nullptr, nullptr));
+  }
+  walk.steps.back().landmark = true;
+  walk.steps.back().words =
+      "The source after pushing " + listInWords(values) + "; the other two start empty.";
+}
+
+// Records the listing of `clone` that pileclone::printStack writes, as a landmark. Linear in
+// the size of the stacks.
+inline void recordListing(Walk& walk, const common::stack* source, const common::stack* turning,
+                          const common::stack* clone) {
+  std::ostringstream listing;
+  pileclone::printStack(clone, listing);
+  walk.steps.push_back(threeStackStep(
+      "printStack", 0, "printStack lists it top to bottom, as the program does: " + listing.str(),
+      source, turning, clone));
+  walk.steps.back().landmark = true;
+}
+
+// Hands back the cells of `clone` and then of `source` with pileclone::releaseAll, a step each,
+// the last one a landmark. Linear in the size of the stacks.
+inline void recordRelease(Walk& walk, common::stack* source, const common::stack* turning,
+                          common::stack* clone) {
+  pileclone::releaseAll(clone);
+  walk.steps.push_back(threeStackStep("releaseAll", 0,
+                                      "releaseAll pops every value off the copy, handing back its "
+                                      "cells; the empty record stays copyStack's.",
+                                      source, turning, clone));
+  pileclone::releaseAll(source);
+  walk.steps.push_back(threeStackStep("releaseAll", 0,
+                                      "releaseAll hands back the cells of the copy and of the "
+                                      "source.",
+                                      source, turning, clone));
+  walk.steps.back().landmark = true;
+}
+
 // Records pileclone through the program's own operations: the source pushed from the values
 // given (pileclone's scenario without any), copyStack's steps, the copy it returns, its
 // listing, and the release of the cells of the copy and of the source. Refuses an argument that
-// is not a 32-bit decimal integer, and more than mostPilecloneValues of them. Linear in the size
-// of the source per step.
-inline Recorded recordPileclone(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+// is not a 32-bit decimal integer, and more than mostValues of them. Linear in the size of the
+// source per step.
+inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  const Arguments read = readArguments("pileclone", args, false, mostPilecloneValues);
+  const Arguments read = readArguments("pileclone", args, false, mostValues);
   if (!read.refusal.empty()) {
     return refused(read.refusal);
   }
@@ -120,113 +161,21 @@ inline Recorded recordPileclone(const std::vector<std::string>& args, std::uint3
   Walk walk;
   walk.opening.push_back(
       "pileclone: a linked stack is copied in the same order through a turning stack.");
-
   common::stack source{};
-  for (const std::int32_t x : values) {
-    pileclone::push(x, &source);
-    walk.steps.push_back(pilecloneStep("push", 0, "push " + std::to_string(x) + " onto the source.",
-                                       &source, nullptr, nullptr));
-  }
-  walk.steps.back().landmark = true;
-  walk.steps.back().words =
-      "The source after pushing " + listInWords(values) + "; the other two start empty.";
+  recordSource(walk, &source, values);
 
-  PilecloneWatcher watcher{&walk.steps};
+  Watcher watcher{&walk.steps};
   common::stack* clone = pileclone::copyStack(&source, watcher);
-  walk.steps.push_back(pilecloneStep("copyStack", 0,
-                                     "copyStack returns the copy, its own stack s2, in the same "
-                                     "order as the source:",
-                                     &source, watcher.turning, clone));
+  walk.steps.push_back(threeStackStep("copyStack", 0,
+                                      "copyStack returns the copy, its own stack s2, in the same "
+                                      "order as the source:",
+                                      &source, watcher.turning, clone));
   walk.steps.back().landmark = true;
-
-  std::ostringstream listing;
-  pileclone::printStack(clone, listing);
-  std::string listed; // the lines printStack wrote, joined by spaces
-  for (const std::string& line : wordsOf(listing.str())) {
-    listed += (listed.empty() ? "" : " ") + line;
-  }
-  walk.steps.push_back(pilecloneStep(
-      "printStack", 0, "printStack lists it top to bottom, as the program does: " + listing.str(),
-      &source, watcher.turning, clone));
-  walk.steps.back().landmark = true;
-
-  pileclone::releaseAll(clone);
-  walk.steps.push_back(pilecloneStep("releaseAll", 0,
-                                     "releaseAll pops every value off the copy, handing back its "
-                                     "cells; the empty record stays copyStack's.",
-                                     &source, watcher.turning, clone));
-  pileclone::releaseAll(&source);
-  walk.steps.push_back(pilecloneStep("releaseAll", 0,
-                                     "releaseAll hands back the cells of the copy and of the "
-                                     "source.",
-                                     &source, watcher.turning, clone));
-  walk.steps.back().landmark = true;
+  recordListing(walk, &source, watcher.turning, clone);
+  recordRelease(walk, &source, watcher.turning, clone);
   return Recorded{walk, ""};
 }
 
-// Draws the stack parts of `step` named by `parts`, one line each, its name in a column of its
-// own ("  turning    top -> 5 -> null (cnt 1)"), touched cells noted after their values.
-// Linear in their lengths.
-inline void drawPilecloneParts(std::ostream& out, const Step& step, const std::vector<int>& parts,
-                               bool withNotes) {
-  for (const int i : parts) {
-    const Part& part = step.snapshot.parts.at(static_cast<std::size_t>(i));
-    std::string lead = "  " + part.name;
-    lead.resize(std::max<std::size_t>(lead.size() + 1, 13), ' ');
-    drawStackPart(out, part, lead, withNotes ? notesOf(step, i) : std::map<int, std::string>{});
-  }
-}
-
-// Tells whether the landmarks of the group of `step` are drawn as the three stacks, and so
-// set apart from what follows by an empty line: the source pushed, and each loop of copyStack.
-inline bool drawsThreeStacks(const Step& step) {
-  return step.citation.operation == "push" ||
-         (step.citation.operation == "copyStack" && step.citation.step > 0);
-}
-
-// Writes the landmarks of a recorded walk of pileclone: the opening; the source with the other
-// two stacks; copyStack's steps numbered from 1, each with the three stacks, its first loop
-// and its second set apart; the copy it returns; its listing and its release. Linear in the
-// size of the walk.
-inline void writePilecloneLandmarks(std::ostream& out, const Walk& walk) {
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  out << std::endl;
-  const Step* previous = nullptr;
-  int copySteps = 0;
-  for (const Step& step : walk.steps) {
-    if (!step.landmark) {
-      continue;
-    }
-    const Citation& cited = step.citation;
-    if (previous != nullptr && drawsThreeStacks(*previous) &&
-        (previous->citation.operation != cited.operation ||
-         previous->citation.step != cited.step)) {
-      out << std::endl;
-    }
-    previous = &step;
-    if (cited.operation == "copyStack" && cited.step > 0) {
-      say(out, "Step " + std::to_string(++copySteps) + ": " + step.words);
-    } else {
-      say(out, step.words);
-    }
-    if (drawsThreeStacks(step)) {
-      drawPilecloneParts(out, step, {sourcePart, turningPart, copyPart}, false);
-    } else if (cited.operation == "copyStack") {
-      drawPilecloneParts(out, step, {copyPart}, false);
-    }
-  }
-}
-
-// Draws one recorded step of pileclone: the source, the turning stack and the copy, one line
-// each, the cell just pushed noted "(linked)". Linear in their lengths.
-inline void drawPilecloneStep(std::ostream& out, const Step& step) {
-  std::vector<int> parts;
-  for (std::size_t i = 0; i < step.snapshot.parts.size(); ++i) {
-    parts.push_back(static_cast<int>(i));
-  }
-  drawPilecloneParts(out, step, parts, true);
-}
+} // namespace pileclone_walk
 
 } // namespace walkthrough

@@ -41,6 +41,7 @@ struct Cell {
   int right = nullLink;
   int parent = nullLink;
   int next = nullLink;
+  std::string label; // what the walk calls the cell, where it names it ("aPtr", "depth 2")
 };
 
 // How a part is drawn.
@@ -53,10 +54,27 @@ enum class Shape {
   memory, // objects at addresses: cells[i] is one object, next names the one it points at
 };
 
+// What the objects of a memory part are to its walk, which tells a drawing how to show each one
+// (its other shapes are drawn by their shape alone).
+enum class Role {
+  objects,  // objects at their addresses, each under its label where it has one; a cell whose
+            // next is set is a pointer, holding the address of the object it names
+  released, // cells handed back: the address each had and the value it held, never a link
+  made,     // a cell just made and in no structure yet: its value, and its next where null
+  call,     // a call at work: its label inside its box, the address it was given under it
+  takenOut, // a cell taken out of its structure and held until it is released
+  lines,    // lines written, one a cell: its label what the line shows, its address the one
+            // written
+};
+
 // One structure of a snapshot.
 struct Part {
   std::string name; // what the walk calls it: "tree", "ring 1", "source", "stack", ...
   Shape shape = Shape::chain;
+  Role role = Role::objects; // for a memory part: what its objects are
+  // The field the part is entered by, as its program calls it ("head"), where its shape and
+  // count do not tell it: "" for a queue's front, a ring's head, a tree's root, a stack's top.
+  std::string entryName;
   bool letters = false;              // values are characters (mirrorword)
   std::vector<Cell> cells;           // every shape but heap
   std::vector<std::int32_t> slots;   // heap: slots 0 to size

@@ -34,6 +34,17 @@ template <typename Values> std::vector<std::string> decimalWords(const Values& v
   return words;
 }
 
+// Returns `values` as a list in words: "5, 12, 7 and 8", "2 and 6", "9", or "" for none.
+// Linear in the number of values.
+template <typename Values> std::string listInWords(const Values& values) {
+  const std::vector<std::string> words = decimalWords(values);
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+  }
+  return text;
+}
+
 // Returns "1 letter", "2 letters": `count` and `noun`, made plural unless the count is 1, so
 // that a count and its word agree in every sentence. Constant time.
 inline std::string countOf(std::size_t count, const std::string& noun) {
