@@ -49,7 +49,10 @@ if(NOT CMAKE_MATCH_1 STREQUAL word)
 endif()
 # The install also writes the read-me of this platform's archive at the top of the prefix: the
 # README's sentence on the install names it where it is there.
-if(EXISTS ${PREFIX}/README.txt AND NOT text MATCHES "--prefix DIR` copies [^.]*`DIR/README.txt`")
+string(FIND "${text}" "--prefix DIR` copies" at)
+string(SUBSTRING "${text}" ${at} 300 sentence)
+string(FIND "${sentence}" "`DIR/README.txt`" named)
+if(EXISTS ${PREFIX}/README.txt AND named EQUAL -1)
   message(FATAL_ERROR "the install writes ${PREFIX}/README.txt, which the sentence of ${README} on "
                       "the install does not name as `DIR/README.txt`")
 endif()
