@@ -196,6 +196,12 @@ inline std::string stepWords(const std::string& operation, int number, const Par
   return siftDownWords(number, heap, touched);
 }
 
+// The most commands (values and "-") a script takes: twice the heap's capacity and then some,
+// so that a full heap can be filled and emptied again. Every step keeps a snapshot of the heap,
+// so a walk's memory grows with its steps times the heap's size (about the square of the
+// script's length): this bound keeps the largest walk to some 80 MB and under a second.
+inline constexpr std::size_t mostCommands = 2000;
+
 // ---- The watcher ----
 
 // The watcher heapdrill's insert and remove are given by the walk: after each numbered step it
@@ -482,12 +488,18 @@ inline Walk recordScript(const std::vector<HeapCommand>& script) {
 // Reads the arguments of heapdrill's walk, a script, and records it: each value inserts it and
 // each "-" removes the smallest element; none walk the worked example. Refuses an argument that
 // is neither, and an insertion into a heap already holding 999 values (counted from the script:
-// one more for each value, one fewer for each "-" of a heap that holds any). Linear in the
-// number of arguments, then as recordScript.
+// one more for each value, one fewer for each "-" of a heap that holds any), and a script of
+// more than mostCommands, before anything is recorded. Linear in the number of arguments, then
+// as recordScript.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (args.empty()) {
     return Recorded{recordScript(workedExampleScript()), ""};
+  }
+  if (args.size() > mostCommands) {
+    return refused("heapdrill takes at most " + std::to_string(mostCommands) +
+                   " commands (values and \"-\"), and " + std::to_string(args.size()) +
+                   " were given");
   }
   std::vector<HeapCommand> script;
   std::int32_t held = 0;

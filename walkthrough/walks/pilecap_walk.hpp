@@ -41,6 +41,10 @@ inline std::string oldTopWords(const common::node* oldTop) {
   return oldTop == nullptr ? std::string(" (null: the stack is empty)") : ", " + cellOrNull(oldTop);
 }
 
+// The most commands (values and "pop") a script takes: as many as a learner or a teacher could
+// want, each one a few steps of a stack of at most 8 cells.
+inline constexpr std::size_t mostCommands = 2000;
+
 // The watcher the walk passes to pilecap's operations: after each step it records the stack
 // `stk` as part 0 ("stack") and, while push or pop holds a cell off the stack, that cell as part
 // 1 ("cell"), with the marks, the words and the citation of the step. It only reads the cells,
@@ -242,11 +246,17 @@ inline Walk recordScript(const std::vector<StackCommand>& script, bool scenario)
 
 // Reads the arguments of pilecap's walk, a script, and records it: each value pushes it and each
 // "pop" pops; none walk pilecap's own scenario, 2 6 1 9 pushed and one pop. Refuses an argument
-// that is neither. Linear in the number of arguments, then as recordScript.
+// that is neither, and a script of more than mostCommands, before anything is recorded. Linear
+// in the number of arguments, then as recordScript.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (args.empty()) {
     return Recorded{recordScript(scenarioScript(), true), ""};
+  }
+  if (args.size() > mostCommands) {
+    return refused("pilecap takes at most " + std::to_string(mostCommands) +
+                   " commands (values and \"pop\"), and " + std::to_string(args.size()) +
+                   " were given");
   }
   std::vector<StackCommand> script;
   for (const std::string& argument : args) {

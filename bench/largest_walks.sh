@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The cost of the largest command line each walk takes, in each mode: wall time, peak memory
+# and bytes written, one row each, from a built walkthrough (the release build's by default).
+# With --instructions, also the instructions counted by valgrind's callgrind (slow: minutes).
+# A benchmark, run by hand: nothing here passes or fails.
+#
+#   bash bench/largest_walks.sh [--instructions] [WALKTHROUGH]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+instructions=no
+if [ "${1:-}" = "--instructions" ]; then
+  instructions=yes
+  shift
+fi
+walkthrough=${1:-build/release/walkthrough/walkthrough}
+if [ ! -x "$walkthrough" ]; then
+  echo "largest_walks: no walkthrough at $walkthrough (cmake --workflow --preset release)" >&2
+  exit 1
+fi
+
+# The largest input of each walk: the most commands, keys, values or letters it takes, in the
+# order that costs the most (keys in order make a tree as deep as it is long; values in
+# descending order make every insertion sift to the root).
+heap="$(seq 999 -1 1) $(for _ in $(seq 500); do printf -- '- -2147483648 '; done) -"
+declare -A largest=(
+  [heapdrill]="heapdrill $heap"
+  [pilecap]="pilecap $(for _ in $(seq 1000); do printf '1 pop '; done)"
+  [orchard]="orchard --keys $(seq 1 99 | tr '\n' ' ')"
+  [sapling]="sapling --keys $(seq 1 99 | tr '\n' ' ')"
+  [pileclone]="pileclone $(seq 1 99 | tr '\n' ' ')"
+  [chainwalk]="chainwalk $(seq 1 99 | tr '\n' ' ')"
+  [ringsort]="ringsort $(seq 50 -1 1 | tr '\n' ' ')"
+  [mirrorword]="mirrorword $(printf 'ab%.0s' $(seq 12))a$(printf 'ba%.0s' $(seq 12))"
+  [addrshow]="addrshow -2147483648"
+)
+modes=("" --every-step --step --quiz --html --svg)
+
+out=$(mktemp)
+trap 'rm -f "$out" callgrind.out.largest.*' EXIT
+printf '%-10s %-12s %8s %8s %11s' walk mode seconds MB bytes
+[ "$instructions" = yes ] && printf ' %14s' instructions
+printf '\n'
+for walk in heapdrill pilecap orchard sapling pileclone chainwalk ringsort mirrorword addrshow; do
+  # shellcheck disable=SC2206
+  args=(${largest[$walk]})
+  for mode in "${modes[@]}"; do
+    line=$( { /usr/bin/time -f '%e %M' "$walkthrough" $mode "${args[@]}" </dev/null >"$out"; } 2>&1 |
+      tail -n 1)
+    read -r seconds kb <<<"$line"
+    printf '%-10s %-12s %8s %8d %11d' "$walk" "${mode:-plain}" "$seconds" $((kb / 1024)) \
+      "$(stat -c %s "$out")"
+    if [ "$instructions" = yes ]; then
+      valgrind --tool=callgrind --callgrind-out-file=callgrind.out.largest.%p \
+        "$walkthrough" $mode "${args[@]}" </dev/null >/dev/null 2>"$out.cg" || true
+      printf ' %14s' "$(grep -o 'Collected : [0-9]*' "$out.cg" | grep -o '[0-9]*$')"
+      rm -f "$out.cg" callgrind.out.largest.*
+    fi
+    printf '\n'
+  done
+done
