@@ -13,6 +13,7 @@
 # only when its text changes, so an unchanged script rebuilds nothing.
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/embed_text.cmake)
 
 string(REPLACE "|" ";" files "${FILES}")
 set(constants "")
@@ -35,21 +36,13 @@ foreach(entry IN LISTS files)
       set(end "\\n")
     endif()
   endif()
-  # A string literal's escapes first, then one literal a line, so the header stays readable.
-  # No two question marks stay side by side, lest a compiler read a trigraph ("??(" and so on)
-  # or warn of one: each pass splits the pairs it finds, until none is left ("???" takes two).
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\\"" text "${text}")
-  while(text MATCHES "[?][?]")
-    string(REPLACE "??" "?\\?" text "${text}")
-  endwhile()
-  if(form STREQUAL "text")
-    string(REPLACE "\n" "\\n\"\n    \"" text "${text}")
-  elseif(form STREQUAL "joined")
-    string(REPLACE "\n" "\"\n    \"" text "${text}")
-  else()
+  # One literal a line, so the header stays readable; a style sheet's lines joined.
+  if(form STREQUAL "joined")
+    string(REPLACE "\n" "" text "${text}")
+  elseif(NOT form STREQUAL "text")
     message(FATAL_ERROR "embed_files: the form of ${path} is \"${form}\", not text or joined")
   endif()
+  literal_body("${text}" "    " text)
   string(APPEND constants "\n// ${path}\ninline const char* const ${name} =\n    \"${text}${end}\";\n")
 endforeach()
 set(content "// Made by cmake/embed_files.cmake when walkthrough is built: its script and style sheets.
@@ -59,10 +52,4 @@ namespace walkthrough {
 ${constants}
 } // namespace walkthrough
 ")
-if(EXISTS ${OUTPUT})
-  file(READ ${OUTPUT} previous)
-  if(previous STREQUAL content)
-    return()
-  endif()
-endif()
-file(WRITE ${OUTPUT} "${content}")
+write_if_changed(${OUTPUT} "${content}")

@@ -8,15 +8,15 @@
 # its text is kept byte for byte but for CR line ends, which are dropped. The file is written
 # only when its text changes, so an unchanged header rebuilds nothing.
 
+include(${CMAKE_CURRENT_LIST_DIR}/embed_text.cmake)
+
 string(REPLACE "|" ";" headers "${HEADERS}")
 set(entries "")
 foreach(header IN LISTS headers)
   file(READ ${ROOT}/${header} text)
   string(REPLACE "\r" "" text "${text}")
-  # A string literal's escapes first, then one literal a line, so the header stays readable.
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\\"" text "${text}")
-  string(REPLACE "\n" "\\n\"\n     \"" text "${text}")
+  # One literal a line, so the header stays readable.
+  literal_body("${text}" "     " text)
   string(APPEND entries "    {\"${header}\",\n     \"${text}\"},\n")
 endforeach()
 set(content "// Made by cmake/embed_headers.cmake when walkthrough is built: the program headers' text.
@@ -34,10 +34,4 @@ ${entries}};
 
 } // namespace walkthrough
 ")
-if(EXISTS ${OUTPUT})
-  file(READ ${OUTPUT} previous)
-  if(previous STREQUAL content)
-    return()
-  endif()
-endif()
-file(WRITE ${OUTPUT} "${content}")
+write_if_changed(${OUTPUT} "${content}")
