@@ -25,9 +25,10 @@ using fuzz::require;
 namespace {
 
 // The most lines taken from one input, and the most arguments they make: a few hundred values,
-// as a teacher may paste, and a run just past the longest walk the command line takes.
+// as a teacher may paste, few enough that every walk is drawn within the fuzzer's time for one
+// input (the limits of the longest walks are the unit tests' business).
 constexpr std::size_t mostLines = 16;
-constexpr std::size_t mostArguments = 2100;
+constexpr std::size_t mostArguments = 420;
 
 // The byte that starts a run of arguments.
 constexpr char runByte = '\x01';
