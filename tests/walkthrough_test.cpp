@@ -86,15 +86,8 @@ TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
   std::ostringstream err;
   EXPECT_EQ(run(GetParam().args, out, err, 1), 2);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(),
-            std::string(GetParam().line) + "\n" +
-                "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
-                "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
-                "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
-                "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
-                "chainwalk,\n"
-                "ringsort, sapling or addrshow; walkthrough --help says what each one "
-                "takes.\n");
+  // The usage, which names the programs of the table, is checked by the tests of the table.
+  EXPECT_EQ(err.str(), std::string(GetParam().line) + "\n" + usage());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,25 +208,25 @@ TEST(CommandLine, AWordOfFiftyLettersIsTakenWhateverElseItHolds) {
   expectFitsConsole(text, "fifty letters among digits");
 }
 
-TEST(CommandLine, HelpListsTheNinePrograms) {
+TEST(CommandLine, HelpListsEveryProgramOfTheTable) {
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(run({"--help"}, out, err, 1), 0);
   EXPECT_EQ(err.str(), "");
   const std::string text = out.str();
   expectFitsConsole(text, "help");
-  for (const char* program : {"orchard", "heapdrill", "mirrorword", "pilecap", "pileclone",
-                              "chainwalk", "ringsort", "sapling", "addrshow"}) {
-    EXPECT_NE(text.find(std::string("\n  ") + program + " "), std::string::npos) << program;
+  EXPECT_EQ(text, help());
+  for (const Program* program : programs()) {
+    EXPECT_NE(text.find(std::string("\n  ") + program->name + " "), std::string::npos)
+        << program->name;
   }
 }
 
 TEST(CommandLine, EveryProgramsWalkthroughFitsTheConsole) {
-  for (const char* program : {"orchard", "heapdrill", "mirrorword", "pilecap", "pileclone",
-                              "chainwalk", "ringsort", "sapling", "addrshow"}) {
-    const std::string text = walk({program});
-    EXPECT_GT(text.size(), 200U) << program;
-    expectFitsConsole(text, program);
+  for (const Program* program : programs()) {
+    const std::string text = walk({program->name});
+    EXPECT_GT(text.size(), 200U) << program->name;
+    expectFitsConsole(text, program->name);
   }
 }
 
