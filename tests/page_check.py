@@ -3,7 +3,8 @@
 
     page_check.py WALKTHROUGH CASE
 
-CASE names a walk (see CASES below). The page is written by WALKTHROUGH and must:
+CASE names a walk: a program's name for its default walk, or one of CASES below. The page is
+written by WALKTHROUGH and must:
   - parse as HTML: one html, one head and one body, every element that is not void closed, in
     the order opened (self-closing tags only inside SVG);
   - hold SVG figures that each parse as XML and carry a non-empty <title> and <desc>, their text
@@ -46,21 +47,23 @@ def random_values():
     return [str(generator.randint(-2**31, 2**31 - 1)) for _ in range(999)]
 
 
-# Each case: the walk's arguments, and whether it is small enough to compare with --every-step.
+# The cases with arguments of their own: each one's walk (the program and its arguments), and
+# whether it is small enough to compare with --every-step. Any other CASE is a program's name,
+# whose page is that of its default walk, compared with --every-step: the tests run one such
+# case for every program the build makes.
 CASES = {
-    "orchard": (["orchard"], True),
     "orchard_seed_7": (["orchard", "--seed", "7"], True),
-    "heapdrill": (["heapdrill"], True),
-    "mirrorword": (["mirrorword"], True),
-    "pilecap": (["pilecap"], True),
-    "pileclone": (["pileclone"], True),
-    "chainwalk": (["chainwalk"], True),
-    "ringsort": (["ringsort"], True),
-    "sapling": (["sapling"], True),
-    "addrshow": (["addrshow"], True),
     "heapdrill_999_random": (["heapdrill"] + random_values(), False),
     "heapdrill_999_down": (["heapdrill"] + [str(v) for v in range(999, 0, -1)], False),
 }
+
+
+def walk_of(case):
+    """Returns the walk's arguments of `case` and whether it is small, or None for a case that
+    is neither one of CASES nor a program's name."""
+    if case in CASES:
+        return CASES[case]
+    return ([case], True) if re.fullmatch(r"[a-z]+", case) else None
 
 
 class Failures:
@@ -407,10 +410,12 @@ def check_heap_sentinel(figures, failures):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        sys.exit(f"usage: page_check.py WALKTHROUGH CASE (CASE one of {', '.join(CASES)})")
+    walk = walk_of(sys.argv[2]) if len(sys.argv) == 3 else None
+    if walk is None:
+        sys.exit(f"usage: page_check.py WALKTHROUGH CASE (CASE a program's name or one of "
+                 f"{', '.join(CASES)})")
     walkthrough, case = sys.argv[1], sys.argv[2]
-    args, small = CASES[case]
+    args, small = walk
     output, seconds = run(walkthrough, ["--html"] + args)
     print(f"{case}: {len(output)} bytes, written in {seconds:.2f} s")
     failures = Failures()

@@ -2,7 +2,8 @@
 #
 #   cmake -DPROGRAM=path [-DEMULATOR=cmd|arg...] [-DEMULATOR_LOG=file] [-DARGS_FILE=file]
 #         [-DINPUT=file [-DINPUT_SCRIPT=script]] (-DEXPECTED=file | -DCHECK=file)
-#         [-DEXPECTED_ERRORS=file] [-DSTATUS=n] [-DLINE_END=LF|CRLF] -P transcript.cmake
+#         [-DEXPECTED_ERRORS=file] [-DSTATUS=n] [-DLINE_END=LF|CRLF] [-DPROGRAMS=name|...]
+#         -P transcript.cmake
 #
 # The program is run with the arguments listed in ARGS_FILE, one argument per line (an empty line
 # is skipped and a CR at a line's end dropped; an argument cannot hold a semicolon), and with no
@@ -13,7 +14,7 @@
 # and nothing else; once that is checked the line ends are made LF and the text is compared byte
 # for byte with EXPECTED, or handed to the script CHECK in the variable OUTPUT (CHECK stops with
 # message(FATAL_ERROR) on a mismatch; it sees INPUT too, so it can judge the output against a made
-# input).
+# input). PROGRAMS, the programs the build makes, is there for a CHECK that names them all.
 # The exit status must be STATUS (0 when none is given); standard error must be empty when the
 # expected status is 0 and must say something otherwise. When EXPECTED_ERRORS is given, standard
 # error, its line ends made LF, must be that file's text byte for byte.

@@ -68,32 +68,34 @@ void PrintTo(const WalkCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// Every program with its default walk, and walks that reach the other paths of its operations.
+// Every program of the table with its default walk, then walks that reach the other paths of
+// the operations: the seeds and the arguments that reach them.
 const std::vector<WalkCase>& walkCases() {
-  static const std::vector<WalkCase> cases{
-      {"orchard", {"orchard", "--seed", "7"}},
-      {"orchard_climb", {"orchard", "--seed", "7", "199", "-5"}},
-      {"orchard_equal_keys", {"orchard", "--seed", "2", "87", "87"}},
-      {"heapdrill", {"heapdrill"}},
-      {"heapdrill_descending", {"heapdrill", "9", "8", "7", "6", "5", "4", "3", "2", "1"}},
-      {"heapdrill_equal", {"heapdrill", "1", "2", "2", "3"}},
-      {"mirrorword", {"mirrorword"}},
-      {"mirrorword_not", {"mirrorword", "Level"}},
-      {"pilecap", {"pilecap"}},
-      {"pileclone", {"pileclone"}},
-      {"chainwalk", {"chainwalk"}},
-      {"ringsort", {"ringsort"}},
-      {"sapling", {"sapling", "--seed", "0"}},
-      {"addrshow", {"addrshow"}},
-      {"orchard_own_keys", {"orchard", "--keys", "50", "30", "70", "60", "70"}},
-      {"sapling_own_keys", {"sapling", "--keys", "5", "3", "5"}},
-      {"heapdrill_script", {"heapdrill", "-", "3", "1", "2", "-", "-"}},
-      {"pilecap_script", {"pilecap", "1", "2", "3", "4", "5", "6", "7", "8", "9", "pop"}},
-      {"pileclone_own", {"pileclone", "4", "-4"}},
-      {"chainwalk_own", {"chainwalk", "7"}},
-      {"ringsort_own", {"ringsort", "2", "2", "1"}},
-      {"addrshow_own", {"addrshow", "-2147483648"}},
-  };
+  static const std::vector<WalkCase> cases = [] {
+    std::vector<WalkCase> all;
+    for (const Program* program : programs()) {
+      all.push_back(WalkCase{program->name, {program->name}});
+    }
+    const std::vector<WalkCase> paths{
+        {"orchard_seed_7", {"orchard", "--seed", "7"}},
+        {"orchard_climb", {"orchard", "--seed", "7", "199", "-5"}},
+        {"orchard_equal_keys", {"orchard", "--seed", "2", "87", "87"}},
+        {"heapdrill_descending", {"heapdrill", "9", "8", "7", "6", "5", "4", "3", "2", "1"}},
+        {"heapdrill_equal", {"heapdrill", "1", "2", "2", "3"}},
+        {"mirrorword_not", {"mirrorword", "Level"}},
+        {"sapling_seed_0", {"sapling", "--seed", "0"}},
+        {"orchard_own_keys", {"orchard", "--keys", "50", "30", "70", "60", "70"}},
+        {"sapling_own_keys", {"sapling", "--keys", "5", "3", "5"}},
+        {"heapdrill_script", {"heapdrill", "-", "3", "1", "2", "-", "-"}},
+        {"pilecap_script", {"pilecap", "1", "2", "3", "4", "5", "6", "7", "8", "9", "pop"}},
+        {"pileclone_own", {"pileclone", "4", "-4"}},
+        {"chainwalk_own", {"chainwalk", "7"}},
+        {"ringsort_own", {"ringsort", "2", "2", "1"}},
+        {"addrshow_own", {"addrshow", "-2147483648"}},
+    };
+    all.insert(all.end(), paths.begin(), paths.end());
+    return all;
+  }();
   return cases;
 }
 
@@ -188,25 +190,6 @@ TEST(CitationFinder, FindsADefinitionAndTheStepsOfItsBodyOnly) {
   EXPECT_EQ(sink.steps, (std::set<int>{2}));
   EXPECT_FALSE(findOperation(lines, "wim").defined);
   EXPECT_FALSE(findOperation(lines, "toswim").defined); // a declaration only
-}
-
-// One table of the programs: the help lists each program of the table once, the usage names
-// each, and every name finds its entry.
-TEST(ProgramTable, TheHelpAndTheUsageListEveryProgramOfTheTable) {
-  const std::string text = help();
-  const std::string names = usage();
-  std::set<std::string> seen;
-  for (const Program* program : programs()) {
-    EXPECT_TRUE(seen.insert(program->name).second) << program->name << " is listed twice";
-    EXPECT_EQ(findProgram(program->name), program);
-    EXPECT_NE(text.find("\n  " + std::string(program->form) + " "), std::string::npos)
-        << program->name;
-    EXPECT_NE(names.find(program->name), std::string::npos) << program->name;
-    EXPECT_EQ(linesOf(program->header).empty(), false) << program->header;
-  }
-  EXPECT_EQ(seen.size(), 9U);
-  expectFitsConsole(text, "help");
-  expectFitsConsole(names, "usage");
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,6 +33,37 @@ TEST(Text, WrappedLinesBreakBetweenWordsAndKeepUnbrokenSpaces) {
   writeWrapped(eighty, "+", "", std::vector<std::string>(16, "abcd"));
   EXPECT_EQ(eighty.str(), "+abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd "
                           "abcd abcd\n"); // exactly 80 columns: still one line
+}
+
+// The fixture's check of console text, on texts with one fault each: every fault is reported,
+// and a text that fits (blank lines, no line end after the last line) passes.
+TEST(ConsoleCheck, ReportsAWideLineAnUnprintableByteAndATrailingSpace) {
+  EXPECT_NONFATAL_FAILURE(expectFitsConsole(std::string(81, 'x'), "wide"), "wide, line 1");
+  EXPECT_NONFATAL_FAILURE(expectFitsConsole("fits\n\nbad\ttab\n", "tab"),
+                          "tab, line 3 holds byte 9");
+  EXPECT_NONFATAL_FAILURE(expectFitsConsole("caf\xe9", "accent"), "accent, line 1 holds byte 233");
+  EXPECT_NONFATAL_FAILURE(expectFitsConsole("one\ntwo \n", "space"),
+                          "space, line 2 ends in a space");
+  expectFitsConsole(std::string(80, 'x') + "\n\n  drawn\nlast", "fitting");
+}
+
+// Returns `text` with every address ("0x" and hexadecimal digits) made "0x?": the cells of two
+// recordings of one walk lie at other addresses. Linear.
+std::string addressesHidden(const std::string& text) {
+  return std::regex_replace(text, std::regex("0x[0-9a-f]+"), "0x?");
+}
+
+// One recording drawn both ways is what the command line writes for the walk and for
+// --every-step, for every program, but for where the cells lie.
+TEST(ConsoleCheck, AWalkDrawnBothWaysIsWhatTheCommandLineWrites) {
+  for (const Program* program : programs()) {
+    const Drawings drawn = drawnBothWays({program->name}, 7);
+    EXPECT_EQ(addressesHidden(drawn.landmarks), addressesHidden(walk({program->name}, 7)))
+        << program->name;
+    EXPECT_EQ(addressesHidden(drawn.everyStep),
+              addressesHidden(walk({"--every-step", program->name}, 7)))
+        << program->name;
+  }
 }
 
 struct NumberCase {
@@ -86,15 +119,8 @@ TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
   std::ostringstream err;
   EXPECT_EQ(run(GetParam().args, out, err, 1), 2);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(),
-            std::string(GetParam().line) + "\n" +
-                "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
-                "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
-                "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
-                "PROGRAM is orchard, heapdrill, mirrorword, pilecap, pileclone, "
-                "chainwalk,\n"
-                "ringsort, sapling or addrshow; walkthrough --help says what each one "
-                "takes.\n");
+  // The usage, which names the programs of the table, is checked by the tests of the table.
+  EXPECT_EQ(err.str(), std::string(GetParam().line) + "\n" + usage());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,25 +241,25 @@ TEST(CommandLine, AWordOfFiftyLettersIsTakenWhateverElseItHolds) {
   expectFitsConsole(text, "fifty letters among digits");
 }
 
-TEST(CommandLine, HelpListsTheNinePrograms) {
+TEST(CommandLine, HelpListsEveryProgramOfTheTable) {
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(run({"--help"}, out, err, 1), 0);
   EXPECT_EQ(err.str(), "");
   const std::string text = out.str();
   expectFitsConsole(text, "help");
-  for (const char* program : {"orchard", "heapdrill", "mirrorword", "pilecap", "pileclone",
-                              "chainwalk", "ringsort", "sapling", "addrshow"}) {
-    EXPECT_NE(text.find(std::string("\n  ") + program + " "), std::string::npos) << program;
+  EXPECT_EQ(text, help());
+  for (const Program* program : programs()) {
+    EXPECT_NE(text.find(std::string("\n  ") + program->name + " "), std::string::npos)
+        << program->name;
   }
 }
 
 TEST(CommandLine, EveryProgramsWalkthroughFitsTheConsole) {
-  for (const char* program : {"orchard", "heapdrill", "mirrorword", "pilecap", "pileclone",
-                              "chainwalk", "ringsort", "sapling", "addrshow"}) {
-    const std::string text = walk({program});
-    EXPECT_GT(text.size(), 200U) << program;
-    expectFitsConsole(text, program);
+  for (const Program* program : programs()) {
+    const std::string text = walk({program->name});
+    EXPECT_GT(text.size(), 200U) << program->name;
+    expectFitsConsole(text, program->name);
   }
 }
 

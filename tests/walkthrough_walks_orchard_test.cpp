@@ -644,9 +644,9 @@ TEST(OrchardRecording, EveryStepCitesANumberedStepOfOrchardAndMarksCellsItHolds)
 
 TEST(OrchardWalk, EverySeedShowsTheChosenCasesWithinTheConsole) {
   for (std::uint32_t seed = 0; seed < 300; ++seed) {
-    const std::string text = oneLine(walk({"orchard", "--seed", std::to_string(seed)}));
-    expectFitsConsole(walk({"orchard", "--seed", std::to_string(seed)}),
-                      "orchard seed " + std::to_string(seed));
+    const std::string output = walk({"orchard", "--seed", std::to_string(seed)});
+    expectFitsConsole(output, "orchard seed " + std::to_string(seed));
+    const std::string text = oneLine(output);
     // The tree again, planted by orchard itself, to see which cases it holds.
     OrchardTree tree(std::vector<std::int32_t>{});
     orchard::plantTree(&tree.root, seed);
@@ -842,14 +842,14 @@ TEST_P(OrchardOwnKeys, EveryStepAndEveryLandmarkFitsTheConsole) {
   for (const std::string& a : keysArgs(GetParam().keys, GetParam().queries)) {
     args.push_back(a);
   }
-  const std::string landmarks = walk(args);
+  const Drawings drawn = drawnBothWays(args); // the walk recorded once, for both
+  const std::string& landmarks = drawn.landmarks;
   expectFitsConsole(landmarks, std::string("orchard ") + GetParam().name);
   EXPECT_EQ(landmarks.substr(0, landmarks.find('\n')),
             "orchard, with the keys given in place of keys drawn from a seed.");
   EXPECT_NE(oneLine(landmarks).find("Step 1. The keys given, inserted in this order"),
             std::string::npos);
-  args.insert(args.begin(), "--every-step");
-  expectFitsConsole(walk(args), std::string("orchard --every-step ") + GetParam().name);
+  expectFitsConsole(drawn.everyStep, std::string("orchard --every-step ") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OrchardOwnKeys, testing::ValuesIn(ownKeysCases()),

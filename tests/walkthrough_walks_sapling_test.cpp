@@ -526,15 +526,15 @@ TEST_P(SaplingOwnKeys, EveryStepAndEveryLandmarkFitsTheConsole) {
   for (const std::string& a : keysArgs(GetParam().keys)) {
     args.push_back(a);
   }
-  const std::string landmarks = walk(args);
+  const Drawings drawn = drawnBothWays(args); // the walk recorded once, for both
+  const std::string& landmarks = drawn.landmarks;
   expectFitsConsole(landmarks, "sapling " + GetParam().name);
   EXPECT_EQ(landmarks.substr(0, landmarks.find('\n')),
             "sapling, with the keys given in place of keys drawn from a seed.");
   EXPECT_NE(landmarks.find("Key " + std::to_string(GetParam().keys.size()) + " of " +
                            std::to_string(GetParam().keys.size()) + ": "),
             std::string::npos);
-  args.insert(args.begin(), "--every-step");
-  expectFitsConsole(walk(args), "sapling --every-step " + GetParam().name);
+  expectFitsConsole(drawn.everyStep, "sapling --every-step " + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SaplingOwnKeys, ::testing::ValuesIn(ownKeysCases()),

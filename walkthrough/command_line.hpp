@@ -64,45 +64,74 @@ inline std::string usage() {
   return text.str();
 }
 
-// The help text: what walkthrough does, one line for each program from the table, and what
-// the arguments are. Linear in the number of programs.
+// Returns `phrase` with its spaces made unbrokenSpace, so that it is never broken across
+// lines. Linear in its length.
+inline std::string unbroken(std::string phrase) {
+  std::replace(phrase.begin(), phrase.end(), ' ', unbrokenSpace);
+  return phrase;
+}
+
+// What walkthrough does, the help's first paragraph.
+inline const char* const helpOpening =
+    "walkthrough: replays one program's scenario with that program's own records and "
+    "operations, and after every step that changes the structure writes what the step did and "
+    "a drawing of the structure, made by walking its cells and links.";
+
+// The help after the list of programs: what the options do, then what the arguments are. Each
+// entry is a paragraph that starts a line of its own, wrapped to the console when written; an
+// empty entry is a blank line. A phrase made unbroken stays on one line: a command of --step
+// with what it does ("q to quit."), and what orchard chooses with where from ("keys from").
+inline const std::vector<std::string>& helpParagraphs() {
+  static const std::vector<std::string> paragraphs{
+      "",
+      "--every-step draws every recorded step, each comparison, exchange and link set, with the "
+      "code that made it: the header, the operation and its numbered step.",
+      "--step shows one step at a time and reads a command after each: Enter or n for the next "
+      "step, b for the one before, a number for that step, l for the last, " +
+          unbroken("q to quit.") +
+          " --quiz asks, before each step whose outcome can be foreseen, what it will be, "
+          "and ends with the score.",
+      "--html writes one HTML page of every step, each drawn as a figure beside the code that "
+      "made it, with buttons, a slider and the keys Left, Right, Home and End to step through "
+      "them; PAGE.html#step-N opens step N. The page is self-contained.",
+      "--svg writes one step's figure as an SVG file: the last step, or step N.",
+      "",
+      "KEYS is --seed N or --keys K...: orchard and sapling draw their keys from the seed N (0 "
+      "to 2147483647), or insert the keys K given, every argument after --keys, in that order: "
+      "2 to 99 keys for orchard, which keeps a repeated key, 1 to 99 for sapling, which leaves "
+      "it out. Without KEYS the seed comes from the clock and is written first, so that the run "
+      "can be replayed. S is the key whose successor orchard finds, D the key it deletes; "
+      "without them orchard chooses " +
+          unbroken("keys from") + " its tree (one with a right subtree, one with two children).",
+      "S, D, N, each K and each VALUE are 32-bit decimal integers. heapdrill inserts each VALUE "
+      "and removes the smallest at each - (at most 999 held at once); pilecap pushes each VALUE "
+      "and pops at each pop; pileclone and chainwalk take at most 99 values, ringsort 50; "
+      "addrshow shows the integer N. A WORD has at most 50 letters and no white space. Without "
+      "arguments each walk runs its program's own scenario (heapdrill: 4 9 1 7 3, then one "
+      "removal; mirrorword: \"level\").",
+  };
+  return paragraphs;
+}
+
+// Returns the help text: what walkthrough does, the usage line, one line for each program from
+// the table (its form and its summary) and the paragraphs on the options and the arguments,
+// every paragraph wrapped to the console. Linear in the length of the text.
 inline std::string help() {
   std::ostringstream text;
-  text << "walkthrough: replays one program's scenario with that program's own records and\n"
-          "operations, and after every step that changes the structure writes what the step\n"
-          "did and a drawing of the structure, made by walking its cells and links.\n"
-          "\n"
-       << usageLine << "\n\n";
+  writeWrapped(text, "", "", wordsOf(helpOpening));
+  text << '\n' << usageLine << "\n\n";
   for (const Program* program : programs()) {
     std::string form = program->form;
     form.resize(std::max<std::size_t>(form.size() + 2, 28), ' ');
     text << "  " << form << program->summary << '\n';
   }
-  text << "\n"
-          "--every-step draws every recorded step, each comparison, exchange and link set,\n"
-          "with the code that made it: the header, the operation and its numbered step.\n"
-          "--step shows one step at a time and reads a command after each: Enter or n for\n"
-          "the next step, b for the one before, a number for that step, l for the last,\n"
-          "q to quit. --quiz asks, before each step whose outcome can be foreseen, what it\n"
-          "will be, and ends with the score.\n"
-          "--html writes one HTML page of every step, each drawn as a figure beside the\n"
-          "code that made it, with buttons, a slider and the keys Left, Right, Home and End\n"
-          "to step through them; PAGE.html#step-N opens step N. The page is self-contained.\n"
-          "--svg writes one step's figure as an SVG file: the last step, or step N.\n"
-          "\n"
-          "KEYS is --seed N or --keys K...: orchard and sapling draw their keys from the\n"
-          "seed N (0 to 2147483647), or insert the keys K given, every argument after\n"
-          "--keys, in that order: 2 to 99 keys for orchard, which keeps a repeated key, 1\n"
-          "to 99 for sapling, which leaves it out. Without KEYS the seed comes from the\n"
-          "clock and is written first, so that the run can be replayed. S is the key whose\n"
-          "successor orchard finds, D the key it deletes; without them orchard chooses\n"
-          "keys from its tree (one with a right subtree, one with two children).\n"
-          "S, D, N, each K and each VALUE are 32-bit decimal integers. heapdrill inserts\n"
-          "each VALUE and removes the smallest at each - (at most 999 held at once);\n"
-          "pilecap pushes each VALUE and pops at each pop; pileclone and chainwalk take at\n"
-          "most 99 values, ringsort 50; addrshow shows the integer N. A WORD has at most 50\n"
-          "letters and no white space. Without arguments each walk runs its program's own\n"
-          "scenario (heapdrill: 4 9 1 7 3, then one removal; mirrorword: \"level\").\n";
+  for (const std::string& paragraph : helpParagraphs()) {
+    if (paragraph.empty()) {
+      text << '\n';
+    } else {
+      writeWrapped(text, "", "", wordsOf(paragraph));
+    }
+  }
   return text.str();
 }
 

@@ -1,8 +1,10 @@
 // What the tests of each walk share: the checks that a text fits an 80-column console in plain
-// ASCII, and a run of walkthrough that must succeed.
+// ASCII, a run of walkthrough that must succeed, and a walk recorded once and drawn both ways.
 #pragma once
 
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/every_step.hpp"
+#include "walkthrough/programs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +13,29 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace walkfixture {
 
 // Fails the test for each line of `text` wider than 80 columns, holding a byte that is not
-// printable ASCII, or ending in a space.
+// printable ASCII, or ending in a space. Linear in the length of the text: the lines are looked
+// at in place, and a line's bytes are judged one by one only when one of them is to be
+// reported, so that the many lines of a large walk cost little.
 inline void expectFitsConsole(const std::string& text, const std::string& what) {
-  std::istringstream lines(text);
-  std::string line;
+  const auto unprintable = [](char c) { return c < ' ' || c > '~'; };
   int number = 0;
-  while (std::getline(lines, line)) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line(text.data() + start, end - start);
+    start = end + 1;
     ++number;
     EXPECT_LE(line.size(), 80U) << what << ", line " << number << ": " << line;
-    for (const char c : line) {
-      EXPECT_TRUE(c >= ' ' && c <= '~') << what << ", line " << number << " holds byte "
-                                        << static_cast<int>(static_cast<unsigned char>(c));
+    if (std::any_of(line.begin(), line.end(), unprintable)) {
+      for (const char c : line) {
+        EXPECT_TRUE(c >= ' ' && c <= '~') << what << ", line " << number << " holds byte "
+                                          << static_cast<int>(static_cast<unsigned char>(c));
+      }
     }
     EXPECT_TRUE(line.empty() || line.back() != ' ') << what << ", line " << number << " ends in a "
                                                     << "space: '" << line << "'";
@@ -59,6 +68,37 @@ inline std::string walk(const std::vector<std::string>& args, std::uint32_t cloc
   EXPECT_EQ(walkthrough::run(args, out, err, clockSeed), 0);
   EXPECT_EQ(err.str(), "");
   return out.str();
+}
+
+// What walkthrough writes of one walk: by default, its landmarks, and with --every-step.
+struct Drawings {
+  std::string landmarks;
+  std::string everyStep;
+};
+
+// Records the walk of `args` (the program's name first) once and writes it both ways, as
+// walk(args) and walk({"--every-step", args...}) write it, for a test of both drawings of a
+// walk that takes long to record. Linear in the length of the two texts.
+inline Drawings drawnBothWays(const std::vector<std::string>& args, std::uint32_t clockSeed = 1) {
+  Drawings drawings;
+  const walkthrough::Program* program = walkthrough::findProgram(args.at(0));
+  if (program == nullptr) {
+    ADD_FAILURE() << "no program " << args[0];
+    return drawings;
+  }
+  const walkthrough::Recorded recorded =
+      program->record(std::vector<std::string>(args.begin() + 1, args.end()), clockSeed);
+  if (!recorded.walk) {
+    ADD_FAILURE() << args[0] << " refuses its arguments: " << recorded.refusal;
+    return drawings;
+  }
+  std::ostringstream landmarks;
+  program->writeLandmarks(landmarks, *recorded.walk);
+  std::ostringstream everyStep;
+  walkthrough::writeEveryStep(everyStep, program->drawStep, *recorded.walk);
+  drawings.landmarks = landmarks.str();
+  drawings.everyStep = everyStep.str();
+  return drawings;
 }
 
 // Returns a part of shape `shape` named `name` whose cells hold `values`, each linked to the

@@ -1,0 +1,234 @@
+// Tests of the one list of the programs, the table programs(): it names the programs the build
+// makes (the root CMakeLists.txt's PROGRAMS, handed in as PROGRAM_NAMES), in their order, and
+// exactly the program folders of the project, each with its transcripts and its page of the
+// docs; the help, the usage and the kept transcript of the help list exactly its programs, in
+// its order. A program added anywhere but the table, or to the table alone, fails here.
+#include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
+#include "walkthrough/page/code_listing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace walkthrough;
+using namespace walkfixture;
+namespace fs = std::filesystem;
+
+const fs::path root = PROJECT_ROOT;
+
+// Returns the names of the table's programs, in its order. Linear.
+std::vector<std::string> tableNames() {
+  std::vector<std::string> names;
+  for (const Program* program : programs()) {
+    names.push_back(program->name);
+  }
+  return names;
+}
+
+// Returns the programs the build makes, in its order: PROGRAM_NAMES split at each "|". Linear.
+std::vector<std::string> builtNames() {
+  std::vector<std::string> names;
+  std::istringstream list(PROGRAM_NAMES);
+  for (std::string name; std::getline(list, name, '|');) {
+    names.push_back(name);
+  }
+  return names;
+}
+
+// Returns the folders at the project root that hold a program, NAME/NAME.hpp beside
+// NAME/main.cpp, sorted by name. Linear in the number of folders there.
+std::vector<std::string> programFolders() {
+  std::vector<std::string> folders;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && fs::is_regular_file(entry.path() / (name + ".hpp")) &&
+        fs::is_regular_file(entry.path() / "main.cpp")) {
+      folders.push_back(name);
+    }
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+// Returns the blocks of `text` between its blank lines, each as its lines. Linear.
+std::vector<std::vector<std::string>> blocksOf(const std::string& text) {
+  std::vector<std::vector<std::string>> blocks(1);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) {
+      blocks.emplace_back();
+    } else {
+      blocks.back().push_back(line);
+    }
+  }
+  return blocks;
+}
+
+// Returns the programs a help text lists, in its order: the first word of each line of its
+// third block (after what walkthrough does and the usage), each line indented by two spaces.
+std::vector<std::string> listedIn(const std::string& help) {
+  const std::vector<std::vector<std::string>> blocks = blocksOf(help);
+  std::vector<std::string> listed;
+  if (blocks.size() < 3) {
+    ADD_FAILURE() << "the help has no list of programs:\n" << help;
+    return listed;
+  }
+  for (const std::string& line : blocks[2]) {
+    EXPECT_EQ(line.substr(0, 2), "  ") << line;
+    listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return listed;
+}
+
+// Returns the text of the file at `path` from the project root; empty when it cannot be read.
+std::string textOf(const std::string& path) {
+  std::ifstream in(root / path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Fails for each line of `lines` that could have taken the first word of the next one within 80
+// columns: the console's wrapping fills each line with every word that fits. Linear.
+void expectWrappedAsTheConsoleWraps(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
+    EXPECT_GT(lines[i].size() + 1 + next.size(), 80U)
+        << "\"" << next << "\" would fit at the end of: " << lines[i];
+  }
+}
+
+TEST(ProgramTable, NamesTheProgramsTheBuildMakesInTheirOrder) {
+  ASSERT_FALSE(builtNames().empty());
+  EXPECT_EQ(tableNames(), builtNames());
+}
+
+TEST(ProgramTable, HoldsAWalkForEveryProgramFolderAndNoOther) {
+  std::vector<std::string> names = tableNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, programFolders());
+}
+
+TEST(ProgramTable, EveryProgramHasItsWalkItsTranscriptsAndItsPage) {
+  for (const Program* program : programs()) {
+    const std::string name = program->name;
+    EXPECT_NE(program->record, nullptr) << name;
+    EXPECT_NE(program->writeLandmarks, nullptr) << name;
+    EXPECT_NE(program->drawStep, nullptr) << name;
+    // The header the walk cites is the one the build embeds for the page.
+    EXPECT_EQ(std::string(program->header), name + "/" + name + ".hpp");
+    EXPECT_TRUE(embeddedText(program->header)) << program->header << " is not embedded";
+    const fs::path transcripts = root / "tests" / "transcripts" / name;
+    std::size_t cases = 0;
+    if (fs::is_directory(transcripts)) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(transcripts)) {
+        const std::string file = entry.path().filename().string();
+        const auto endsWith = [&](const std::string& end) {
+          return file.size() > end.size() &&
+                 file.compare(file.size() - end.size(), end.size(), end) == 0;
+        };
+        if (endsWith(".out") || endsWith(".check.cmake")) {
+          ++cases;
+        }
+      }
+    }
+    EXPECT_GT(cases, 0U) << name << " has no transcript case in " << transcripts;
+    EXPECT_TRUE(fs::is_regular_file(root / "docs" / "programs" / (name + ".md")))
+        << name << " has no page docs/programs/" << name << ".md";
+  }
+}
+
+// The help lists each program of the table once, the usage names each, and every name finds
+// its entry.
+TEST(ProgramTable, TheHelpAndTheUsageListEveryProgramOfTheTable) {
+  const std::string text = help();
+  const std::string names = usage();
+  std::set<std::string> seen;
+  for (const Program* program : programs()) {
+    EXPECT_TRUE(seen.insert(program->name).second) << program->name << " is listed twice";
+    EXPECT_EQ(findProgram(program->name), program);
+    EXPECT_NE(text.find("\n  " + std::string(program->form) + " "), std::string::npos)
+        << program->name;
+    EXPECT_NE(names.find(program->name), std::string::npos) << program->name;
+    EXPECT_FALSE(textOf(program->header).empty()) << program->header;
+  }
+  EXPECT_EQ(seen.size(), builtNames().size());
+  expectFitsConsole(text, "help");
+  expectFitsConsole(names, "usage");
+}
+
+TEST(ProgramTable, TheHelpListsTheFormAndSummaryOfEachProgramInTheTablesOrder) {
+  const std::string text = help();
+  EXPECT_EQ(listedIn(text), tableNames());
+  const std::vector<std::vector<std::string>> blocks = blocksOf(text);
+  ASSERT_GE(blocks.size(), 3U);
+  ASSERT_EQ(blocks[2].size(), programs().size());
+  for (std::size_t i = 0; i < programs().size(); ++i) {
+    const std::string& line = blocks[2][i];
+    const Program& program = *programs()[i];
+    EXPECT_EQ(line.rfind("  " + std::string(program.form) + " ", 0), 0U) << line;
+    const std::string summary = program.summary;
+    ASSERT_GE(line.size(), summary.size()) << line;
+    EXPECT_EQ(line.substr(line.size() - summary.size()), summary) << line;
+  }
+}
+
+TEST(ProgramTable, TheKeptTranscriptOfTheHelpListsTheTablesProgramsInItsOrder) {
+  const std::string kept = textOf("tests/transcripts/walkthrough/help.out");
+  ASSERT_FALSE(kept.empty()) << "tests/transcripts/walkthrough/help.out cannot be read";
+  EXPECT_EQ(listedIn(kept), tableNames());
+  EXPECT_EQ(kept, help()) << "the kept help differs from what walkthrough --help writes";
+}
+
+TEST(ProgramTable, TheHelpSaysWhatTheArgumentsOfEveryProgramAre) {
+  const std::vector<std::vector<std::string>> blocks = blocksOf(help());
+  ASSERT_GE(blocks.size(), 5U);
+  std::set<std::string> named;
+  for (const std::string& line : blocks.back()) {
+    for (std::string word : wordsOf(line)) {
+      word.erase(
+          std::remove_if(word.begin(), word.end(), [](char c) { return !(c >= 'a' && c <= 'z'); }),
+          word.end());
+      named.insert(word);
+    }
+  }
+  for (const Program* program : programs()) {
+    EXPECT_EQ(named.count(program->name), 1U)
+        << program->name << " is not named where the help says what the arguments are";
+  }
+}
+
+TEST(ProgramTable, TheUsageNamesTheTablesProgramsInOrderWrappedToTheConsole) {
+  const std::string text = usage();
+  EXPECT_EQ(text.substr(0, std::string(usageLine).size() + 1), std::string(usageLine) + "\n");
+  std::vector<std::string> lines;
+  std::istringstream rest(text.substr(std::string(usageLine).size() + 1));
+  std::string said;
+  for (std::string line; std::getline(rest, line);) {
+    lines.push_back(line);
+    said += (said.empty() ? "" : " ") + line;
+  }
+  // "PROGRAM is a, b, ..., h or i; walkthrough --help says what each one takes."
+  const std::vector<std::string> names = tableNames();
+  std::string wanted = "PROGRAM is";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    wanted += i == 0 ? " " : i + 1 == names.size() ? " or " : ", ";
+    wanted += names[i];
+  }
+  EXPECT_EQ(said, wanted + "; walkthrough --help says what each one takes.");
+  expectWrappedAsTheConsoleWraps(lines);
+  expectFitsConsole(text, "usage");
+  EXPECT_EQ(text.back(), '\n');
+}
+
+} // namespace
