@@ -95,6 +95,9 @@ inline const std::vector<std::string>& helpParagraphs() {
       "made it, with buttons, a slider and the keys Left, Right, Home and End to step through "
       "them; PAGE.html#step-N opens step N. The page is self-contained.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
+      "The exit status is 0 when everything was written, 2 when the arguments are refused (one "
+      "line and the usage on standard error), and 3 when the output could not be written (a full "
+      "disk, a closed pipe), which a line on standard error says.",
       "",
       "KEYS is --seed N or --keys K...: orchard and sapling draw their keys from the seed N (0 "
       "to 2147483647), or insert the keys K given, every argument after --keys, in that order: "
@@ -105,7 +108,8 @@ inline const std::vector<std::string>& helpParagraphs() {
           unbroken("keys from") + " its tree (one with a right subtree, one with two children).",
       "S, D, N, each K and each VALUE are 32-bit decimal integers. heapdrill inserts each VALUE "
       "and removes the smallest at each - (at most 999 held at once); pilecap pushes each VALUE "
-      "and pops at each pop; pileclone and chainwalk take at most 99 values, ringsort 50; "
+      "and pops at each pop; each takes at most 2000 of them. pileclone and chainwalk take at "
+      "most 99 values, ringsort 50; "
       "addrshow shows the integer N. A WORD has at most 50 letters and no white space. Without "
       "arguments each walk runs its program's own scenario (heapdrill: 4 9 1 7 3, then one "
       "removal; mirrorword: \"level\").",
