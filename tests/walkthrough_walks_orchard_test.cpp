@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -59,7 +58,9 @@ struct OrchardTree {
     for (const char side : path) {
       node = side == 'l' ? node->leftPtr : node->rightPtr;
     }
-    return cellNumbers(root, snapshot()).at(node);
+    const int cell = takeNumberedOrchard(root).numbers.of(node);
+    EXPECT_NE(cell, nullLink) << path;
+    return cell;
   }
 };
 
@@ -201,19 +202,25 @@ TEST(OrchardSnapshot, EachNodeIsPairedWithTheCellThatHoldsItsKeyAndLinks) {
     keys.push_back(static_cast<std::int32_t>(engine() % 8)); // many equal keys
   }
   OrchardTree tree(keys);
-  const Part part = tree.snapshot();
-  const std::map<const orchard::fruit*, int> numberOf = cellNumbers(tree.root, part);
-  ASSERT_EQ(numberOf.size(), keys.size());
+  const NumberedTree<orchard::fruit> numbered = takeNumberedOrchard(tree.root);
+  const Part& part = numbered.part;
+  const CellNumbers<orchard::fruit>& numberOf = numbered.numbers;
+  ASSERT_EQ(numberOf.byRecord.size(), keys.size());
   std::set<int> cells;
-  for (const auto& [node, cell] : numberOf) {
+  std::set<const orchard::fruit*> nodes;
+  for (const auto& [node, cell] : numberOf.byRecord) {
     cells.insert(cell);
+    nodes.insert(node);
+    EXPECT_EQ(numberOf.of(node), cell);
     const Cell& taken = part.cells[static_cast<std::size_t>(cell)];
     EXPECT_EQ(taken.value, node->mellowness);
-    EXPECT_EQ(taken.left, node->leftPtr == nullptr ? nullLink : numberOf.at(node->leftPtr));
-    EXPECT_EQ(taken.right, node->rightPtr == nullptr ? nullLink : numberOf.at(node->rightPtr));
-    EXPECT_EQ(taken.parent, node->parentPtr == nullptr ? nullLink : numberOf.at(node->parentPtr));
+    EXPECT_EQ(taken.left, node->leftPtr == nullptr ? nullLink : numberOf.of(node->leftPtr));
+    EXPECT_EQ(taken.right, node->rightPtr == nullptr ? nullLink : numberOf.of(node->rightPtr));
+    EXPECT_EQ(taken.parent, node->parentPtr == nullptr ? nullLink : numberOf.of(node->parentPtr));
   }
   EXPECT_EQ(cells.size(), keys.size()) << "no two nodes share a cell";
+  EXPECT_EQ(nodes.size(), keys.size()) << "no node has two cells";
+  EXPECT_EQ(numberOf.of(nullptr), nullLink);
 }
 
 // ---- Marks in a drawing ----
