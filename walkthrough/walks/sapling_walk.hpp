@@ -148,12 +148,12 @@ inline std::string descentWords(int number, const sapling::tree_el* element,
          ", so insert goes on into the " + side + " subtree of " + there + ".";
 }
 
-// The watcher that records sapling's steps into a walk: after each step it takes a snapshot of
-// the tree from the walk's root pointer (and of the element offered while it is not linked),
-// marks the elements the step touched and words what it did. It remembers, between the steps
-// of one insertion, the element last compared and the side taken from it, which is where the
-// element is linked when the walk down ends: its parent is known from the steps, not searched
-// for. It never changes the tree.
+// The watcher that records sapling's steps into a walk: after each step it records a snapshot
+// of the tree from the walk's root pointer (taken anew, or copied where the step only read the
+// tree) and of the element offered while it is not linked, marks the elements the step touched
+// and words what it did. It remembers, between the steps of one insertion, the element last
+// compared and the side taken from it, which is where the element is linked when the walk down
+// ends: its parent is known from the steps, not searched for. It never changes the tree.
 //
 // What a step costs: the tree is taken anew (linear in its size) only at a step that may have
 // changed it, an element linked or handed back; every other step (readsOnly: a comparison on the
