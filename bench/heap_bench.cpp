@@ -1,6 +1,13 @@
-// Benchmarks of heapdrill's array min-heap, run by hand with the bench preset:
+// Benchmarks of heapdrill's array min-heap, run by hand with the bench preset, the repetitions
+// of every benchmark interleaved in a random order (the second command is one line):
 //
-//   cmake --workflow --preset bench && ./build/bench/bench/heap_bench
+//   cmake --workflow --preset bench
+//   ./build/bench/bench/heap_bench --benchmark_enable_random_interleaving=true
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//
+// Interleaved, a change in the machine's load while the benchmark runs falls on heapdrill's heap
+// and on std::priority_queue alike; run one after the other, it can fall on one side alone and
+// make the ratio of their medians say the opposite of what it says otherwise.
 //
 // Heap/... fills heapdrill's heap with 999 values through its insert and empties it again
 // through its remove; PriorityQueue/... does the same with std::priority_queue over a vector,

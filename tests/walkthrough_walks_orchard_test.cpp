@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -59,7 +58,9 @@ struct OrchardTree {
     for (const char side : path) {
       node = side == 'l' ? node->leftPtr : node->rightPtr;
     }
-    return cellNumbers(root, snapshot()).at(node);
+    const int cell = takeNumberedOrchard(root).numbers.of(node);
+    EXPECT_NE(cell, nullLink) << path;
+    return cell;
   }
 };
 
@@ -201,19 +202,43 @@ TEST(OrchardSnapshot, EachNodeIsPairedWithTheCellThatHoldsItsKeyAndLinks) {
     keys.push_back(static_cast<std::int32_t>(engine() % 8)); // many equal keys
   }
   OrchardTree tree(keys);
-  const Part part = tree.snapshot();
-  const std::map<const orchard::fruit*, int> numberOf = cellNumbers(tree.root, part);
-  ASSERT_EQ(numberOf.size(), keys.size());
+  const NumberedTree<orchard::fruit> numbered = takeNumberedOrchard(tree.root);
+  const Part& part = numbered.part;
+  const CellNumbers<orchard::fruit>& numberOf = numbered.numbers;
+  ASSERT_EQ(numberOf.byRecord.size(), keys.size());
   std::set<int> cells;
-  for (const auto& [node, cell] : numberOf) {
+  std::set<const orchard::fruit*> nodes;
+  for (const auto& [node, cell] : numberOf.byRecord) {
     cells.insert(cell);
+    nodes.insert(node);
+    EXPECT_EQ(numberOf.of(node), cell);
     const Cell& taken = part.cells[static_cast<std::size_t>(cell)];
     EXPECT_EQ(taken.value, node->mellowness);
-    EXPECT_EQ(taken.left, node->leftPtr == nullptr ? nullLink : numberOf.at(node->leftPtr));
-    EXPECT_EQ(taken.right, node->rightPtr == nullptr ? nullLink : numberOf.at(node->rightPtr));
-    EXPECT_EQ(taken.parent, node->parentPtr == nullptr ? nullLink : numberOf.at(node->parentPtr));
+    EXPECT_EQ(taken.left, node->leftPtr == nullptr ? nullLink : numberOf.of(node->leftPtr));
+    EXPECT_EQ(taken.right, node->rightPtr == nullptr ? nullLink : numberOf.of(node->rightPtr));
+    EXPECT_EQ(taken.parent, node->parentPtr == nullptr ? nullLink : numberOf.of(node->parentPtr));
   }
   EXPECT_EQ(cells.size(), keys.size()) << "no two nodes share a cell";
+  EXPECT_EQ(nodes.size(), keys.size()) << "no node has two cells";
+  EXPECT_EQ(numberOf.of(nullptr), nullLink);
+}
+
+TEST(OrchardSnapshot, BelowALinkThatLoopsAParentLinkNamesTheLastCellTakenOfItsNode) {
+  OrchardTree tree({50, 70});
+  tree.root->rightPtr->rightPtr = tree.root;
+  const NumberedTree<orchard::fruit> numbered = takeNumberedOrchard(tree.root);
+  tree.root->rightPtr->rightPtr = nullptr;
+  const Part& part = numbered.part;
+  // 50 and 70 alternate down the loop: 50 in the even cells, 70 in the odd ones.
+  ASSERT_GT(part.cells.size(), 4U);
+  const int last50 = static_cast<int>((part.cells.size() - 1) / 2 * 2);
+  const int last70 = static_cast<int>(part.cells.size() / 2 * 2 - 1);
+  EXPECT_EQ(numbered.numbers.of(tree.root), last50);
+  EXPECT_EQ(numbered.numbers.of(tree.root->rightPtr), last70);
+  for (std::size_t cell = 0; cell < part.cells.size(); ++cell) {
+    EXPECT_EQ(part.cells[cell].value, cell % 2 == 0 ? 50 : 70) << cell;
+    EXPECT_EQ(part.cells[cell].parent, cell % 2 == 0 ? nullLink : last50) << cell;
+  }
 }
 
 // ---- Marks in a drawing ----
@@ -930,6 +955,101 @@ TEST(OrchardRefusal, OneHundredKeysAreOneMoreThanTheMost) {
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
             "walkthrough: orchard takes at most 99 keys, and \"-7\" is one more");
 }
+
+// ---- Each step's snapshot, taken anew or reused ----
+
+// Whether two tree parts hold the same cells, links and names.
+::testing::AssertionResult sameTreePart(const Part& a, const Part& b) {
+  if (a.name != b.name || a.entry != b.entry || a.parentLinks != b.parentLinks ||
+      a.cells.size() != b.cells.size()) {
+    return ::testing::AssertionFailure()
+           << "parts of " << a.cells.size() << " and " << b.cells.size() << " cells";
+  }
+  for (std::size_t i = 0; i < a.cells.size(); ++i) {
+    const Cell& x = a.cells[i];
+    const Cell& y = b.cells[i];
+    if (x.value != y.value || x.left != y.left || x.right != y.right || x.parent != y.parent ||
+        x.label != y.label) {
+      return ::testing::AssertionFailure() << "cell " << i << " differs";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A watcher that hands each step to the walk's Watcher, then checks the tree part of the step it
+// recorded, where it recorded one, against a snapshot of the tree taken anew at that moment.
+struct CheckingWatcher {
+  Watcher& watcher;
+  const Walk& walk;
+  const orchard::FruitPtr* root;
+  std::set<std::string> checked; // the citations of the steps checked
+
+  template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
+    const std::size_t before = walk.steps.size();
+    watcher(step, touched...);
+    if (walk.steps.size() > before) {
+      const Step& recordedStep = walk.steps.back();
+      checked.insert(citationText(recordedStep.citation));
+      EXPECT_TRUE(sameTreePart(treeOf(recordedStep), takeOrchard(*root)))
+          << citationText(recordedStep.citation) << ": " << recordedStep.words;
+    }
+  }
+};
+
+struct SnapshotCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+};
+
+void PrintTo(const SnapshotCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardSnapshots : public testing::TestWithParam<SnapshotCase> {};
+
+// A step that only reads the tree reuses the snapshot the step before took: this holds only if
+// no step that sets a link, moves a key or releases a node is taken for one that reads.
+TEST_P(OrchardSnapshots, EveryStepShowsTheTreeAsItIsJustAfterIt) {
+  const std::vector<std::int32_t>& keys = GetParam().keys;
+  Walk walk;
+  orchard::FruitPtr root = nullptr;
+  Watcher watcher(&walk, &root);
+  watcher.insertionCount = keys.size();
+  CheckingWatcher checking{watcher, walk, &root, {}};
+  orchard::plantKeys(&root, keys, checking);
+  const Part planted = takeOrchard(root);
+  orchard::Tree_Minimum(root, checking);
+  orchard::Tree_Maximum(root, checking);
+  watcher.sought = chooseSuccessorQuery(planted);
+  if (const orchard::FruitPtr found = orchard::Tree_Search(root, watcher.sought, checking)) {
+    orchard::Tree_Successor(found, checking);
+  }
+  // The node chosen (two children where there is one), then the root, then a key not held.
+  for (const std::int32_t victim : {chooseDeletion(planted), root->mellowness, 1000}) {
+    watcher.sought = victim;
+    orchard::deleteKey(&root, victim, checking);
+  }
+  std::ostringstream listing;
+  orchard::Tree_Inorder(root, listing, checking);
+  orchard::Tree_Release(&root, checking);
+  EXPECT_EQ(root, nullptr);
+  for (const char* const citation :
+       {"Tree_Insertion step 2", "Tree_Insertion step 3", "Tree_Search step 1",
+        "Tree_Deletion step 1", "Tree_Deletion step 3", "Tree_Deletion step 5", "deleteKey step 2",
+        "Tree_Inorder step 2", "Tree_Release step 2"}) {
+    EXPECT_EQ(checking.checked.count("orchard/orchard.hpp " + std::string(citation)), 1U)
+        << citation;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeySets, OrchardSnapshots,
+    testing::Values(SnapshotCase{"ascending", run(1, 30, 1)},
+                    SnapshotCase{"descending", run(30, 30, -1)},
+                    SnapshotCase{"equal_keys", {5, 5, 5, 3, 3, 8, 8, 5, 1, 9, 5, 7, 7, 6}},
+                    SnapshotCase{"two_children_deep_successor", {50, 30, 80, 60, 90, 55, 65, 57}},
+                    SnapshotCase{"one_key_each_side", {50, 30, 70}}),
+    [](const testing::TestParamInfo<SnapshotCase>& param) { return param.param.name; });
 
 // ---- The questions of a quiz ----
 

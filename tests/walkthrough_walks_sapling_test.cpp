@@ -259,6 +259,54 @@ TEST(SaplingRecording, ReleaseHandsBackEachElementAfterItsChildren) {
   }
 }
 
+// A watcher that hands each step to the walk's Watcher, then checks the tree of the step it
+// recorded against a snapshot of the tree taken anew at that moment, and the element offered
+// against one of that element.
+struct CheckingWatcher {
+  Watcher& watcher;
+  const sapling::tree_el* const* root;
+  std::set<std::string> checked; // the citations of the steps checked
+
+  template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
+    const std::size_t before = watcher.walk->steps.size();
+    watcher(step, touched...);
+    ASSERT_EQ(watcher.walk->steps.size(), before + 1) << "every step is recorded";
+    const Step& recordedStep = watcher.walk->steps.back();
+    checked.insert(citationText(recordedStep.citation));
+    EXPECT_TRUE(sameTree(treeOf(recordedStep), saplingPart("tree", *root)))
+        << citationText(recordedStep.citation) << ": " << recordedStep.words;
+    EXPECT_EQ(treeOf(recordedStep).name, "tree");
+  }
+};
+
+// A step that only reads the tree reuses the snapshot the step before took: this holds only if
+// no step that links or hands back an element is taken for one that reads.
+TEST(SaplingRecording, EveryStepShowsTheTreeAsItIsJustAfterIt) {
+  const std::vector<std::vector<std::int32_t>> keySets{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                                       {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+                                                       {5, 5, 5, 3, 3, 8, 8, 5, 1, 9, 5, 7, 7, 6},
+                                                       {42}};
+  for (const std::vector<std::int32_t>& keys : keySets) {
+    SCOPED_TRACE(keys.size());
+    Walk walk;
+    sapling::tree_el* root = nullptr;
+    Watcher watcher{&root, &walk};
+    CheckingWatcher checking{watcher, &root, {}};
+    sapling::plantKeys(keys, &root, checking);
+    sapling::release(&root, checking);
+    EXPECT_EQ(root, nullptr);
+    const std::size_t repeats =
+        keys.size() - std::set<std::int32_t>(keys.begin(), keys.end()).size();
+    for (const char* const citation : {"plantKeys step 1", "insert step 1", "release step 2"}) {
+      EXPECT_EQ(checking.checked.count("sapling/sapling.hpp " + std::string(citation)), 1U)
+          << citation;
+    }
+    EXPECT_EQ(checking.checked.count("sapling/sapling.hpp plantKeys step 3"),
+              repeats > 0 ? 1U : 0U);
+    EXPECT_EQ(checking.checked.count("sapling/sapling.hpp insert step 4"), repeats > 0 ? 1U : 0U);
+  }
+}
+
 // --- The landmarks ---
 
 TEST(SaplingLandmarks, EveryKeyIsLinkedOrLeftOutAndTheTreeDrawnAfterEachLink) {

@@ -10,6 +10,7 @@
 #include "walkthrough/walks/step.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -47,22 +48,39 @@ struct SlotColumn {
   std::size_t width;
 };
 
+// Returns how many columns `value` takes written in decimal, its sign included. Constant time.
+inline std::size_t decimalWidth(std::int32_t value) {
+  char digits[12];
+  return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                  digits);
+}
+
+// Writes `value` in decimal into `line` so that it ends just before column `end`, over what
+// was there. Constant time.
+inline void writeRightAligned(std::string& line, std::size_t end, std::int32_t value) {
+  char digits[12];
+  const char* const last = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  std::copy(static_cast<const char*>(digits), last,
+            line.begin() + static_cast<std::ptrdiff_t>(end) - (last - digits));
+}
+
 // Returns the rows of the slot drawing of `part`: slot 0 first, in a column as wide as its
 // value, then slots 1 to n in columns all as wide as the widest element (or slot number), as
 // many to a row as fit in 80 columns after the labels. Linear in the number of elements.
 inline std::vector<std::vector<SlotColumn>> slotRows(const Part& part) {
   const std::int32_t size = elementsOf(part);
-  std::size_t width = std::to_string(size).size();
+  std::size_t width = decimalWidth(size);
   for (std::int32_t slot = 1; slot <= size; ++slot) {
-    width = std::max(width, std::to_string(slotOf(part, slot)).size());
+    width = std::max(width, decimalWidth(slotOf(part, slot)));
   }
   const std::size_t labelWidth = std::string("value").size();
   std::vector<std::vector<SlotColumn>> rows(1);
-  rows[0].push_back(SlotColumn{0, std::to_string(slotOf(part, 0)).size()});
+  rows[0].push_back(SlotColumn{0, decimalWidth(slotOf(part, 0))});
   std::size_t used = labelWidth + 1 + rows[0][0].width;
   for (std::int32_t slot = 1; slot <= size; ++slot) {
     if (used + 1 + width > lineWidth) {
       rows.emplace_back();
+      rows.back().reserve(lineWidth / (1 + width)); // the columns a row holds
       used = labelWidth;
     }
     rows.back().push_back(SlotColumn{slot, width});
@@ -72,25 +90,36 @@ inline std::vector<std::vector<SlotColumn>> slotRows(const Part& part) {
 }
 
 // Writes one row of the slot drawing: the slot numbers over their values and, where `marked`
-// names some of its slots, a line of carets under their values. Linear in the row's width.
+// names some of its slots, a line of carets under their values. Linear in the row's width: each
+// of the three lines is laid out blank at its full width and each number written into its
+// column in place, as a heap of 999 elements drawn at each landmark of a walk makes millions of
+// columns.
 inline void writeSlotRow(std::ostream& out, const Part& part, const std::vector<SlotColumn>& row,
                          const std::vector<std::int32_t>& marked) {
-  std::string slots = "slot ";
-  std::string values = "value";
-  std::string carets = "     ";
+  std::size_t width = std::string("value").size();
   for (const SlotColumn& column : row) {
-    const std::string number = std::to_string(column.slot);
-    const std::string value = std::to_string(slotOf(part, column.slot));
-    slots += std::string(column.width + 1 - number.size(), ' ') + number;
-    values += std::string(column.width + 1 - value.size(), ' ') + value;
-    const bool isMarked = std::find(marked.begin(), marked.end(), column.slot) != marked.end();
-    carets += std::string(column.width + 1 - value.size(), ' ') +
-              std::string(value.size(), isMarked ? '^' : ' ');
+    width += 1 + column.width;
+  }
+  std::string slots = "slot " + std::string(width - 5, ' ');
+  std::string values = "value" + std::string(width - 5, ' ');
+  std::string carets(width, ' ');
+  std::size_t end = 5;      // where the column being written ends
+  std::size_t caretEnd = 0; // where the last caret ends, 0 for none
+  for (const SlotColumn& column : row) {
+    end += 1 + column.width;
+    const std::int32_t value = slotOf(part, column.slot);
+    writeRightAligned(slots, end, column.slot);
+    writeRightAligned(values, end, value);
+    if (std::find(marked.begin(), marked.end(), column.slot) != marked.end()) {
+      std::fill_n(carets.begin() + static_cast<std::ptrdiff_t>(end - decimalWidth(value)),
+                  decimalWidth(value), '^');
+      caretEnd = end;
+    }
   }
   out << slots << std::endl << values << std::endl;
-  const std::size_t end = carets.find_last_not_of(' ');
-  if (end != std::string::npos) {
-    out << carets.substr(0, end + 1) << std::endl;
+  if (caretEnd > 0) {
+    carets.resize(caretEnd);
+    out << carets << std::endl;
   }
 }
 

@@ -5,8 +5,9 @@
 // them are orchard's own.
 //
 // The walk is recorded here: orchard's operations run with an observer, Watcher, which after
-// each numbered step takes a snapshot of the real tree and keeps the nodes the step touched, its
-// words and its citation. The console's text of the recorded steps is console/orchard_text.hpp,
+// each numbered step takes a snapshot of the real tree (after a step that only reads it, a copy
+// of the snapshot the step before took) and keeps the nodes the step touched, its words and its
+// citation. The console's text of the recorded steps is console/orchard_text.hpp,
 // which draws them and nothing else. A walk has six landmarks, the state after each whole part
 // of the scenario: the planted tree, its smallest and largest key, the successor query, the
 // deletion, the listing in order and the release of every node.
@@ -29,13 +30,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
-#include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walkthrough::orchard_walk {
@@ -57,9 +58,10 @@ inline constexpr int asidePartIndex = 1;
 // ---- Snapshots ----
 
 // Returns the tree at `root` as a part named "tree", its cells in preorder with their parent
-// links, as deep as a tree of the most keys given can be. Linear in the size of the tree.
-inline Part takeOrchard(const orchard::fruit* root) {
-  return takeTree<orchard::fruit>(
+// links, as deep as a tree of the most keys given can be, with the cell taken of each node (a
+// node of a subtree the snapshot cut off has none). Time n log n for n nodes.
+inline NumberedTree<orchard::fruit> takeNumberedOrchard(const orchard::fruit* root) {
+  return takeNumberedTree<orchard::fruit>(
       "tree", root, [](const orchard::fruit& node) { return node.leftPtr; },
       [](const orchard::fruit& node) { return node.rightPtr; },
       [](const orchard::fruit& node) { return node.mellowness; },
@@ -67,23 +69,10 @@ inline Part takeOrchard(const orchard::fruit* root) {
       deepestTreeLevelTaken);
 }
 
-// Returns the cell number of each node of the tree at `root` in its snapshot `tree`, found by
-// following the child links of the tree and of the snapshot side by side (a subtree the
-// snapshot cut off has no number). Linear in the size of the tree.
-inline std::map<const orchard::fruit*, int> cellNumbers(const orchard::fruit* root,
-                                                        const Part& tree) {
-  std::map<const orchard::fruit*, int> numberOf;
-  std::function<void(const orchard::fruit*, int)> pair = [&](const orchard::fruit* node, int cell) {
-    if (node == nullptr || cell < 0) {
-      return;
-    }
-    numberOf[node] = cell;
-    const Cell& taken = tree.cells[static_cast<std::size_t>(cell)];
-    pair(node->leftPtr, taken.left);
-    pair(node->rightPtr, taken.right);
-  };
-  pair(root, tree.entry);
-  return numberOf;
+// Returns the tree at `root` as a part named "tree", as takeNumberedOrchard takes it. Time
+// n log n for n nodes.
+inline Part takeOrchard(const orchard::fruit* root) {
+  return takeNumberedOrchard(root).part;
 }
 
 // Returns a part of one node held outside the tree: `name` ("new node", "spliced out",
@@ -132,17 +121,16 @@ inline Places placesOf(const Part& tree) {
   return places;
 }
 
-// Returns where `cell` sits in `tree`: "the root", "the left child of the root", or below that
-// "the right child of 86, at depth 3" (the parent's key with the child's depth names one node,
-// as the header says). Linear in the size of the tree.
-inline std::string placeOf(const Part& tree, int cell) {
+// Returns where `cell` sits in `tree`, whose places are `places`: "the root", "the left child
+// of the root", or below that "the right child of 86, at depth 3" (the parent's key with the
+// child's depth names one node, as the header says). Constant time.
+inline std::string placeOf(const Part& tree, const Places& places, int cell) {
   if (cell < 0) {
     return "a node deeper than a snapshot takes";
   }
   if (cell == tree.entry) {
     return "the root";
   }
-  const Places places = placesOf(tree);
   const int parent = places.parent[static_cast<std::size_t>(cell)];
   if (parent == nullLink) {
     return "a node the root does not reach";
@@ -154,6 +142,12 @@ inline std::string placeOf(const Part& tree, int cell) {
   }
   return "the " + side + " child of " + std::to_string(above.value) + ", at depth " +
          std::to_string(places.depth[static_cast<std::size_t>(cell)]);
+}
+
+// Returns where `cell` sits in `tree`, as placeOf with the places of `tree` says. Linear in the
+// size of the tree.
+inline std::string placeOf(const Part& tree, int cell) {
+  return placeOf(tree, placesOf(tree), cell);
 }
 
 // Returns how many cells of `tree` hold `key`. Linear in its size.
@@ -294,32 +288,57 @@ inline std::string keyOf(const orchard::fruit* node) {
   return std::to_string(node->mellowness);
 }
 
-// The step being recorded, with the numbers of the tree's cells in its snapshot: it names the
-// nodes by their places in that snapshot and marks them in it.
-struct Recording {
-  Step step;
-  std::map<const orchard::fruit*, int> numberOf;
+// The tree as one step found it, taken once and read again by the steps after it until one of
+// them may have changed it: the snapshot, the cell of each node, and the parent and depth of each
+// cell, so that a step's words name a node by its place without walking the tree again.
+struct TakenTree {
+  const orchard::fruit* root = nullptr; // the root it was taken from
+  NumberedTree<orchard::fruit> taken;
+  Places places;
 
   // The snapshot of the tree. Constant time.
-  const Part& tree() const { return step.snapshot.parts[treePartIndex]; }
+  const Part& tree() const { return taken.part; }
   // The cell of `node` in the tree part, or nullLink when it is not in the tree. Logarithmic
   // in the size of the tree.
-  int cellOf(const orchard::fruit* node) const {
-    const auto found = numberOf.find(node);
-    return found == numberOf.end() ? nullLink : found->second;
-  }
-  // The key of `node` with its place: "86 (the left child of 92, at depth 2)". Linear in the
-  // size of the tree.
+  int cellOf(const orchard::fruit* node) const { return taken.numbers.of(node); }
+  // The key of `node` with its place: "86 (the left child of 92, at depth 2)". Logarithmic in
+  // the size of the tree.
   std::string named(const orchard::fruit* node) const {
     const int cell = cellOf(node);
     const std::string key = keyOf(node);
-    return cell == nullLink ? key : key + " (" + placeOf(tree(), cell) + ")";
+    return cell == nullLink ? key : key + " (" + placeOf(tree(), places, cell) + ")";
   }
-  // The place of `node` in the tree: "the root", "the left child of 92, at depth 2". Linear in
-  // the size of the tree.
+  // The place of `node` in the tree: "the root", "the left child of 92, at depth 2".
+  // Logarithmic in the size of the tree.
   std::string placeOfNode(const orchard::fruit* node) const {
-    return placeOf(tree(), cellOf(node));
+    return placeOf(tree(), places, cellOf(node));
   }
+};
+
+// Returns the tree at `root` as it is now, taken anew with the places of its cells. Time
+// n log n for n nodes.
+inline TakenTree takeTreeAt(const orchard::fruit* root) {
+  TakenTree now{root, takeNumberedOrchard(root), Places{}};
+  now.places = placesOf(now.taken.part);
+  return now;
+}
+
+// The step being recorded, with the tree it found (`seen`, whose snapshot the step holds a copy
+// of): it names the nodes by their places in that snapshot and marks them in it.
+struct Recording {
+  Step step;
+  const TakenTree* seen;
+
+  // The snapshot of the tree. Constant time.
+  const Part& tree() const { return seen->tree(); }
+  // The cell of `node` in the tree part, or nullLink when it is not in the tree. Logarithmic
+  // in the size of the tree.
+  int cellOf(const orchard::fruit* node) const { return seen->cellOf(node); }
+  // The key of `node` with its place, as TakenTree::named. Logarithmic in the size of the tree.
+  std::string named(const orchard::fruit* node) const { return seen->named(node); }
+  // The place of `node` in the tree, as TakenTree::placeOfNode. Logarithmic in the size of the
+  // tree.
+  std::string placeOfNode(const orchard::fruit* node) const { return seen->placeOfNode(node); }
   // Marks `node` in the tree, or else as the node held beside it; a null node, or one in
   // neither part, is not marked. Logarithmic in the size of the tree.
   void mark(Touch touch, const orchard::fruit* node) {
@@ -345,14 +364,45 @@ struct Recording {
   }
 };
 
-// Returns a recording of the tree at `root` as it is now, citing `step`: its snapshot and the
-// cell number of each of its nodes, no marks and no words yet. Linear in the size of the tree.
-inline Recording recordingOf(const orchard::fruit* root, const common::StepOf& step) {
-  Recording now;
-  now.step.snapshot.parts.push_back(takeOrchard(root));
-  now.numberOf = cellNumbers(root, now.step.snapshot.parts[treePartIndex]);
+// Returns a recording of the tree `seen` found, citing `step`: a copy of its snapshot, no marks
+// and no words yet. Linear in the size of the tree: one copy of its cells.
+inline Recording recordingOf(const TakenTree& seen, const common::StepOf& step) {
+  Recording now{Step{}, &seen};
+  now.step.snapshot.parts.reserve(2); // the tree, and a node held beside it
+  now.step.marks.reserve(3);          // the most a step marks
+  now.step.snapshot.parts.push_back(seen.tree());
   now.step.citation = Citation{header, step.operation, step.number};
   return now;
+}
+
+// A numbered step of orchard.hpp that only reads the tree.
+struct ReadingStep {
+  const char* operation;
+  int number;
+};
+
+// The steps after which the tree's links and keys are as the step before left them, as
+// orchard.hpp numbers them: those of the search, the minimum, the maximum, the successor and the
+// listing; Tree_Insertion's step 2 (the new node is linked at step 3 only); Tree_Deletion's steps
+// 1 and 2 (the unlinking is step 3, the move of a key step 4) and step 5 (after 3 or 4);
+// deleteKey's step 2 (the node it releases left the tree at Tree_Deletion's step 3); and
+// Tree_Release's step 1 (its leaf goes at step 2). Every other step sets a link, moves a key or
+// releases a node.
+inline constexpr ReadingStep readingSteps[] = {
+    {"Tree_Insertion", 2}, {"Tree_Minimum", 1},   {"Tree_Minimum", 2},  {"Tree_Maximum", 1},
+    {"Tree_Maximum", 2},   {"Tree_Search", 1},    {"Tree_Search", 2},   {"Tree_Successor", 1},
+    {"Tree_Successor", 2}, {"Tree_Successor", 3}, {"Tree_Deletion", 1}, {"Tree_Deletion", 2},
+    {"Tree_Deletion", 5},  {"deleteKey", 2},      {"Tree_Inorder", 2},  {"Tree_Release", 1}};
+
+// Tells whether `step` is one of readingSteps, after which the tree is as the step before left
+// it; a step not among them may have changed it. Constant time: a look through sixteen names.
+inline bool readsOnly(const common::StepOf& step) {
+  for (const ReadingStep& reading : readingSteps) {
+    if (reading.number == step.number && std::strcmp(reading.operation, step.operation) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A node the words of a later step tell of once the tree no longer holds it where it was: its
@@ -369,8 +419,8 @@ struct NodeKept {
 // false, touching nothing, for a step it has no words for. `node` is what the operation passed.
 
 // Tree_Insertion's step 2 (the new node z compared with y on the way down) and step 3 (z linked
-// below y, the `insertions`-th of `insertionCount`, which it counts). Linear in the size of the
-// tree.
+// below y, the `insertions`-th of `insertionCount`, which it counts). Logarithmic in the size of
+// the tree.
 inline bool insertionStep(Recording& now, int number, const Passed& node, int& insertions,
                           std::size_t insertionCount) {
   std::string& words = now.step.words;
@@ -408,7 +458,7 @@ inline bool insertionStep(Recording& now, int number, const Passed& node, int& i
 }
 
 // Tree_Minimum's or, where `least` is not set, Tree_Maximum's step 1 (a step left, or right) and
-// step 2 (the node with no child on that side). Linear in the size of the tree.
+// step 2 (the node with no child on that side). Logarithmic in the size of the tree.
 inline bool endStep(Recording& now, bool least, int number, const Passed& node) {
   if (number != 1 && number != 2) {
     return false;
@@ -424,7 +474,7 @@ inline bool endStep(Recording& now, bool least, int number, const Passed& node) 
 }
 
 // Tree_Search's step 2 (a node passed on the way down to `sought`) and step 1 (the node holding
-// it found, or a null link reached). Linear in the size of the tree.
+// it found, or a null link reached). Logarithmic in the size of the tree.
 inline bool searchStep(Recording& now, int number, const Passed& node, std::int32_t sought) {
   std::string& words = now.step.words;
   if (number == 2) {
@@ -447,7 +497,7 @@ inline bool searchStep(Recording& now, int number, const Passed& node, std::int3
 }
 
 // Tree_Successor's step 1 (into the right subtree), step 2 (the climb goes on from a right
-// child) and step 3 (the climb ends, at the successor or past the root). Linear in the size of
+// child) and step 3 (the climb ends, at the successor or past the root). Logarithmic in the size of
 // the tree.
 inline bool successorStep(Recording& now, int number, const Passed& node) {
   std::string& words = now.step.words;
@@ -480,7 +530,7 @@ inline bool successorStep(Recording& now, int number, const Passed& node) {
 
 // Tree_Deletion's step 1 (z, and the node y to splice out: z itself or its successor) and step
 // 2 (y and the child x that takes its place), which keeps y's key and place in `spliced` for the
-// steps after it is unlinked. Linear in the size of the tree.
+// steps after it is unlinked. Logarithmic in the size of the tree.
 inline bool choosingStep(Recording& now, int number, const Passed& node, NodeKept& spliced) {
   std::string& words = now.step.words;
   if (number == 1) {
@@ -512,7 +562,7 @@ inline bool choosingStep(Recording& now, int number, const Passed& node, NodeKep
 }
 
 // Tree_Deletion's step 3 (y unlinked, x in its place), step 4 (y's key moved into z) and step 5
-// (y handed back); `spliced` is y as step 2 left it. Linear in the size of the tree.
+// (y handed back); `spliced` is y as step 2 left it. Logarithmic in the size of the tree.
 inline bool splicingStep(Recording& now, int number, const Passed& node, const NodeKept& spliced) {
   std::string& words = now.step.words;
   if (number == 3) {
@@ -558,7 +608,7 @@ inline bool handedBackStep(Recording& now, int number, const NodeKept& spliced) 
   return true;
 }
 
-// Tree_Inorder's step 2: a node's key written, between its subtrees. Linear in the size of the
+// Tree_Inorder's step 2: a node's key written, between its subtrees. Logarithmic in the size of the
 // tree.
 inline bool inorderStep(Recording& now, int number, const Passed& node) {
   if (number != 2) {
@@ -595,8 +645,15 @@ inline bool leafReleasedStep(Recording& now, int number, const NodeKept& leaving
 // The observer the walk hands to orchard's operations. At each step it is called with, it takes
 // a snapshot of the tree at `*root`, marks the nodes the step touched and records the step's
 // words and citation in `walk`. It reads the nodes and never changes them, and it never reads a
-// node once released: what it tells of a released node it kept before. Each call is linear in
-// the size of the tree.
+// node once released: what it tells of a released node it kept before.
+//
+// What a step costs: the tree is taken anew (its cells, the cell of each node sorted by address
+// and each cell's place: n log n for n nodes) only at a step that may have changed its links or
+// keys, a link set, a key moved or a node released; every other step (readsOnly: a comparison on
+// the way down, a climb, a node listed) finds the nodes it names in the tree the step before
+// took, in logarithmic time each, and copies that snapshot's cells into its own, one copy of a
+// vector linear in n. A search down a tree as deep as it is long so costs a copy per level, not a
+// taking of the tree.
 struct Watcher {
   // Records into `into` the steps taken on the tree whose root pointer is `*tree`.
   Watcher(Walk* into, const orchard::FruitPtr* tree) : walk(into), root(tree) {}
@@ -615,8 +672,20 @@ struct Watcher {
   NodeKept leaving;
   const orchard::fruit* leavingParent = nullptr;
 
-  // Records `step` of an operation that touched the nodes `touched`. Linear in the size of the
-  // tree.
+  // The tree as the last step found it, none before the first step.
+  std::optional<TakenTree> lastTaken;
+
+  // Returns the tree at `*root` as it is at `step`: the tree the step before found where `step`
+  // only reads and the root is the same, else the tree taken anew. Constant time for a step that
+  // reads, n log n for n nodes otherwise.
+  const TakenTree& treeAt(const common::StepOf& step) {
+    if (!lastTaken || lastTaken->root != *root || !readsOnly(step)) {
+      lastTaken = takeTreeAt(*root);
+    }
+    return *lastTaken;
+  }
+
+  // Records `step` of an operation that touched the nodes `touched`. As recordStep.
   template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
     recordStep(step, Passed{std::vector<const orchard::fruit*>{touched...}});
   }
@@ -624,23 +693,24 @@ struct Watcher {
   // Records one step of an operation, `node` being what the operation passed: its snapshot,
   // marks, words and citation; a step without words of its own is told by its number.
   // Tree_Release's step 1 records nothing: it keeps the leaf for step 2, which comes once the node
-  // is gone. Linear in the size of the tree.
+  // is gone. Linear in the size of the tree, as the watcher's cost says.
   void recordStep(const common::StepOf& step, const Passed& node) {
     const std::string operation = step.operation;
-    Recording now = recordingOf(*root, step);
+    const TakenTree& seen = treeAt(step);
     if (operation == "Tree_Release" && step.number == 1) {
-      leaving = NodeKept{node(0)->mellowness, now.placeOfNode(node(0))};
+      leaving = NodeKept{node(0)->mellowness, seen.placeOfNode(node(0))};
       leavingParent = node(0)->parentPtr;
       return;
     }
+    Recording now = recordingOf(seen, step);
     if (!wordStep(now, operation, step.number, node)) {
       now.step.words = "Step " + std::to_string(step.number) + " of " + operation + ".";
     }
-    walk->steps.push_back(now.step);
+    walk->steps.push_back(std::move(now.step));
   }
 
   // Marks and words step `number` of `operation` in `now` with the words of its operation's
-  // steps, or returns false where it has none. Linear in the size of the tree.
+  // steps, or returns false where it has none. Logarithmic in the size of the tree.
   bool wordStep(Recording& now, const std::string& operation, int number, const Passed& node) {
     if (operation == "Tree_Insertion") {
       return insertionStep(now, number, node, insertions, insertionCount);

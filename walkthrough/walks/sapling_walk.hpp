@@ -23,6 +23,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -72,13 +74,15 @@ inline int cellHolding(const Part& part, std::int32_t key) {
   return nullLink;
 }
 
-// Returns a step of `step` with `words`: a snapshot of the tree at `root` and, where `offered`
-// is not null, of the element offered and not yet linked, no marks yet, and its citation.
-// Linear in the size of the tree.
-inline Step stepOf(const sapling::tree_el* root, const common::StepOf& step,
-                   const std::string& words, bool landmark, const sapling::tree_el* offered) {
+// Returns a step of `step` with `words`: a copy of `tree`, the snapshot of the tree, and, where
+// `offered` is not null, a snapshot of the element offered and not yet linked, no marks yet, and
+// its citation. Linear in the size of the tree: one copy of its cells.
+inline Step stepOf(const Part& tree, const common::StepOf& step, const std::string& words,
+                   bool landmark, const sapling::tree_el* offered) {
   Step recorded;
-  recorded.snapshot.parts.push_back(saplingPart("tree", root));
+  recorded.snapshot.parts.reserve(2); // the tree, and the element offered
+  recorded.marks.reserve(2);          // the most a step marks
+  recorded.snapshot.parts.push_back(tree);
   if (offered != nullptr) {
     recorded.snapshot.parts.push_back(saplingPart("new element", offered));
   }
@@ -102,6 +106,32 @@ inline bool plants(const common::StepOf& step) {
   return operation == "plantTree" || operation == "plantKeys";
 }
 
+// A numbered step of sapling.hpp that only reads the tree, or the walk's own step of printout.
+struct ReadingStep {
+  const char* operation;
+  int number;
+};
+
+// The steps after which the tree is as the step before left it, as sapling.hpp numbers them:
+// insert's steps 2 to 4 on the way down (the element is linked at step 1 only), the new element
+// made at plantTree's or plantKeys' step 1 (not linked yet) and a repeat released at their step 3
+// (never linked), and the listing by printout. insert's step 1 links an element and release's
+// steps hand elements back.
+inline constexpr ReadingStep readingSteps[] = {{"insert", 2},    {"insert", 3},    {"insert", 4},
+                                               {"plantTree", 1}, {"plantTree", 3}, {"plantKeys", 1},
+                                               {"plantKeys", 3}, {"printout", 0}};
+
+// Tells whether `step` is one of readingSteps, after which the tree is as the step before left
+// it; a step not among them may have changed it. Constant time: a look through eight names.
+inline bool readsOnly(const common::StepOf& step) {
+  for (const ReadingStep& reading : readingSteps) {
+    if (reading.number == step.number && std::strcmp(reading.operation, step.operation) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Returns the words of insert's step `number` on the way down: 2 and 3 (the key of `item` is
 // less or greater than that of `element`, so the walk goes on left or right of it) and 4 (the
 // keys are equal, so `item` is left out). Constant time.
@@ -118,24 +148,44 @@ inline std::string descentWords(int number, const sapling::tree_el* element,
          ", so insert goes on into the " + side + " subtree of " + there + ".";
 }
 
-// The watcher that records sapling's steps into a walk: after each step it takes a snapshot of
-// the tree from the walk's root pointer (and of the element offered while it is not linked),
-// marks the elements the step touched and words what it did. It remembers, between the steps
-// of one insertion, the element last compared and the side taken from it, which is where the
-// element is linked when the walk down ends: its parent is known from the steps, not searched
-// for. It never changes the tree.
+// The watcher that records sapling's steps into a walk: after each step it records a snapshot
+// of the tree from the walk's root pointer (taken anew, or copied where the step only read the
+// tree) and of the element offered while it is not linked, marks the elements the step touched
+// and words what it did. It remembers, between the steps of one insertion, the element last
+// compared and the side taken from it, which is where the element is linked when the walk down
+// ends: its parent is known from the steps, not searched for. It never changes the tree.
+//
+// What a step costs: the tree is taken anew (linear in its size) only at a step that may have
+// changed it, an element linked or handed back; every other step (readsOnly: a comparison on the
+// way down, an element made or a repeat released, the listing) copies the snapshot the step
+// before took, one copy of a vector of cells, and finds the cell it marks by its key, both linear
+// in the size of the tree. A walk down a tree as deep as it is long so costs a copy per level,
+// not a taking of the tree.
 struct Watcher {
   sapling::tree_el* const* root; // the root pointer of the tree being walked
   Walk* walk;
-  int keyNumber = 0;                        // which of the keys is being offered
-  std::size_t keyTotal = sapling::keyCount; // how many keys are offered in all
-  std::string place = "the root";           // where the walk down of this insertion stands
+  int keyNumber = 0;                           // which of the keys is being offered
+  std::size_t keyTotal = sapling::keyCount;    // how many keys are offered in all
+  std::string place = "the root";              // where the walk down of this insertion stands
+  std::optional<Part> lastTree = std::nullopt; // the tree as the last step found it, if any
+  const sapling::tree_el* lastRoot = nullptr;  // the root it was taken from
+
+  // Returns the snapshot of the tree at `*root` as it is at `step`: the one the step before
+  // found where `step` only reads and the root is the same, else one taken anew. Constant time
+  // for a step that reads, linear in the size of the tree otherwise.
+  const Part& treeAt(const common::StepOf& step) {
+    if (!lastTree || lastRoot != *root || !readsOnly(step)) {
+      lastTree = saplingPart("tree", *root);
+      lastRoot = *root;
+    }
+    return *lastTree;
+  }
 
   // Records a step of `step` with `words` (stepOf), and returns it for its marks; `offered` is
   // the element not yet linked (null when there is none). Linear in the size of the tree.
   Step& recordStep(const common::StepOf& step, const std::string& words, bool landmark,
                    const sapling::tree_el* offered) {
-    walk->steps.push_back(stepOf(*root, step, words, landmark, offered));
+    walk->steps.push_back(stepOf(treeAt(step), step, words, landmark, offered));
     return walk->steps.back();
   }
 
