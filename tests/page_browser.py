@@ -519,6 +519,16 @@ def check_largest(driver, page, url, out_dir, name):
     driver.execute_script("document.getElementById('viewer').scrollIntoView();")
     screenshot(driver, page, out_dir, name + "-last")
     console_is_clean(driver, page)
+    # A step whose record follows the script: shown once the page is read.
+    middle = total // 2
+    open_page(driver, url + f"#step-{middle}")
+    check_at(driver, middle, total)
+    title = driver.execute_script("return document.querySelector('#figure > svg > title')"
+                                  ".textContent")
+    require(title.startswith(f"Step {middle} of {total}: "),
+            f"#step-{middle} opens a figure titled \"{title}\"")
+    passed(page, f"the address #step-{middle}, past the first steps' records, opens that step")
+    console_is_clean(driver, page)
 
 
 def main(arguments):

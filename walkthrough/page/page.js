@@ -14,11 +14,13 @@
   // Copies of the items kept at every 200th step and at the last, by step number, made as the
   // steps are reached and, once the first figure is shown, ahead of time in short slices: a
   // step is drawn from the nearest copy at or before it, replaying at most 199 steps' changes.
-  // The figures of the first and the last step are kept whole once drawn, for Home and End.
+  // The figures (SVG elements) of the first and the last step are kept once built, the last
+  // one's ahead of time too, so that Home and End put them back without drawing them again.
   var every = 200, kept = new Map(), drawn = new Map();
   // Each step's words and text alternative (less its "Step K of M."), decoded up to `decoded`.
   var words = [], descriptions = [], decoded = 0;
-  // The step asked for before its record was read, shown once the rest is read.
+  // The step shown, Play's timer, and the step asked for before its record was read (0 for
+  // none), shown once the rest is read.
   var shown = 0, timer = null, waiting = 0;
   function $(id) { return document.getElementById(id); }
   function escaped(text) {
@@ -101,8 +103,8 @@
   // last `back` words (parts between spaces) of `before` with the words given between them.
   function decodedText(before, text) {
     if (typeof text === 'string') { return text; }
-    var words = before.split(' ');
-    return words.slice(0, text[0]).concat(text.slice(2), words.slice(words.length - text[1]))
+    var parts = before.split(' ');
+    return parts.slice(0, text[0]).concat(text.slice(2), parts.slice(parts.length - text[1]))
       .join(' ');
   }
   // Decodes the texts of the steps up to step n.
@@ -125,15 +127,20 @@
       layered.map(function (layer) { return '<g class="layer">' + layer + '<\/g>'; }).join('') +
       '<\/svg>';
   }
-  function figureOf(n) {
-    if (drawn.has(n)) { return drawn.get(n); }
+  // Shows step n's figure in `place`: the one kept of it, or one drawn afresh from its items,
+  // kept when it is the first or the last step's.
+  function placeFigure(place, n) {
+    place.textContent = '';
+    if (drawn.has(n)) {
+      place.appendChild(drawn.get(n));
+      return;
+    }
     reach(n);
-    var markup = markupOf(items, n);
-    if (n === 1 || n === total) { drawn.set(n, markup); }
-    return markup;
+    place.innerHTML = markupOf(items, n);
+    if (n === 1 || n === total) { drawn.set(n, place.firstChild); }
   }
-  // Makes the kept copies from the first step to the last, and the last step's figure, in
-  // slices of about 8 ms, so that the page answers between them.
+  // Makes the kept copies from the first step to the last in slices of about 8 ms, so that the
+  // page answers between them, then the last step's figure.
   var ahead = new Map(), aheadAt = 0;
   function prepare() {
     var until = performance.now() + 8;
@@ -149,7 +156,11 @@
       setTimeout(prepare, 0);
     } else {
       ahead = null;
-      if (!drawn.has(total)) { drawn.set(total, markupOf(kept.get(total), total)); }
+      if (!drawn.has(total)) {
+        var holder = document.createElement('div');
+        holder.innerHTML = markupOf(kept.get(total), total);
+        drawn.set(total, holder.firstChild);
+      }
     }
   }
   // Reads the records of the steps past the first, then shows the step asked for meanwhile
@@ -188,7 +199,7 @@
     waiting = 0;
     shown = n;
     var step = steps[n - 1];
-    $('figure').innerHTML = figureOf(n);
+    placeFigure($('figure'), n);
     decodeTo(n);
     // A figure wider than half the stage gets the stage's whole width, the code under it.
     var stage = $('figure').parentNode;

@@ -5,10 +5,12 @@
 // With scripting on, the page shows one step at a time, drawn by its script from compact step
 // data (walkthrough/page/step_data.hpp): the first figure's items whole, then for each step
 // only what changed, so the page for the largest walk stays small. Buttons, a slider, the keys
-// Left, Right, Home and End and the address "#step-N" move between steps. With scripting off,
-// the page shows the steps one after another, each figure written out in full, as many as the
-// page's size allows, inside <noscript>, so that a scripted page's browser does not build them;
-// a note says which steps only the script draws. The code listings follow. The script and the
+// Left, Right, Home and End and the address "#step-N" move between steps. The records of the
+// first steps stand before the script, the rest after it, so the first figure waits for
+// neither the rest nor what follows. With scripting off, the page shows the steps one after
+// another, each figure written out in full, as many as the page's size allows (a note says
+// which steps only the script draws), then the code listings: all of it inside <noscript>,
+// after the script, so that a browser with scripting on builds none of it. The script and the
 // page's style are files of their own, walkthrough/page/page.js and page.css, embedded by the
 // build (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
 //
@@ -351,8 +353,7 @@ inline DrawnSteps drawSteps(const Walk& walk, const CitedCode& code, std::size_t
   bool writing = true;
   for (std::size_t k = 0; k < walk.steps.size(); ++k) {
     Figure figure = figureOf(walk.steps[k], k + 1, walk.steps.size());
-    std::string& records =
-        k == 0 || drawn.first.size() < firstStepsBytes ? drawn.first : drawn.rest;
+    std::string& records = drawn.first.size() < firstStepsBytes ? drawn.first : drawn.rest;
     appendStepData(records, walk, code, k, figure, before, texts, numbers);
     const std::size_t data = drawn.first.size() + drawn.rest.size();
     if (data + kept > room) {
