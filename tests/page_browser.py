@@ -5,13 +5,16 @@ usage: python3 tests/page_browser.py WALKTHROUGH_BINARY OUT_DIR
 
 Writes pages of a tree (orchard), the heap (heapdrill, small and with 40 values), a list
 (chainwalk) and rings (ringsort) into OUT_DIR, then opens each from file:// and checks, with
-scripting on, that the figure the page's script draws for a step is the figure written out for
-that step, that the buttons, the slider and the keys move between steps with the position and
-the address following, that Play and Pause work and that page.html#step-3 opens step 3; with
-scripting off, that every step's figure is laid out one below the other and the listings are
-shown. The console must stay free of errors, and each screenshot (OUT_DIR/*.png) must show more
-than one colour. Last, the largest page (heapdrill with 999 values) must go to its last step and
-back to its first within a few seconds each.
+scripting on, that the figures written out for a page without scripting stay out of the
+document (they stand in <noscript>), that the figure the page's script draws for a step is the
+figure written out for that step (read from the <noscript>'s text, parsed apart), that the
+buttons, the slider and the keys move between steps with the position and the address
+following, End and Home drawing the last and first steps as written, that Play and Pause work
+and that page.html#step-3 opens step 3; with scripting off, that every step's figure is laid
+out one below the other and the listings are shown. The console must stay free of errors, and
+each screenshot (OUT_DIR/*.png) must show more than one colour. Last, the largest pages
+(heapdrill with 999 values, and with their 999 removals too) must each go to its last step and
+back to its first within a few seconds each, its first step drawn as written.
 
 Prints one line per check passed; exits 1 at the first failure, saying what was wrong.
 Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil.
@@ -47,7 +50,12 @@ PAGES = [
     ("chainwalk", ["chainwalk"]),
     ("ringsort", ["ringsort"]),
 ]
-LARGEST = ("heapdrill-999", ["heapdrill"] + [str(v) for v in range(999, 0, -1)])
+# The largest pages: 999 values in descending order, then also their 999 removals (the most
+# steps a documented walk takes, 20,952).
+LARGEST = [
+    ("heapdrill-999", ["heapdrill"] + [str(v) for v in range(999, 0, -1)]),
+    ("heapdrill-999-removed", ["heapdrill"] + [str(v) for v in range(999, 0, -1)] + ["-"] * 999),
+]
 
 # A canonical form of an SVG figure, computed in the page: its size, title and description,
 # and one string per item group (the children of each g.layer, prefixed with their layer's
@@ -85,12 +93,27 @@ function figure(svg) {
 }
 """
 
+# The part of the page written for readers without scripting, as a document of its own: with
+# scripting on, the browser keeps the <noscript>'s content as text, so it is parsed here, once
+# for each page load. Costs one parse of that text.
+WRITTEN_PART = """
+function writtenPart() {
+  if (!window.writtenPartParsed) {
+    var noscript = document.querySelector('noscript');
+    window.writtenPartParsed = new DOMParser().parseFromString(
+      noscript ? noscript.textContent : '', 'text/html');
+  }
+  return window.writtenPartParsed;
+}
+"""
+
 # What the viewer shows now beside the figure written out for the same step.
-SHOWN_AND_WRITTEN = CANONICAL_FIGURE + """
+SHOWN_AND_WRITTEN = CANONICAL_FIGURE + WRITTEN_PART + """
 var n = arguments[0];
-var article = document.getElementById('step-' + n);
+var written = writtenPart();
+var article = written.getElementById('step-' + n);
 var cite = article ? article.querySelector('p.cite a') : null;
-var listing = cite ? document.querySelector(cite.getAttribute('href') + ' pre') : null;
+var listing = cite ? written.querySelector(cite.getAttribute('href') + ' pre') : null;
 var code = document.getElementById('code');
 return {
   shown: figure(document.querySelector('#figure > svg')),
@@ -284,7 +307,8 @@ def check_figures(driver, page, total):
     """Compares drawn and written figures over a walk forward, back and forward again, so that
     both the changes applied in order and the replay from a kept copy are covered. Costs one
     comparison per step visited."""
-    written = driver.execute_script("return document.querySelectorAll('#steps article').length")
+    written = driver.execute_script(
+        WRITTEN_PART + "return writtenPart().querySelectorAll('#steps article').length")
     require(written > 0, "section#steps holds no article")
     visits = [1, 2, 3, total // 2, written, max(1, written - 1), 2, written]
     for n in dict.fromkeys(v for v in visits if 1 <= v <= min(total, written)):
@@ -366,6 +390,15 @@ def check_controls(driver, page, total):
     press(driver, Keys.ARROW_RIGHT)
     check_at(driver, total, total)
     passed(page, "the keys Right, Left, Home and End move between steps and stop at the ends")
+    # End and Home draw from kept copies: each time as the written figure, End after Home too.
+    for key, n in ((Keys.HOME, 1), (Keys.END, total), (Keys.HOME, 1), (Keys.END, total)):
+        press(driver, key)
+        check_at(driver, n, total)
+        check_step_matches(driver, page, n)
+    press(driver, Keys.ARROW_LEFT)
+    check_at(driver, total - 1, total)
+    check_step_matches(driver, page, total - 1)
+    passed(page, "End and Home, again and again, draw the last and first steps as written")
 
     check_play(driver, page, total)
 
@@ -390,12 +423,22 @@ def check_play(driver, page, total):
     passed(page, f"Play advances on its own, Pause stops it ({stopped})")
 
 
+def check_written_part_left_out(driver, page):
+    """Checks that with scripting on the document holds no step written out and no listing:
+    they stand in <noscript>, which the browser keeps as text. Costs one round trip."""
+    left_in = driver.execute_script(
+        "return document.querySelectorAll('article.step, #steps, figure.listing').length")
+    require(left_in == 0, f"{left_in} steps or listings written out are in the document")
+    passed(page, "the steps and listings written out stay out of the scripted document")
+
+
 def check_scripted(driver, page, url, out_dir, name):
     """Every check of a page with scripting on. Costs a few page loads and about 10 s."""
     open_page(driver, url)
     total = steps_total(driver)
     wait_for_step(driver, 1, total)
     passed(page, f"loads with its figure drawn, step 1 of {total}")
+    check_written_part_left_out(driver, page)
     screenshot(driver, page, out_dir, name)
     screenshot(driver, page, out_dir, name + "-figure",
                driver.find_element(By.CSS_SELECTOR, "#figure > svg"))
@@ -459,6 +502,8 @@ def check_largest(driver, page, url, out_dir, name):
     total = steps_total(driver)
     require(took < LARGE_PAGE_SECONDS * 2, f"loading took {took:.1f} s")
     passed(page, f"loads in {took:.1f} s, {total} steps")
+    check_written_part_left_out(driver, page)
+    check_step_matches(driver, page, 1)
     screenshot(driver, page, out_dir, name)
     for key, n in ((Keys.END, total), (Keys.HOME, 1)):
         start = time.monotonic()
@@ -466,10 +511,23 @@ def check_largest(driver, page, url, out_dir, name):
         wait_for_step(driver, n, total, LARGE_PAGE_SECONDS)
         took = time.monotonic() - start
         passed(page, f"{'End' if n == total else 'Home'} shows step {n} in {took:.2f} s")
+    press(driver, Keys.HOME)
+    wait_for_step(driver, 1, total, LARGE_PAGE_SECONDS)
+    check_step_matches(driver, page, 1)
     press(driver, Keys.END)
     wait_for_step(driver, total, total, LARGE_PAGE_SECONDS)
     driver.execute_script("document.getElementById('viewer').scrollIntoView();")
     screenshot(driver, page, out_dir, name + "-last")
+    console_is_clean(driver, page)
+    # A step whose record follows the script: shown once the page is read.
+    middle = total // 2
+    open_page(driver, url + f"#step-{middle}")
+    check_at(driver, middle, total)
+    title = driver.execute_script("return document.querySelector('#figure > svg > title')"
+                                  ".textContent")
+    require(title.startswith(f"Step {middle} of {total}: "),
+            f"#step-{middle} opens a figure titled \"{title}\"")
+    passed(page, f"the address #step-{middle}, past the first steps' records, opens that step")
     console_is_clean(driver, page)
 
 
@@ -489,9 +547,9 @@ def main(arguments):
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_scripted(scripted, name, url, out_dir, name)
             check_unscripted(unscripted, name, url, out_dir, name)
-        name, page_arguments = LARGEST
-        url = "file://" + write_page(binary, out_dir, name, page_arguments)
-        check_largest(scripted, name, url, out_dir, name)
+        for name, page_arguments in LARGEST:
+            url = "file://" + write_page(binary, out_dir, name, page_arguments)
+            check_largest(scripted, name, url, out_dir, name)
     except Failure as failure:
         print(f"page_browser: FAILED: {name}: {failure}", file=sys.stderr)
         return 1

@@ -9,17 +9,26 @@ written by WALKTHROUGH and must:
     the order opened (self-closing tags only inside SVG);
   - hold SVG figures that each parse as XML and carry a non-empty <title> and <desc>, their text
     alternative (the legend's sample boxes, hidden from assistive technology, need none);
+  - be valid UTF-8 with no control character but the line break, whatever the command line
+    held, and repeat the command line in its title with each byte outside printable ASCII
+    written \\xNN;
   - fetch nothing: no src attribute, no <link>, no @import, no url() or href to anything but a
     place in the page, no http:// or https:// in any attribute but a namespace declaration;
-  - hold step data (JSON) with one entry per step, each step's words, citation and text
-    alternative the same as the figure written out in full for that step, and, for walks small
-    enough, the same steps as `walkthrough --every-step` prints for the same walk;
+  - hold no "</" (nor "<!--") inside a script element before its end tag;
+  - keep what it writes for a page without scripting, the steps written out in full and the
+    listings, inside one <noscript>, after the scripts;
+  - hold step data (JSON, the first steps' records before the script and the rest after it)
+    with one entry per step, each step's words, citation and text alternative (decoded from
+    their changes) the same as the figure written out in full for that step, the listings the
+    script shows the same as those written out, and, for walks small enough, the same steps as
+    `walkthrough --every-step` prints for the same walk;
   - show the source of every operation its steps cite: for each citation "HEADER OPERATION step
     N", a listing captioned with HEADER and OPERATION whose text defines OPERATION and whose
-    marked lines start at the comment "// N.".
+    marked lines start at the comment "// N.";
+  - take at most 10,000,000 bytes.
 Some walks add checks of their own figures: orchard's tree is drawn top-down with every key it
-inserted, heapdrill's array shows slot 0 with its sentinel. The big heapdrill walks check the
-page's size too (under 10,000,000 bytes) and print how long the page took to write.
+inserted, heapdrill's array shows slot 0 with its sentinel. Every case prints the page's size
+and how long it took to write.
 
 Exit status 0 when every check passes; otherwise each failure is printed and the status is 1.
 """
@@ -47,14 +56,28 @@ def random_values():
     return [str(generator.randint(-2**31, 2**31 - 1)) for _ in range(999)]
 
 
-# The cases with arguments of their own: each one's walk (the program and its arguments), and
-# whether it is small enough to compare with --every-step. Any other CASE is a program's name,
-# whose page is that of its default walk, compared with --every-step: the tests run one such
-# case for every program the build makes.
+# The cases with arguments of their own: each one's walk (the program and its arguments; a bytes
+# argument is passed as it is), and whether it is small enough to compare with --every-step.
+# Any other CASE is a program's name, whose page is that of its default walk, compared with
+# --every-step: the tests run one such case for every program the build makes.
 CASES = {
     "orchard_seed_7": (["orchard", "--seed", "7"], True),
     "heapdrill_999_random": (["heapdrill"] + random_values(), False),
     "heapdrill_999_down": (["heapdrill"] + [str(v) for v in range(999, 0, -1)], False),
+    # The largest walks the documentation names: each must still make a page.
+    "heapdrill_999_down_removed": (["heapdrill"] + [str(v) for v in range(999, 0, -1)] +
+                                   ["-"] * 999, False),
+    "orchard_keys_1_99": (["orchard", "--keys"] + [str(k) for k in range(1, 100)], False),
+    "ringsort_50": (["ringsort"] + [str(v) for v in range(50, 0, -1)], False),
+    # Command lines holding invalid UTF-8 and control bytes.
+    "mirrorword_invalid_utf8": (["mirrorword", b"orc\x96\x8d"], True),
+    "mirrorword_control_byte": (["mirrorword", b"a\x1bb"], True),
+}
+
+# The title each of these cases' pages must have: its bytes made printable.
+TITLES = {
+    "mirrorword_invalid_utf8": "walkthrough --html mirrorword orc\\x96\\x8d",
+    "mirrorword_control_byte": "walkthrough --html mirrorword a\\x1bb",
 }
 
 
@@ -136,9 +159,49 @@ def run(walkthrough, args):
     done = subprocess.run([walkthrough] + args, capture_output=True, check=False)
     seconds = time.monotonic() - start
     if done.returncode != 0 or done.stderr:
-        sys.exit(f"walkthrough {' '.join(args[:6])}...: status {done.returncode}, "
+        shown = " ".join(repr(a) if isinstance(a, bytes) else a for a in args[:6])
+        sys.exit(f"walkthrough {shown}...: status {done.returncode}, "
                  f"standard error: {done.stderr.decode(errors='replace')[:2000]}")
     return done.stdout, seconds
+
+
+def check_bytes(output, failures):
+    """Checks the page is UTF-8 with no control character but the line break; returns its text
+    (undecodable bytes replaced, for the other checks). Cost: linear in the page's length."""
+    try:
+        page = output.decode("utf-8")
+    except UnicodeDecodeError as error:
+        failures.check(False, f"the page is not valid UTF-8: {error}")
+        page = output.decode("utf-8", errors="replace")
+    controls = sorted({f"U+{ord(c):04X}" for c in re.findall(r"[\x00-\x09\x0b-\x1f\x7f-\x9f]",
+                                                              page)})
+    failures.check(not controls, f"the page holds control characters: {controls}")
+    return page
+
+
+def check_scripts(page, failures):
+    """Checks no script element holds "</" or "<!--" before its end tag, and that the part for a
+    page without scripting (the steps and the listings) is one <noscript> after the scripts.
+    Cost: linear in the page's length."""
+    scripts = list(re.finditer(r"<script\b[^>]*>(.*?)</script>", page, re.S))
+    failures.check(len(scripts) == page.count("<script"), "a script element is left open")
+    for found in scripts:
+        for sequence in ("</", "<!--"):
+            failures.check(sequence not in found.group(1),
+                           f"{found.group(0)[:60]!r}...: {sequence!r} inside the script")
+    noscript = re.search(r"<noscript>(.*)</noscript>", page, re.S)
+    if failures.check(noscript and page.count("<noscript>") == 1,
+                      "the page has not one <noscript>"):
+        inside = noscript.group(1)
+        failures.check(inside.startswith('<section id="steps">') and
+                       '<section id="listings">' in inside,
+                       "the <noscript> does not hold the steps and the listings")
+        failures.check(not scripts or noscript.start() > scripts[-1].end(),
+                       "the <noscript> stands before a script")
+        failures.check(page.count("<article") == inside.count("<article") and
+                       page.count('<figure class="listing"') ==
+                       inside.count('<figure class="listing"'),
+                       "a step or a listing written out stands outside the <noscript>")
 
 
 def check_structure(page, failures):
@@ -202,6 +265,8 @@ def check_figures(page, failures):
     figures of the steps written out in full, by step number.
 
     Cost: linear in the page's length."""
+    # The script's text writes markup of its own: only what stands outside the scripts counts.
+    page = re.sub(r"(<script\b[^>]*>).*?(</script>)", r"\1\2", page, flags=re.S)
     svgs = re.findall(r"<svg\b.*?</svg>", page, re.S)
     failures.check(len(svgs) == page.count("<svg") == page.count("</svg>"),
                    "an <svg> is nested or left open")
@@ -224,16 +289,38 @@ def check_figures(page, failures):
     return by_step
 
 
+def decoded_text(before, text):
+    """Returns a step's text from the step data: `text` itself, or [front, back, word...], the
+    first `front` and the last `back` words (parts between spaces) of `before` with the words
+    given between them. Cost: linear in the texts' lengths."""
+    if isinstance(text, str):
+        return text
+    words = before.split(" ")
+    return " ".join(words[:text[0]] + text[2:] + words[len(words) - text[1]:])
+
+
 def walk_data(page, failures):
-    """Returns the page's step data, parsed, or None when it does not parse."""
+    """Returns the page's step data, parsed, its two parts joined and each step's words and
+    text alternative decoded (the text alternative with its "Step K of M." before it), or None
+    when it does not parse. Cost: linear in the data's length."""
     found = re.search(r'<script type="application/json" id="walk-data">(.*?)</script>', page, re.S)
-    if not failures.check(found, "no step data (script#walk-data)"):
+    rest = re.search(r'<script type="application/json" id="walk-rest">(.*?)</script>', page, re.S)
+    if not failures.check(found and rest, "no step data (script#walk-data and script#walk-rest)"):
         return None
     try:
-        return json.loads(found.group(1))
+        data = json.loads(found.group(1))
+        data["steps"] += json.loads(rest.group(1))
     except json.JSONDecodeError as error:
         failures.check(False, f"the step data is not JSON: {error}")
         return None
+    steps, total = data["steps"], len(data["steps"])
+    failures.check(data["total"] == total, f"the data says {data['total']} steps, holds {total}")
+    words = description = ""
+    for k, step in enumerate(steps, start=1):
+        words = decoded_text(words, step[1])
+        description = decoded_text(description, step[3])
+        step[1], step[3] = words, f"Step {k} of {total}." + description
+    return data
 
 
 def check_steps(page, data, figures, failures):
@@ -326,6 +413,13 @@ def check_listings(page, data, failures):
     listings = listings_of(page)
     listed = len(re.findall(r'<figure class="listing"', page))
     failures.check(listed == len(listings), f"{listed - len(listings)} listings do not parse")
+    # The script's own copy of each listing, for its code panel: the one written out.
+    failures.check(len(data["listings"]) == len(listings),
+                   f"the data holds {len(data['listings'])} listings, the page {len(listings)}")
+    for number, (first, lines) in enumerate(data["listings"]):
+        if number in listings:
+            failures.check((lines, first) == listings[number][1:],
+                           f"listing {number}: the script's copy differs from the one written")
     for text, listing, first, last in data["citations"]:
         named = re.fullmatch(r"(\S+) (\S+)(?: step (\d+))?", text)
         if not failures.check(named, f"the citation {text!r} is not \"HEADER OPERATION step N\""):
@@ -352,9 +446,32 @@ def check_listings(page, data, failures):
                            f"{text}: the marked lines start at {lines[first]!r}, not {comment}")
 
 
+def data_texts(data, n):
+    """Returns the texts of step n's figure as the script draws it from the step data, each as
+    (text, x, y) as svg_texts gives them: the items of the first step, then each step's changes
+    applied, up to step n. Cost: linear in the size of the changes up to step n."""
+    items = {}
+    for step in data["steps"][:n]:
+        for item in step[6]:
+            if len(item) == 3:
+                items[item[0]] = items[item[0]][:6] + [item[1], item[2]]
+            else:
+                items[item[0]] = item
+        for number in step[7]:
+            del items[number]
+    texts = []
+    for _, glyph, x1, y1, x2, y2, _, label in items.values():
+        if label and glyph in (0, 1):  # a box or a node: its label centred in it
+            texts.append((label, float((x1 + x2) // 2), float((y1 + y2) // 2 + 4)))
+        elif label and glyph in (2, 3):  # a label or a note: its text at its point
+            texts.append((label, float(x1), float(y1)))
+    return texts
+
+
 def check_orchard_tree(data, figures, failures):
-    """Checks that the figure of the last insertion shows every key inserted as a text, each
-    below the node it was linked under (the tree drawn top-down).
+    """Checks that the figure of the last insertion (written out, or else drawn from the step
+    data) shows every key inserted as a text, each below the node it was linked under (the tree
+    drawn top-down).
 
     Cost: linear in the number of steps and the size of that figure."""
     pattern = re.compile(r"Insertion (\d+) of (\d+): (-?\d+) (?:becomes the root|is linked in "
@@ -374,9 +491,12 @@ def check_orchard_tree(data, figures, failures):
                 full_at = k
     if not failures.check(full_at and root, "orchard's words name no insertion of every key"):
         return
-    if not failures.check(full_at in figures, f"step {full_at} (the tree full) is not drawn"):
-        return
-    texts = svg_texts(figures[full_at][0])
+    if full_at in figures:
+        texts = svg_texts(figures[full_at][0])
+    else:
+        # A page too large to write that step out in full: its figure as the script draws it.
+        texts = data_texts(data, full_at)
+        failures.check(texts, f"step {full_at} (the tree full) is not drawn")
     heights = {}
     for words, _, y in texts:
         heights.setdefault(words, y)
@@ -419,10 +539,15 @@ def main():
     output, seconds = run(walkthrough, ["--html"] + args)
     print(f"{case}: {len(output)} bytes, written in {seconds:.2f} s")
     failures = Failures()
-    failures.check(len(output) < PAGE_LIMIT, f"the page takes {len(output)} bytes, "
-                                             f"{PAGE_LIMIT} at most")
-    page = output.decode("utf-8")
+    failures.check(len(output) <= PAGE_LIMIT, f"the page takes {len(output)} bytes, "
+                                              f"{PAGE_LIMIT} at most")
+    page = check_bytes(output, failures)
     check_structure(page, failures)
+    check_scripts(page, failures)
+    if case in TITLES:
+        title = re.search(r"<title>(.*?)</title>", page)
+        failures.check(title and html.unescape(title.group(1)) == TITLES[case],
+                       f"the title is {title and title.group(1)!r}, not {TITLES[case]!r}")
     figures = check_figures(page, failures)
     data = walk_data(page, failures)
     if data is not None:

@@ -1,6 +1,7 @@
 // Tests of the page and the figure files: the source listings taken from the embedded headers,
 // the step data that holds only what changed between two figures, the escapes that keep text
-// inert in markup and in a script, and --svg's choice of step.
+// inert in markup and in a script and every byte printable, the page's limit, the part for a
+// page without scripting kept in <noscript>, and --svg's choice of step.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/page/code_listing.hpp"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +151,249 @@ TEST(Escapes, KeepTextInertInMarkupAndInTheStepData) {
   EXPECT_EQ(plainText("slot\x1f"
                       "5"),
             "slot 5");
+}
+
+TEST(StepData, WritesATextAsItsChangeInWordsWhereMostOfItsWordsStay) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string now;
+    std::string written;
+  };
+  const std::vector<Case> cases{
+      {"first", "", "The heap: 5.", "\"The heap: 5.\""},
+      {"a word inserted", "The heap holds 5 and 7.", "The heap holds 5, 6 and 7.",
+       "[3,2,\"5,\",\"6\"]"},
+      {"unchanged", "The heap holds 5 and 7.", "The heap holds 5 and 7.", "[6,0]"},
+      {"as many changed as kept: whole", "Insert 5: slot 1", "Insert 7: slot 2",
+       "\"Insert 7: slot 2\""},
+      // The common end never reaches into the common start: three kept, then one more.
+      {"grown", "a a a", "a a a a", "[3,0,\"a\"]"},
+      // Counted in words, a change is the same whatever the length of an address it keeps.
+      {"a short address", "cell 0x1f holds 5 now", "cell 0x1f holds 6 now", "[3,1,\"6\"]"},
+      {"a long address", "cell 0x7ffd1234abcd holds 5 now", "cell 0x7ffd1234abcd holds 6 now",
+       "[3,1,\"6\"]"},
+      {"empty words kept", "a  b c", "a  b d", "[3,0,\"d\"]"},
+      {"a < escaped", "x y z", "x y <", "[2,0,\"\\u003c\"]"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    appendTextChange(out, c.before, c.now);
+    EXPECT_EQ(out, c.written) << c.name;
+  }
+}
+
+TEST(PrintableText, WritesEachByteOutsidePrintableAsciiAsItsHexCode) {
+  struct Case {
+    std::string text;
+    std::string printable;
+  };
+  const std::vector<Case> cases{
+      {"plain words ~!", "plain words ~!"},
+      {"a\x1b"
+       "b",
+       "a\\x1bb"},                                    // a control byte
+      {"orc\x96\x8d", "orc\\x96\\x8d"},               // bytes that are no UTF-8
+      {"\xc3\xa9t\xc3\xa9", "\\xc3\\xa9t\\xc3\\xa9"}, // UTF-8, written as the console writes it
+      {"tab\there\r\n", "tab\\x09here\\x0d\n"},       // a line break stays
+      {std::string("nul\0x", 5), "nul\\x00x"},
+      {"\x7f\xff", "\\x7f\\xff"},
+      {"back\\slash", "back\\slash"}, // a backslash typed stays one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(printableText(c.text), c.printable) << c.printable;
+  }
+  EXPECT_EQ(escapedMarkup("<\x8d&\x1b>"), "&lt;\\x8d&amp;\\x1b&gt;");
+  EXPECT_EQ(dataString("<\x8d\n"), "\"\\u003c\\\\x8d\\u000a\"");
+}
+
+// Fails the test for each byte of `text` that is neither printable ASCII nor a line break.
+void expectPrintable(const std::string& text, const std::string& what) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    ASSERT_TRUE(c == '\n' || (c >= ' ' && c <= '~'))
+        << what << ": byte " << static_cast<int>(static_cast<unsigned char>(c)) << " at " << i
+        << ": " << text.substr(i > 40 ? i - 40 : 0, 80);
+  }
+}
+
+TEST(SvgFile, RepeatsNoByteOutsidePrintableAscii) {
+  Figure figure;
+  figure.width = 100;
+  figure.height = 40;
+  figure.title = "Step 1 of 1: \x96\x8d";
+  figure.description = "a\x1b"
+                       "b";
+  figure.items.push_back(Item{"a", Glyph::box, 0, 0, 40, 20, "cell\t", "\xc3\xa9\x07"});
+  const std::string svg = svgOf(figure, true, figureStyle);
+  expectPrintable(svg, "the figure");
+  EXPECT_NE(svg.find("<title>Step 1 of 1: \\x96\\x8d</title><desc>a\\x1bb</desc>"),
+            std::string::npos);
+  EXPECT_NE(svg.find("<g class=\"cell\\x09\">"), std::string::npos);
+  EXPECT_NE(svg.find(">\\xc3\\xa9\\x07</text>"), std::string::npos);
+  for (const std::string& word : {std::string("orc\x96\x8d"), std::string("a\x1b"
+                                                                          "b")}) {
+    expectPrintable(walk({"--svg", "mirrorword", word}), "--svg mirrorword " + word);
+  }
+}
+
+TEST(Page, RepeatsItsCommandLineWithEveryByteMadePrintable) {
+  struct Case {
+    std::string word;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {"orc\x96\x8d", "orc\\x96\\x8d"},
+      {"a\x1b"
+       "b",
+       "a\\x1bb"},
+      {"\xc3\xa9t\xc3\xa9", "\\xc3\\xa9t\\xc3\\xa9"},
+      {"a</script>b", "a&lt;/script&gt;b"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = walk({"--html", "mirrorword", c.word});
+    expectPrintable(page, c.shown);
+    const std::string command = "walkthrough --html mirrorword " + c.shown;
+    EXPECT_NE(page.find("<title>" + command + "</title>"), std::string::npos) << c.shown;
+    EXPECT_NE(page.find("<p class=\"opening\"><code>" + command + "</code>"), std::string::npos)
+        << c.shown;
+  }
+}
+
+// Returns the text of each script element of `page`, from its start tag's end to "</script>".
+std::vector<std::string> scriptsOf(const std::string& page) {
+  std::vector<std::string> scripts;
+  for (std::size_t at = page.find("<script"); at != std::string::npos;
+       at = page.find("<script", at)) {
+    const std::size_t open = page.find('>', at) + 1;
+    const std::size_t close = page.find("</script>", open);
+    scripts.push_back(page.substr(open, close - open));
+    at = close;
+  }
+  return scripts;
+}
+
+TEST(Page, HoldsNoEndTagInsideItsScripts) {
+  // "</" (or "<!--") inside a script would end it or change how it is read; the data escapes
+  // "<", the script writes "<\/".
+  EXPECT_EQ(std::string(pageScript).find("</"), std::string::npos);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--html", "heapdrill"},
+                                               {"--html", "mirrorword", "a</script><!--b"},
+                                               {"--html", "orchard", "--seed", "7"},
+                                               {"--html", "chainwalk"}}) {
+    const std::vector<std::string> scripts = scriptsOf(walk(args));
+    ASSERT_EQ(scripts.size(), 4U) << args[1];
+    for (const std::string& script : scripts) {
+      EXPECT_EQ(script.find("</"), std::string::npos) << args[1] << ": " << script.substr(0, 80);
+      EXPECT_EQ(script.find("<!--"), std::string::npos) << args[1];
+    }
+  }
+}
+
+TEST(Page, KeepsWhatItWritesForAPageWithoutScriptingInNoscript) {
+  // With scripting on, a browser takes <noscript> for text and builds none of its figures.
+  const std::string page = walk({"--html", "heapdrill"});
+  const std::size_t open = page.find("<noscript><section id=\"steps\">");
+  const std::size_t close = page.find("</section></noscript>\n</body>");
+  ASSERT_NE(open, std::string::npos);
+  ASSERT_NE(close, std::string::npos);
+  EXPECT_GT(open, page.rfind("</script>"));
+  EXPECT_EQ(page.find("<noscript>", open + 1), std::string::npos);
+  EXPECT_GT(page.find("<article"), open);
+  EXPECT_LT(page.rfind("</article>"), open + (close - open));
+  const std::size_t listings = page.find("<section id=\"listings\">");
+  EXPECT_GT(listings, page.rfind("</article>"));
+  EXPECT_LT(listings, close);
+  EXPECT_LT(page.rfind("<figure class=\"listing\""), close);
+}
+
+// The parts of a page: up to its part without scripting, which alone gives way to the limit.
+struct PageParts {
+  std::string scripted;    // the head, the opening, the viewer, the step data and the script
+  std::size_t written = 0; // the steps written out in full
+  std::string note;        // the note of those only the script draws
+};
+
+PageParts partsOf(const std::string& page) {
+  PageParts parts;
+  parts.scripted = page.substr(0, page.find("<noscript>"));
+  for (std::size_t at = page.find("<article"); at != std::string::npos;
+       at = page.find("<article", at + 1)) {
+    ++parts.written;
+  }
+  const std::size_t note = page.find("<p class=\"note");
+  if (note != std::string::npos) {
+    parts.note = page.substr(note, page.find("</p>", note) - note);
+  }
+  return parts;
+}
+
+TEST(PageLimit, GivesWayStepsWrittenInFullFirstThenRefuses) {
+  const Recorded recorded = findProgram("heapdrill")->record({}, 1); // its 22 steps
+  ASSERT_TRUE(recorded.walk);
+  const Walk& walk = *recorded.walk;
+  const std::string full = *pageOf("heapdrill", {}, walk, 100'000'000);
+  ASSERT_EQ(partsOf(full).written, 22U);
+  // The sizes of the last step written out, and of all of them, from the page in full.
+  const std::size_t last = full.find("<article class=\"step\" id=\"step-22\"");
+  const std::size_t lastSize = full.find("</article>\n", last) + 11 - last;
+  const std::size_t allSize = full.find("</article>\n", last) + 11 - full.find("<article");
+  const std::string noteOfAll = leftOutNote(0, 22);
+  const std::size_t fewest = full.size() - allSize + noteOfAll.size();
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::optional<std::size_t> written; // none: refused
+    std::string note;
+  };
+  const std::string noteOf22 = "<p class=\"note without-script\">Steps 22 to 22 are drawn only";
+  const std::vector<Case> cases{
+      {"far above", 100'000'000, 22, ""},
+      {"at the page's size", full.size(), 22, ""},
+      {"one byte short", full.size() - 1, 21, noteOf22},
+      {"the last step's room, and the note's", full.size() - lastSize + leftOutNote(21, 22).size(),
+       21, noteOf22},
+      {"a byte less", full.size() - lastSize + leftOutNote(21, 22).size() - 1, 20,
+       "<p class=\"note without-script\">Steps 21 to 22 are drawn only"},
+      {"no step written out", fewest, 0,
+       "<p class=\"note without-script\">Steps 1 to 22 are drawn only"},
+      {"past the step data", fewest - 1, std::nullopt, ""},
+      {"nothing", 0, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> page = pageOf("heapdrill", {}, walk, c.limit);
+    ASSERT_EQ(page.has_value(), c.written.has_value()) << c.name;
+    if (!page) {
+      continue;
+    }
+    EXPECT_LE(page->size(), c.limit) << c.name;
+    const PageParts parts = partsOf(*page);
+    EXPECT_EQ(parts.written, *c.written) << c.name;
+    EXPECT_EQ(parts.note.substr(0, c.note.size()), c.note) << c.name;
+    EXPECT_EQ(parts.note.empty(), c.note.empty()) << c.name;
+    // The step data and the script are whole at every limit that makes a page.
+    EXPECT_EQ(parts.scripted, partsOf(full).scripted) << c.name;
+    EXPECT_EQ(page->substr(page->find("<section id=\"listings\">")),
+              full.substr(full.find("<section id=\"listings\">")))
+        << c.name;
+  }
+  EXPECT_EQ(pageOf("heapdrill", {}, walk, fewest)->size(), fewest);
+}
+
+TEST(PageLimit, AWalkTooLargeForAPageIsRefusedWithNothingWritten) {
+  // 10,000 pushes and pops: 40,002 steps, whose step data alone passes 10,000,000 bytes.
+  std::vector<std::string> args{"--html", "pilecap"};
+  for (int i = 0; i < 10'000; ++i) {
+    args.push_back("1");
+    args.push_back("pop");
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run(args, out, err, 1), badUse);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "walkthrough: --html: the page of this walk (40002 steps) would take "
+                       "more than 10000000 bytes, the most a page may take\n" +
+                           usage());
 }
 
 TEST(Page, OfALetterWalkKeepsItsLettersInert) {

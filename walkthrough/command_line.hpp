@@ -227,13 +227,20 @@ inline std::optional<std::string> refuseCombination(const Options& options) {
 // Draws the recorded `walk` of `program`, made from its arguments `args`, as `options` ask: the
 // page, one step's figure, the steps one at a time (with or without the quiz), the quiz, every
 // step, or the landmarks. Returns the exit status: 0, or badUse when --svg-step names no step of
-// the walk. Linear in what it draws.
+// the walk or the walk's page would pass the page's limit (nothing is written then). Linear in
+// what it draws.
 inline int showWalk(const Options& options, const Program& program,
                     const std::vector<std::string>& args, const Walk& walk, std::istream& in,
                     std::ostream& out, std::ostream& err) {
   int status = 0;
   if (options.html) {
-    writePage(out, program.name, args, walk);
+    const std::optional<std::string> page = pageOf(program.name, args, walk);
+    if (!page) {
+      return refuse(err, "--html: the page of this walk (" + countOf(walk.steps.size(), "step") +
+                             ") would take more than " + std::to_string(pageLimit) +
+                             " bytes, the most a page may take");
+    }
+    out << *page;
   } else if (options.svg) {
     const std::size_t total = walk.steps.size();
     const std::size_t number = options.svgStep.value_or(total);

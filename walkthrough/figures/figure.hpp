@@ -95,8 +95,32 @@ inline int textWidth(const std::string& text) {
   return static_cast<int>(text.size()) * charWidth;
 }
 
-// Returns `text` with the characters that markup gives a meaning to written as references,
-// so that it can stand in an element or an attribute of HTML or SVG. Linear in its length.
+// Returns `text` made printable: each byte outside printable ASCII but the line break (a
+// control byte, a byte of a UTF-8 sequence, well-formed or not) written as \x and two lowercase
+// hexadecimal digits, as the console's quoting shows it (common::quoted), so that what was
+// typed can be repeated in a page or a figure without breaking its encoding or hiding a
+// control character in it. A line break (a program's own output holds some) and a backslash
+// stay as they are. Linear in its length.
+inline std::string printableText(const std::string& text) {
+  static const char hexDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= ' ' && byte <= '~') || c == '\n') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += hexDigits[byte / 16];
+      out += hexDigits[byte % 16];
+    }
+  }
+  return out;
+}
+
+// Returns `text` made printable as printableText makes it, with the characters that markup
+// gives a meaning to written as references, so that it can stand in an element or an attribute
+// of HTML or SVG. Linear in its length.
 inline std::string escapedMarkup(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -118,7 +142,11 @@ inline std::string escapedMarkup(const std::string& text) {
       out += "&#39;";
       break;
     default:
-      out += c;
+      if ((c >= ' ' && c <= '~') || c == '\n') {
+        out += c;
+      } else {
+        out += printableText(std::string(1, c));
+      }
     }
   }
   return out;

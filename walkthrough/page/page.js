@@ -1,16 +1,30 @@
 (function () {
   'use strict';
+  // The step data (see walkthrough/page/step_data.hpp): the citations, the listings, the
+  // number of steps and, for each step, [landmark, words, citation, text alternative, width,
+  // height, changed items, gone items], its texts written whole or as their change from the
+  // step before's, its items as what changed. The records of the first steps stand before this
+  // script; the rest follow it and are read once the page is parsed.
   var data = JSON.parse(document.getElementById('walk-data').textContent);
-  var steps = data.steps, total = steps.length;
+  var steps = data.steps, total = data.total, complete = steps.length === total;
   var glyphs = ['box', 'node', 'label', 'note', 'arrow', 'loop'];
   var layers = {box: 1, node: 1, label: 2, note: 2, arrow: 0, loop: 0};
-  // The items drawn at step `at`, by number, kept in the order first seen; every 200 steps a
-  // copy is kept, so that going back replays at most 200 steps' changes.
-  var items = new Map(), at = 0, kept = [];
-  var shown = 0, timer = null;
+  // The items drawn at step `at`, by number, kept in the order first seen.
+  var items = new Map(), at = 0;
+  // Copies of the items kept at every 200th step and at the last, by step number, made as the
+  // steps are reached and, once the first figure is shown, ahead of time in short slices: a
+  // step is drawn from the nearest copy at or before it, replaying at most 199 steps' changes.
+  // The figures (SVG elements) of the first and the last step are kept once built, the last
+  // one's ahead of time too, so that Home and End put them back without drawing them again.
+  var every = 200, kept = new Map(), drawn = new Map();
+  // Each step's words and text alternative (less its "Step K of M."), decoded up to `decoded`.
+  var words = [], descriptions = [], decoded = 0;
+  // The step shown, Play's timer, and the step asked for before its record was read (0 for
+  // none), shown once the rest is read.
+  var shown = 0, timer = null, waiting = 0;
   function $(id) { return document.getElementById(id); }
   function escaped(text) {
-    return String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+    return String(text).replace(/&/g, '&amp;').replace(/[<]/g, '&lt;').replace(/>/g, '&gt;')
       .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
   }
   function rounded(v) { return Math.floor(v + 0.5); }
@@ -31,11 +45,11 @@
         (y2 - y1) + '"' + (g === 'node' ? ' rx="10"' : '') + '/>';
       if (label !== '') {
         out += '<text x="' + Math.trunc((x1 + x2) / 2) + '" y="' +
-          (Math.trunc((y1 + y2) / 2) + 4) + '" text-anchor="middle">' + label + '</text>';
+          (Math.trunc((y1 + y2) / 2) + 4) + '" text-anchor="middle">' + label + '<\/text>';
       }
     } else if (g === 'label' || g === 'note') {
       out += '<text x="' + x1 + '" y="' + y1 + '" text-anchor="' +
-        (g === 'label' ? 'middle' : 'start') + '">' + label + '</text>';
+        (g === 'label' ? 'middle' : 'start') + '">' + label + '<\/text>';
     } else if (g === 'arrow') {
       out += '<line x1="' + x1 + '" y1="' + y1 + '" x2="' + x2 + '" y2="' + y2 +
         '"/><polygon points="' + arrowhead(x1, y1, x2, y2) + '"/>';
@@ -44,61 +58,120 @@
       out += '<path d="M' + x1 + ' ' + y1 + ' V' + bottom + ' H' + x2 + ' V' + y2 +
         '"/><polygon points="' + arrowhead(x2, bottom, x2, y2) + '"/>';
     }
-    return out + '</g>';
+    return out + '<\/g>';
   }
-  function apply(k) {
+  // Applies the changes of step k to `state`, the items of the step before.
+  function apply(state, k) {
     var step = steps[k - 1];
     step[6].forEach(function (item) {
       if (item.length === 3) {
-        var moved = items.get(item[0]).slice();
+        var moved = state.get(item[0]).slice();
         moved[6] = item[1];
         moved[7] = item[2];
-        items.set(item[0], moved);
+        state.set(item[0], moved);
       } else {
-        items.set(item[0], item);
+        state.set(item[0], item);
       }
     });
-    step[7].forEach(function (number) { items.delete(number); });
+    step[7].forEach(function (number) { state.delete(number); });
   }
-  // Brings `items` to step n: forward from where it is, or from the nearest kept copy.
+  function keep(k, state) {
+    if ((k % every === 0 || k === total) && !kept.has(k)) { kept.set(k, new Map(state)); }
+  }
+  // The step of the kept copy nearest step n at or before it, or 0 for none.
+  function nearestKept(n) {
+    if (kept.has(n)) { return n; }
+    for (var k = n - n % every; k > 0; k -= every) {
+      if (kept.has(k)) { return k; }
+    }
+    return 0;
+  }
+  // Brings `items` to step n: forward from where it is, or from a kept copy nearer n.
   function reach(n) {
-    if (n < at) {
-      var from = null;
-      kept.forEach(function (copy) { if (copy[0] <= n) { from = copy; } });
-      items = from ? new Map(from[1]) : new Map();
-      at = from ? from[0] : 0;
+    var from = nearestKept(n);
+    if (n < at || from > at) {
+      items = from > 0 ? new Map(kept.get(from)) : new Map();
+      at = from;
     }
     while (at < n) {
       at += 1;
-      apply(at);
-      if (at % 200 === 0 && (kept.length === 0 || kept[kept.length - 1][0] < at)) {
-        kept.push([at, new Map(items)]);
+      apply(items, at);
+      keep(at, items);
+    }
+  }
+  // A step's text from the data: itself, or [front, back, word...], the first `front` and the
+  // last `back` words (parts between spaces) of `before` with the words given between them.
+  function decodedText(before, text) {
+    if (typeof text === 'string') { return text; }
+    var parts = before.split(' ');
+    return parts.slice(0, text[0]).concat(text.slice(2), parts.slice(parts.length - text[1]))
+      .join(' ');
+  }
+  // Decodes the texts of the steps up to step n.
+  function decodeTo(n) {
+    for (; decoded < n; decoded += 1) {
+      var step = steps[decoded], first = decoded === 0;
+      words.push(decodedText(first ? '' : words[decoded - 1], step[1]));
+      descriptions.push(decodedText(first ? '' : descriptions[decoded - 1], step[3]));
+    }
+  }
+  // Step n's figure as SVG markup, drawn from `state`, the items at step n.
+  function markupOf(state, n) {
+    decodeTo(n);
+    var step = steps[n - 1], layered = ['', '', ''], name = 'Step ' + n + ' of ' + total;
+    state.forEach(function (item) { layered[layers[glyphs[item[1]]]] += svgOfItem(item); });
+    return '<svg class="figure" role="img" viewBox="0 0 ' + step[4] + ' ' + step[5] +
+      '" width="' + step[4] + '" height="' + step[5] + '"><title>' +
+      escaped(name + ': ' + words[n - 1]) + '<\/title><desc>' +
+      escaped(name + '.' + descriptions[n - 1]) + '<\/desc>' +
+      layered.map(function (layer) { return '<g class="layer">' + layer + '<\/g>'; }).join('') +
+      '<\/svg>';
+  }
+  // Shows step n's figure in `place`: the one kept of it, or one drawn afresh from its items,
+  // kept when it is the first or the last step's.
+  function placeFigure(place, n) {
+    place.textContent = '';
+    if (drawn.has(n)) {
+      place.appendChild(drawn.get(n));
+      return;
+    }
+    reach(n);
+    place.innerHTML = markupOf(items, n);
+    if (n === 1 || n === total) { drawn.set(n, place.firstChild); }
+  }
+  // Makes the kept copies from the first step to the last in slices of about 8 ms, so that the
+  // page answers between them, then the last step's figure.
+  var ahead = new Map(), aheadAt = 0;
+  function prepare() {
+    var until = performance.now() + 8;
+    while (aheadAt < total && performance.now() < until) {
+      for (var i = 0; i < 50 && aheadAt < total; i += 1) {
+        aheadAt += 1;
+        apply(ahead, aheadAt);
+        keep(aheadAt, ahead);
+      }
+    }
+    decodeTo(aheadAt);
+    if (aheadAt < total) {
+      setTimeout(prepare, 0);
+    } else {
+      ahead = null;
+      if (!drawn.has(total)) {
+        var holder = document.createElement('div');
+        holder.innerHTML = markupOf(kept.get(total), total);
+        drawn.set(total, holder.firstChild);
       }
     }
   }
-  function figureOf(n) {
-    reach(n);
-    var step = steps[n - 1], layered = ['', '', ''];
-    items.forEach(function (item) { layered[layers[glyphs[item[1]]]] += svgOfItem(item); });
-    return '<svg class="figure" role="img" viewBox="0 0 ' + step[4] + ' ' + step[5] +
-      '" width="' + step[4] + '" height="' + step[5] + '"><title>' +
-      escaped('Step ' + n + ' of ' + total + ': ' + step[1]) + '</title><desc>' +
-      escaped(step[3]) + '</desc>' +
-      layered.map(function (layer) { return '<g class="layer">' + layer + '</g>'; }).join('') +
-      '</svg>';
-  }
-  // The listings, each line a span, made once for each listing shown.
-  var listingLines = {};
-  function linesOf(listing) {
-    if (!listingLines[listing]) {
-      var pre = document.querySelector('#code-' + listing + ' pre');
-      var first = Number(pre.getAttribute('data-first'));
-      var text = pre.textContent.replace(/\n$/, '');
-      listingLines[listing] = text.split('\n').map(function (line, i) {
-        return [first + i, line];
-      });
+  // Reads the records of the steps past the first, then shows the step asked for meanwhile
+  // and starts making the kept copies, after the next frame is painted.
+  function readRest() {
+    if (!complete) {
+      steps = steps.concat(JSON.parse(document.getElementById('walk-rest').textContent));
+      complete = true;
     }
-    return listingLines[listing];
+    if (waiting > 0) { show(waiting); }
+    requestAnimationFrame(function () { setTimeout(prepare, 0); });
   }
   function showCode(citation) {
     var cited = data.citations[citation];
@@ -108,23 +181,30 @@
       code.innerHTML = '';
       return;
     }
-    code.innerHTML = linesOf(cited[1]).map(function (line, i) {
+    var listing = data.listings[cited[1]];
+    code.innerHTML = listing[1].map(function (line, i) {
       var current = i >= cited[2] && i <= cited[3];
       return '<span class="line' + (current ? ' current' : '') + '"><span class="ln">' +
-        line[0] + '</span>' + escaped(line[1]) + '</span>';
+        (listing[0] + i) + '<\/span>' + escaped(line) + '<\/span>';
     }).join('');
     var mark = code.querySelector('.current');
     code.scrollTop = mark ? Math.max(0, mark.offsetTop - 40) : 0;
   }
   function show(n) {
     n = Math.max(1, Math.min(total, n));
+    if (n > steps.length) {
+      waiting = n;
+      return;
+    }
+    waiting = 0;
     shown = n;
     var step = steps[n - 1];
-    $('figure').innerHTML = figureOf(n);
+    placeFigure($('figure'), n);
+    decodeTo(n);
     // A figure wider than half the stage gets the stage's whole width, the code under it.
     var stage = $('figure').parentNode;
     stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
-    $('words').textContent = step[1];
+    $('words').textContent = words[n - 1];
     $('position').textContent = 'Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '');
     $('slider').value = String(n);
     $('first').disabled = $('back').disabled = n === 1;
@@ -170,4 +250,9 @@
   });
   window.addEventListener('hashchange', function () { show(stepOfAddress()); });
   show(stepOfAddress());
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', readRest);
+  } else {
+    readRest();
+  }
 })();

@@ -3,66 +3,48 @@
 // marked. Everything the page needs is inside it; it fetches nothing.
 //
 // With scripting on, the page shows one step at a time, drawn by its script from compact step
-// data: the first figure's items whole, then for each step only the items that changed (an
-// exchange in a heap of 999 changes four items, not a thousand), so the page for the largest
-// walk stays small. Buttons, a slider, the keys Left, Right, Home and End and the address
-// "#step-N" move between steps. With scripting off, the page shows the steps one after another,
-// each figure written out in full, as many as the page's size allows; a note says which steps
-// only the script draws. The code listings follow. The script and the page's style are files of
-// their own, walkthrough/page/page.js and page.css, embedded by the build
-// (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
+// data (walkthrough/page/step_data.hpp): the first figure's items whole, then for each step
+// only what changed, so the page for the largest walk stays small. Buttons, a slider, the keys
+// Left, Right, Home and End and the address "#step-N" move between steps. The records of the
+// first steps stand before the script, the rest after it, so the first figure waits for
+// neither the rest nor what follows. With scripting off, the page shows the steps one after
+// another, each figure written out in full, as many as the page's size allows (a note says
+// which steps only the script draws), then the code listings: all of it inside <noscript>,
+// after the script, so that a browser with scripting on builds none of it. The script and the
+// page's style are files of their own, walkthrough/page/page.js and page.css, embedded by the
+// build (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
 //
-// Writing a page draws each step's figure once and compares it with the one before: linear in
-// the number of steps times the size of a figure.
+// A page takes at most pageLimit bytes, all of it counted: the figures written out in full are
+// what gives way first; a walk whose step data, listings and script alone would pass the limit
+// gets no page (pageOf says so and walkthrough refuses the command line). Every text the page
+// repeats, of the command line or of the walk, is printable ASCII (escapedMarkup, dataString),
+// and no script element holds "</" before its end.
+//
+// Writing a page draws each step's figure once, for the step data and, while the page has room,
+// for the steps written out in full: linear in the number of steps times the size of a figure.
 #pragma once
 
 #include "walkthrough/figures/figure.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/page/code_listing.hpp"
+#include "walkthrough/page/step_data.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace walkthrough {
 
-// The most bytes a page may take, and what is kept back from the figures written out in full
-// for the page's other parts to stay under it.
+// The most bytes a page may take.
 inline constexpr std::size_t pageLimit = 10'000'000;
-inline constexpr std::size_t pageReserve = 400'000;
-
-// Returns `text` as a JSON string, with "<" written as an escape so that no "</script>" can end
-// the script element it stands in. Linear in its length.
-inline std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '<') {
-      out += "\\u003c";
-    } else if (byte < 0x20) {
-      static const char digits[] = "0123456789abcdef";
-      out += "\\u00";
-      out += digits[byte >> 4];
-      out += digits[byte & 0xf];
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 // The code a walk's steps cite: the listing of each operation (once), and for each citation the
 // listing it points into and the lines of its step.
@@ -156,156 +138,49 @@ inline CitedCode citedCodeOf(const Walk& walk) {
   return code;
 }
 
-// Gives each item key a number, the first time it is seen, for the page's step data.
-class KeyNumbers {
-public:
-  // Returns the number of `key`. Constant time on average.
-  int of(const std::string& key) {
-    const auto found = numbers_.find(key);
-    if (found != numbers_.end()) {
-      return found->second;
-    }
-    const int number = static_cast<int>(numbers_.size());
-    numbers_.emplace(key, number);
-    return number;
-  }
-
-private:
-  std::unordered_map<std::string, int> numbers_;
-};
-
-// Appends `item` to `out` as the step data writes it: [number, glyph, x1, y1, x2, y2, classes,
-// label]. Linear in the length of its texts.
-inline void appendItemData(std::string& out, int number, const Item& item) {
-  out += '[' + std::to_string(number) + ',' + std::to_string(glyphNumber(item.glyph)) + ',' +
-         std::to_string(item.x1) + ',' + std::to_string(item.y1) + ',' + std::to_string(item.x2) +
-         ',' + std::to_string(item.y2) + ',' + jsonString(item.classes) + ',' +
-         jsonString(item.label) + ']';
-}
-
-// Tells whether two items are drawn as the same glyph at the same place. Constant time.
-inline bool sameShape(const Item& a, const Item& b) {
-  return a.glyph == b.glyph && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-}
-
-// Returns how many items, from the first, `before` and `now` hold at the same places with the
-// same keys: the run a step most likely leaves alone. Linear in that number.
-inline std::size_t commonPrefix(const std::vector<Item>& before, const std::vector<Item>& now) {
-  std::size_t common = 0;
-  while (common < before.size() && common < now.size() && before[common].key == now[common].key) {
-    ++common;
-  }
-  return common;
-}
-
-// Appends to `out` the change of the item numbered `number`: `was` as the step before drew it
-// (null for an item new to this step) and `item` as this step draws it. An item drawn where it
-// was is written as [number, classes, label]; any other whole. Linear in the length of its texts.
-inline void appendItemChange(std::string& out, int number, const Item* was, const Item& item) {
-  if (was != nullptr && sameShape(*was, item)) {
-    out += '[' + std::to_string(number) + ',' + jsonString(item.classes) + ',' +
-           jsonString(item.label) + ']';
-  } else {
-    appendItemData(out, number, item);
-  }
-}
-
-// The items of `before` past the common run that `now` has not matched yet, by key.
-using UnmatchedItems = std::unordered_map<std::string, const Item*>;
-
-// Appends to `out`, comma-separated, the items of `now` that are new or drawn otherwise than in
-// `before`. The first `common` items are matched by place; each later one by its key among
-// `unmatched`, and taken out of it, so what stays there is what `now` no longer has.
-// Linear in the number of items.
-inline void appendChangedItems(std::string& out, const std::vector<Item>& before,
-                               const std::vector<Item>& now, std::size_t common,
-                               UnmatchedItems& unmatched, KeyNumbers& numbers) {
-  bool first = true;
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    const Item& item = now[i];
-    const Item* was = nullptr;
-    if (i < common) {
-      was = &before[i];
-    } else if (const auto found = unmatched.find(item.key); found != unmatched.end()) {
-      was = found->second;
-      unmatched.erase(found);
-    }
-    if (was != nullptr && *was == item) {
-      continue;
-    }
-    out += first ? "" : ",";
-    appendItemChange(out, numbers.of(item.key), was, item);
-    first = false;
-  }
-}
-
-// Appends to `out`, comma-separated, the numbers of the items of `before` past the common run
-// that stayed `unmatched`: the ones gone, numbered in the order `before` drew them. Linear in
-// the number of items of `before`.
-inline void appendGoneItems(std::string& out, const std::vector<Item>& before, std::size_t common,
-                            const UnmatchedItems& unmatched, KeyNumbers& numbers) {
-  bool first = true;
-  for (std::size_t i = common; i < before.size(); ++i) {
-    if (unmatched.count(before[i].key) > 0) {
-      out += (first ? "" : ",") + std::to_string(numbers.of(before[i].key));
-      first = false;
-    }
-  }
-}
-
-// Appends to `out` the items of `now` that are new or drawn otherwise than in `before`, and
-// the numbers of the items of `before` that `now` no longer has: "[[item],...],[n,...]". An
-// item drawn where it was is written as its number, classes and label only.
-// Linear in the number of items: items at the same place in both with the same key (the
-// usual case: a step changes a few cells) are compared in one pass; the rest through a map.
-inline void appendChanges(std::string& out, const std::vector<Item>& before,
-                          const std::vector<Item>& now, KeyNumbers& numbers) {
-  const std::size_t common = commonPrefix(before, now);
-  UnmatchedItems unmatched;
-  for (std::size_t i = common; i < before.size(); ++i) {
-    unmatched.emplace(before[i].key, &before[i]);
-  }
-  out += '[';
-  appendChangedItems(out, before, now, common, unmatched, numbers);
-  out += "],[";
-  appendGoneItems(out, before, common, unmatched, numbers);
-  out += ']';
-}
-
 // Returns the citations of the step data as JSON: for each [text, listing, first line, last
 // line], the lines those of its step in the listing. Linear in their length.
 inline std::string citationsData(const CitedCode& code) {
   std::string out = "[";
   for (std::size_t i = 0; i < code.citations.size(); ++i) {
     const CitedCode::Cited& cited = code.citations[i];
-    out += (i > 0 ? "," : "") + std::string("[") + jsonString(cited.text) + ',' +
+    out += (i > 0 ? "," : "") + std::string("[") + dataString(cited.text) + ',' +
            std::to_string(cited.listing) + ',' + std::to_string(cited.first) + ',' +
            std::to_string(cited.last) + ']';
   }
   return out + "]";
 }
 
-// Returns the step data of `walk` as JSON: the citations, then for each step [landmark, words,
-// citation, text alternative, width, height, changed items, gone items] (the title is the
-// step's name and words, as figureOf makes it). Linear in the number of steps times the size
-// of a figure.
-inline std::string stepData(const Walk& walk, const CitedCode& code) {
-  std::string out = "{\"citations\":" + citationsData(code) + ",\"steps\":[";
-  KeyNumbers numbers;
-  std::vector<Item> before;
-  const std::size_t total = walk.steps.size();
-  for (std::size_t k = 0; k < total; ++k) {
-    const Step& step = walk.steps[k];
-    Figure figure = figureOf(step, k + 1, total);
-    out += k > 0 ? ",\n[" : "\n[";
-    out += std::string(step.landmark ? "1" : "0") + ',' + jsonString(plainText(step.words)) + ',' +
-           std::to_string(code.ofStep[k]) + ',' + jsonString(figure.description) + ',' +
-           std::to_string(figure.width) + ',' + std::to_string(figure.height) + ',';
-    appendChanges(out, before, figure.items, numbers);
-    out += ']';
-    before = std::move(figure.items);
-  }
-  return out + "]}";
+// The texts of a step as the step data writes them, kept to write the next step's as their
+// change from these.
+struct StepTexts {
+  std::string words;       // its words, printable
+  std::string description; // its figure's text alternative past its opening "Step K of M."
+};
+
+// Appends to `out`, after the records already there, the record of step `k` (from 0) of
+// `walk` in the step data, drawn as `figure`: [landmark, words, citation, text alternative,
+// width, height, changed items, gone items]. The words and the text alternative (less its
+// opening "Step K of M.", which the script writes itself, as figureOf does) are written as
+// their change from `texts`, those of the step before, which then become this step's; the
+// items as their change from `before`, the step before's. The title is the step's name and
+// words, as figureOf makes it. Linear in the size of the figure.
+inline void appendStepData(std::string& out, const Walk& walk, const CitedCode& code, std::size_t k,
+                           const Figure& figure, const std::vector<Item>& before, StepTexts& texts,
+                           KeyNumbers& numbers) {
+  const Step& step = walk.steps[k];
+  const std::size_t opening = stepName(k + 1, walk.steps.size()).size() + 1;
+  StepTexts now{printableText(plainText(step.words)),
+                printableText(figure.description.substr(opening))};
+  out += out.empty() ? "\n[" : ",\n[";
+  out += std::string(step.landmark ? "1" : "0") + ',';
+  appendTextChange(out, texts.words, now.words);
+  out += ',' + std::to_string(code.ofStep[k]) + ',';
+  appendTextChange(out, texts.description, now.description);
+  out += ',' + std::to_string(figure.width) + ',' + std::to_string(figure.height) + ',';
+  appendChanges(out, before, figure.items, numbers);
+  out += ']';
+  texts = std::move(now);
 }
 
 // Returns the listings as the page shows them: one preformatted block of each operation's
@@ -328,6 +203,21 @@ inline std::string listingsHtml(const CitedCode& code) {
   return out;
 }
 
+// Returns the listings as the step data holds them, for the script's code panel: for each
+// [first line number, [line, ...]]. Linear in their length.
+inline std::string listingsData(const CitedCode& code) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < code.listings.size(); ++i) {
+    const Listing& listing = code.listings[i];
+    out += (i > 0 ? ",[" : "[") + std::to_string(listing.firstLine) + ",[";
+    for (std::size_t k = 0; k < listing.lines.size(); ++k) {
+      out += (k > 0 ? "," : "") + dataString(listing.lines[k]);
+    }
+    out += "]]";
+  }
+  return out + "]";
+}
+
 // Returns the citation of step `k` as the page writes it: a link to its listing, or the text
 // alone where its source was not found. Constant time but for the text.
 inline std::string citationHtml(const CitedCode& code, std::size_t k) {
@@ -339,16 +229,17 @@ inline std::string citationHtml(const CitedCode& code, std::size_t k) {
   return "code: <a href=\"#code-" + std::to_string(cited.listing) + "\">" + text + "</a>";
 }
 
-// Returns one step written out in full, for the page without scripting: its heading, words,
-// citation and figure. Linear in the size of its figure.
-inline std::string staticStepHtml(const Walk& walk, const CitedCode& code, std::size_t k) {
+// Returns step `k` (from 0) of `walk` written out in full, for the page without scripting: its
+// heading, words, citation and `figure`, its figure as figureOf drew it. Linear in the size of
+// the figure.
+inline std::string staticStepHtml(const Walk& walk, const CitedCode& code, std::size_t k,
+                                  const Figure& figure) {
   const Step& step = walk.steps[k];
   const std::size_t total = walk.steps.size();
   return "<article class=\"step\" id=\"step-" + std::to_string(k + 1) + "\"><h2>" +
          stepName(k + 1, total) + (step.landmark ? " (landmark)" : "") + "</h2><p>" +
          escapedMarkup(plainText(step.words)) + "</p><p class=\"cite\">" + citationHtml(code, k) +
-         "</p><div class=\"drawing\">" + svgOf(figureOf(step, k + 1, total), false) +
-         "</div></article>\n";
+         "</p><div class=\"drawing\">" + svgOf(figure, false) + "</div></article>\n";
 }
 
 // Returns the legend of the marks: a sample box of each touch the walk shows, its name and its
@@ -392,7 +283,7 @@ inline std::string commandOf(const std::string& program, const std::vector<std::
 // Returns the page's head, from its first line to "</head>": its title (the command line
 // `command`), the style of the figures and of the page (figureStyle and pageStyle, made from
 // walkthrough/figures/figure.css and walkthrough/page/page.css), and the line of script that
-// marks the page as scripted, for the style to hide what is written for a page without.
+// marks the page as scripted, for the style to hide the viewer from a page without.
 // Linear in the length of the command line.
 inline std::string headHtml(const std::string& command) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -432,53 +323,146 @@ inline std::string viewerHtml() {
          "</section>\n";
 }
 
-// Returns the section of the page without scripting: each step of `walk` written out in full,
-// from the first, while the section stays within `budget` bytes, then a note naming the steps
-// left to the script, if any. Linear in the number of steps written times the size of a figure.
-inline std::string withoutScriptHtml(const Walk& walk, const CitedCode& code, std::size_t budget) {
-  const std::size_t total = walk.steps.size();
-  std::string out = "<section id=\"steps\">\n";
-  std::size_t shownInFull = 0;
-  for (std::size_t k = 0; k < total; ++k) {
-    std::string step = staticStepHtml(walk, code, k);
-    if (out.size() + step.size() > budget) {
-      break;
+// The most bytes of step data the script reads before it draws its first figure: the records
+// of the first steps, at least one, stand before the script; the rest follow it, with the
+// steps written out in full, and are read once the page is parsed, so that the first figure
+// of a long walk waits for neither.
+inline constexpr std::size_t firstStepsBytes = 100'000;
+
+// What one pass over a walk's steps makes of them: the step data and, from the first step, the
+// steps written out in full for the page without scripting, as many as the room given holds.
+struct DrawnSteps {
+  std::string first;                    // the records of the first steps, comma-separated
+  std::string rest;                     // the records of the others
+  bool whole = true;                    // false: the data alone passed its room, unfinished
+  std::string written;                  // the steps written out in full, one after another
+  std::vector<std::size_t> writtenEnds; // where each of them ends in `written`
+};
+
+// Draws each step of `walk` once, and makes of its figure the step's record of the step data
+// and, while the data and the steps written out so far stay within `room` bytes, the step
+// written out in full; stops, the data unfinished, as soon as the data alone passes `room` less
+// `kept`, the room the rest of the page needs even without a step written out. Linear in the
+// number of steps drawn times the size of a figure.
+inline DrawnSteps drawSteps(const Walk& walk, const CitedCode& code, std::size_t room,
+                            std::size_t kept) {
+  DrawnSteps drawn;
+  KeyNumbers numbers;
+  StepTexts texts;
+  std::vector<Item> before;
+  bool writing = true;
+  for (std::size_t k = 0; k < walk.steps.size(); ++k) {
+    Figure figure = figureOf(walk.steps[k], k + 1, walk.steps.size());
+    std::string& records = drawn.first.size() < firstStepsBytes ? drawn.first : drawn.rest;
+    appendStepData(records, walk, code, k, figure, before, texts, numbers);
+    const std::size_t data = drawn.first.size() + drawn.rest.size();
+    if (data + kept > room) {
+      drawn.whole = false;
+      return drawn;
     }
-    out += step;
-    shownInFull = k + 1;
+    // The data only grows: a step that does not fit beside it now never will.
+    if (writing) {
+      const std::string article = staticStepHtml(walk, code, k, figure);
+      writing = data + drawn.written.size() + article.size() <= room;
+      if (writing) {
+        drawn.written += article;
+        drawn.writtenEnds.push_back(drawn.written.size());
+      }
+    }
+    before = std::move(figure.items);
   }
-  if (shownInFull < total) {
-    out += "<p class=\"note without-script\">Steps " + std::to_string(shownInFull + 1) + " to " +
-           std::to_string(total) +
-           " are drawn only with scripting on: written out in full, this many figures "
-           "would make the page too large.</p>\n";
-  }
-  return out + "</section>\n";
+  return drawn;
 }
 
-// Returns the end of the page: the section of the code listings (`listings`, as listingsHtml
-// writes them), the step data (`data`), the script that draws the steps from it and runs the
-// controls (pageScript, made from walkthrough/page/page.js) and the closing tags. Linear in
-// their size.
-inline std::string endHtml(const std::string& listings, const std::string& data) {
-  return "<section id=\"listings\"><h2>The code the steps cite</h2>\n" + listings +
-         "</section>\n<script type=\"application/json\" id=\"walk-data\">" + data +
-         "</script>\n<script>\n" + pageScript + "</script>\n</body>\n</html>\n";
+// Returns the scripted part of the page: the step data of the first steps of `drawn` (with the
+// citations and the listings of `code`, and `total`, the number of steps), the script that
+// draws the steps from it and runs the controls (pageScript, made from
+// walkthrough/page/page.js), then the step data of the other steps. Linear in their size.
+inline std::string scriptedHtml(const CitedCode& code, std::size_t total, const DrawnSteps& drawn) {
+  return "<script type=\"application/json\" id=\"walk-data\">{\"citations\":" +
+         citationsData(code) + ",\"listings\":" + listingsData(code) +
+         ",\"total\":" + std::to_string(total) + ",\"steps\":[" + drawn.first +
+         "]}</script>\n<script>\n" + pageScript +
+         "</script>\n<script type=\"application/json\" id=\"walk-rest\">[" + drawn.rest +
+         "]</script>\n";
 }
 
-// Writes the page of `walk`, recorded by the walk of `program` (its name) from `args`, to `out`:
-// the head, the opening and the viewer, then the steps written out in full in what the page's
-// limit leaves of its size, then the listings, the step data and the script.
-// Linear in the number of steps times the size of a figure.
-inline void writePage(std::ostream& out, const std::string& program,
-                      const std::vector<std::string>& args, const Walk& walk) {
+// Returns the note that steps `shown` + 1 to `total` are drawn only with scripting on, or ""
+// when every step is written out in full. Constant time.
+inline std::string leftOutNote(std::size_t shown, std::size_t total) {
+  if (shown >= total) {
+    return "";
+  }
+  return "<p class=\"note without-script\">Steps " + std::to_string(shown + 1) + " to " +
+         std::to_string(total) +
+         " are drawn only with scripting on: written out in full, this many figures "
+         "would make the page too large.</p>\n";
+}
+
+// The part of the page without scripting around its steps and listings. It stands in
+// <noscript>: a browser with scripting on takes it for text and builds none of its figures.
+inline const char* const withoutScriptStart = "<noscript><section id=\"steps\">\n";
+inline const char* const listingsStart =
+    "</section>\n<section id=\"listings\"><h2>The code the steps cite</h2>\n";
+inline const char* const withoutScriptEnd = "</section></noscript>\n";
+
+// Returns the size of the part of the page without scripting with the first `shown` steps of
+// `drawn` written out in full, of `total`, and `listings`. Constant time.
+inline std::size_t withoutScriptSize(const DrawnSteps& drawn, std::size_t shown, std::size_t total,
+                                     const std::string& listings) {
+  return std::string(withoutScriptStart).size() + (shown > 0 ? drawn.writtenEnds[shown - 1] : 0) +
+         leftOutNote(shown, total).size() + std::string(listingsStart).size() + listings.size() +
+         std::string(withoutScriptEnd).size();
+}
+
+// Returns the part of the page without scripting: the first `shown` steps of `drawn` written
+// out in full, of `total`, the note of the steps left to the script, if any, then `listings`,
+// the code listings. Linear in its size.
+inline std::string withoutScriptHtml(const DrawnSteps& drawn, std::size_t shown, std::size_t total,
+                                     const std::string& listings) {
+  std::string out = withoutScriptStart;
+  out.append(drawn.written, 0, shown > 0 ? drawn.writtenEnds[shown - 1] : 0);
+  return out + leftOutNote(shown, total) + listingsStart + listings + withoutScriptEnd;
+}
+
+// The page's closing tags.
+inline const char* const pageEnd = "</body>\n</html>\n";
+
+// Returns the page of `walk`, recorded by the walk of `program` (its name) from `args`, in at
+// most `limit` bytes: the head, the opening and the viewer; the step data and the script; then,
+// for the page without scripting, the steps written out in full from the first, as many as
+// the limit leaves room for (a note names the rest), and the listings. Returns nothing when the
+// page would pass `limit` even with no step written out in full. Linear in the number of steps
+// times the size of a figure; what it keeps of the data and the written steps stays within
+// `limit`.
+inline std::optional<std::string> pageOf(const std::string& program,
+                                         const std::vector<std::string>& args, const Walk& walk,
+                                         std::size_t limit = pageLimit) {
   const CitedCode code = citedCodeOf(walk);
   const std::string command = commandOf(program, args);
   const std::string start = headHtml(command) + openingHtml(program, command, walk) + viewerHtml();
-  const std::string end = endHtml(listingsHtml(code), stepData(walk, code));
-  const std::size_t fixed = start.size() + end.size() + pageReserve;
-  const std::size_t budget = fixed < pageLimit ? pageLimit - fixed : 0;
-  out << start << withoutScriptHtml(walk, code, budget) << end << std::flush;
+  const std::string listings = listingsHtml(code);
+  const std::size_t total = walk.steps.size();
+  // Every part but the step records, the written steps and the note of those left out.
+  const std::size_t fixed = start.size() + scriptedHtml(code, total, DrawnSteps{}).size() +
+                            withoutScriptSize(DrawnSteps{}, 0, 0, listings) +
+                            std::string(pageEnd).size();
+  const std::size_t note = leftOutNote(0, total).size();
+  if (fixed + note > limit) {
+    return std::nullopt;
+  }
+  const DrawnSteps drawn = drawSteps(walk, code, limit - fixed, note);
+  if (!drawn.whole) {
+    return std::nullopt;
+  }
+  const std::string scripted = scriptedHtml(code, total, drawn);
+  // The data's size known now, the written steps that fit beside it; none always fit.
+  const std::size_t other = start.size() + scripted.size() + std::string(pageEnd).size();
+  std::size_t shown = drawn.writtenEnds.size();
+  while (shown > 0 && other + withoutScriptSize(drawn, shown, total, listings) > limit) {
+    --shown;
+  }
+  return start + scripted + withoutScriptHtml(drawn, shown, total, listings) + pageEnd;
 }
 
 } // namespace walkthrough
