@@ -381,17 +381,23 @@ TEST(PageLimit, GivesWayStepsWrittenInFullFirstThenRefuses) {
 }
 
 TEST(PageLimit, AWalkTooLargeForAPageIsRefusedWithNothingWritten) {
-  // 10,000 pushes and pops: 40,002 steps, whose step data alone passes 10,000,000 bytes.
-  std::vector<std::string> args{"--html", "pilecap"};
-  for (int i = 0; i < 10'000; ++i) {
-    args.push_back("1");
-    args.push_back("pop");
+  // The longest script heapdrill takes, and the costliest: 999 values in descending order, each
+  // sifted up to the root, then 500 removals each followed by the insertion of the least value,
+  // and a last removal. Its 22,486 steps' data alone passes 10,000,000 bytes.
+  std::vector<std::string> args{"--html", "heapdrill"};
+  for (int value = 999; value >= 1; --value) {
+    args.push_back(std::to_string(value));
   }
+  for (int i = 0; i < 500; ++i) {
+    args.push_back("-");
+    args.push_back("-2147483648");
+  }
+  args.push_back("-");
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(run(args, out, err, 1), badUse);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "walkthrough: --html: the page of this walk (40002 steps) would take "
+  EXPECT_EQ(err.str(), "walkthrough: --html: the page of this walk (22486 steps) would take "
                        "more than 10000000 bytes, the most a page may take\n" +
                            usage());
 }
