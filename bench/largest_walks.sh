@@ -37,19 +37,22 @@ declare -A largest=(
 modes=("" --every-step --step --quiz --html --svg)
 
 out=$(mktemp)
-trap 'rm -f "$out" callgrind.out.largest.*' EXIT
-printf '%-10s %-12s %8s %8s %11s' walk mode seconds MB bytes
+trap 'rm -f "$out" "$out.time" callgrind.out.largest.*' EXIT
+printf '%-10s %-12s %8s %8s %11s %6s' walk mode seconds MB bytes status
 [ "$instructions" = yes ] && printf ' %14s' instructions
 printf '\n'
 for walk in heapdrill pilecap orchard sapling pileclone chainwalk ringsort mirrorword addrshow; do
   # shellcheck disable=SC2206
   args=(${largest[$walk]})
   for mode in "${modes[@]}"; do
-    line=$( { /usr/bin/time -f '%e %M' "$walkthrough" $mode "${args[@]}" </dev/null >"$out"; } 2>&1 |
-      tail -n 1)
-    read -r seconds kb <<<"$line"
-    printf '%-10s %-12s %8s %8d %11d' "$walk" "${mode:-plain}" "$seconds" $((kb / 1024)) \
-      "$(stat -c %s "$out")"
+    # A refusal (the page of the longest heapdrill script passes the page's limit) is a row
+    # too: its status says so.
+    /usr/bin/time -o "$out.time" -f '%e %M %x' "$walkthrough" $mode "${args[@]}" </dev/null \
+      >"$out" 2>/dev/null || true
+    # time writes a line of its own before its figures when the status is not 0.
+    read -r seconds kb status < <(tail -n 1 "$out.time")
+    printf '%-10s %-12s %8s %8d %11d %6s' "$walk" "${mode:-plain}" "$seconds" $((kb / 1024)) \
+      "$(stat -c %s "$out")" "$status"
     if [ "$instructions" = yes ]; then
       valgrind --tool=callgrind --callgrind-out-file=callgrind.out.largest.%p \
         "$walkthrough" $mode "${args[@]}" </dev/null >/dev/null 2>"$out.cg" || true
