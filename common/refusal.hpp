@@ -19,12 +19,20 @@ namespace common {
 // The most bytes of a word that a refusal shows.
 inline constexpr std::size_t shownBytes = 20;
 
+// Appends `byte` to `out` as \x and two lowercase hexadecimal digits: how a byte outside
+// printable ASCII is shown wherever text typed is repeated. Constant time.
+inline void appendHexByte(std::string& out, unsigned char byte) {
+  static const char hexDigits[] = "0123456789abcdef";
+  out += "\\x";
+  out += hexDigits[byte / 16];
+  out += hexDigits[byte % 16];
+}
+
 // Returns `word` between double quotes as a console may show it: its first 20 bytes, with a
 // quote or a backslash among them written \" or \\ and every byte outside printable ASCII as
 // \x and two lowercase hexadecimal digits; "..." after the closing quote tells that the word
 // was longer. Linear in the bytes shown.
 inline std::string quoted(const std::string& word) {
-  static const char hexDigits[] = "0123456789abcdef";
   std::string shown = "\"";
   for (std::size_t i = 0; i < word.size() && i < shownBytes; ++i) {
     const auto byte = static_cast<unsigned char>(word[i]);
@@ -34,9 +42,7 @@ inline std::string quoted(const std::string& word) {
     } else if (byte >= ' ' && byte <= '~') {
       shown += static_cast<char>(byte);
     } else {
-      shown += "\\x";
-      shown += hexDigits[byte / 16];
-      shown += hexDigits[byte % 16];
+      appendHexByte(shown, byte);
     }
   }
   shown += '"';

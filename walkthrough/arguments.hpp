@@ -5,7 +5,6 @@
 
 #include "common/read_number.hpp"
 #include "common/refusal.hpp"
-#include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
 #include <cstdint>

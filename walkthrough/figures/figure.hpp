@@ -9,6 +9,7 @@
 // page's script writes an item the same way from the same numbers.
 #pragma once
 
+#include "common/refusal.hpp"
 #include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/walks/step.hpp"
 
@@ -102,7 +103,6 @@ inline int textWidth(const std::string& text) {
 // control character in it. A line break (a program's own output holds some) and a backslash
 // stay as they are. Linear in its length.
 inline std::string printableText(const std::string& text) {
-  static const char hexDigits[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
@@ -110,9 +110,7 @@ inline std::string printableText(const std::string& text) {
     if ((byte >= ' ' && byte <= '~') || c == '\n') {
       out += c;
     } else {
-      out += "\\x";
-      out += hexDigits[byte / 16];
-      out += hexDigits[byte % 16];
+      common::appendHexByte(out, byte);
     }
   }
   return out;

@@ -4,12 +4,12 @@
 // another, each under its name. It draws the step's snapshot and marks and runs nothing.
 #pragma once
 
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/figures/chain_figure.hpp"
 #include "walkthrough/figures/figure.hpp"
 #include "walkthrough/figures/memory_figure.hpp"
 #include "walkthrough/figures/tree_figure.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -13,9 +13,9 @@
 // only on its slot, so that from one step to the next only what changed differs.
 #pragma once
 
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/figures/figure.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
 #include <cmath>
