@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walkthrough {
@@ -155,6 +156,20 @@ struct Step {
   bool landmark = false;
   Citation citation;
   std::optional<Question> question; // asked by --quiz before the step is shown
+  // The operation the step belongs to (its number in Walk::operations), and whether it is that
+  // operation's heading: the step that says what is asked, before the operation has done
+  // anything, its snapshot the state the operation starts from.
+  std::size_t operation = 0;
+  bool heading = false;
+};
+
+// One operation of a walk, as a learner follows it: what it was asked ("Insert 35", "Successor
+// of 15"), and its steps, from its heading (`first`) to the step that states its result in words
+// (`last`), in walk.steps. Every step of a walk belongs to exactly one operation, in order.
+struct Operation {
+  std::string title;
+  std::size_t first = 0;
+  std::size_t last = 0;
 };
 
 // Returns whether `step` cites step `number` of `operation`. Constant time.
@@ -171,8 +186,60 @@ struct Walk {
   // tree is drawn sideways"): a page draws its own figures. Empty when it is `opening`.
   std::vector<std::string> pageOpening;
   std::vector<Step> steps;
+  std::vector<Operation> operations;
   std::map<std::string, std::int64_t> facts;
 };
+
+// Opens an operation of `walk` titled `title` ("Insert 35"): pushes its heading step, whose words
+// `asked` say what is asked of it, with the snapshot `before` (the state it starts from) and no
+// marks, citing `operation` of `header` as a whole (no numbered step). The steps pushed after it,
+// up to closeOperation, belong to it. Linear in the size of `before`.
+inline void openOperation(Walk& walk, const std::string& title, const std::string& asked,
+                          Snapshot before, const std::string& header,
+                          const std::string& operation) {
+  Step heading;
+  heading.snapshot = std::move(before);
+  heading.words = asked;
+  heading.citation = Citation{header, operation, 0};
+  heading.heading = true;
+  heading.operation = walk.operations.size();
+  walk.operations.push_back(Operation{title, walk.steps.size(), walk.steps.size()});
+  walk.steps.push_back(std::move(heading));
+}
+
+// Returns the snapshot of the last step of `walk`, the state its next operation starts from, or
+// `empty` before its first step. Linear in the size of the snapshot.
+inline Snapshot snapshotAfter(const Walk& walk, const Snapshot& empty) {
+  return walk.steps.empty() ? empty : walk.steps.back().snapshot;
+}
+
+// Closes the operation opened last: its last step so far states its result in words, and is its
+// last. Every step since its heading is numbered as one of it. Linear in its steps.
+inline void closeOperation(Walk& walk) {
+  Operation& operation = walk.operations.back();
+  operation.last = walk.steps.size() - 1;
+  for (std::size_t i = operation.first; i <= operation.last; ++i) {
+    walk.steps[i].operation = walk.operations.size() - 1;
+  }
+}
+
+// Closes the operation opened last with a step of its own that states its `result` in words: the
+// snapshot its last step left, without marks, citing the operation as its heading does. Linear in
+// the size of the snapshot and in its steps.
+inline void closeOperation(Walk& walk, const std::string& result) {
+  Step closing;
+  closing.snapshot = walk.steps.back().snapshot;
+  closing.words = result;
+  closing.citation = walk.steps[walk.operations.back().first].citation;
+  walk.steps.push_back(std::move(closing));
+  closeOperation(walk);
+}
+
+// Returns the position in walk.steps of the heading of the operation step `index` belongs to.
+// Constant time.
+inline std::size_t headingOf(const Walk& walk, std::size_t index) {
+  return walk.operations.empty() ? index : walk.operations[walk.steps[index].operation].first;
+}
 
 // A walk recorded, or the reason its arguments were refused (one line, without the program's
 // prefix "walkthrough: ").
