@@ -65,16 +65,30 @@ Walk recorded() {
   return record.walk.value_or(Walk{});
 }
 
-TEST(AddrshowRecord, FourStepsOfWriteAddressesTheLastALandmark) {
+// Returns the steps of the four lines of `walk`, between the heading of writeAddresses and the
+// step that states its result.
+std::vector<Step> linesOf(const Walk& walk) {
+  return std::vector<Step>(walk.steps.begin() + 1, walk.steps.end() - 1);
+}
+
+TEST(AddrshowRecord, FourStepsOfWriteAddressesBetweenItsHeadingAndItsResultTheLandmark) {
   const Walk walk = recorded();
-  ASSERT_EQ(walk.steps.size(), 4u);
+  ASSERT_EQ(walk.steps.size(), 6u);
+  ASSERT_EQ(walk.operations.size(), 1u);
+  EXPECT_TRUE(walk.steps.front().heading);
+  EXPECT_EQ(walk.steps.front().snapshot.parts.at(1).cells.size(), 0u) << "no line written yet";
+  const std::vector<Step> lines = linesOf(walk);
   for (int k = 0; k < 4; ++k) {
-    const Step& step = walk.steps[static_cast<std::size_t>(k)];
+    const Step& step = lines[static_cast<std::size_t>(k)];
     EXPECT_EQ(citationText(step.citation),
               "addrshow/addrshow.hpp writeAddresses step " + std::to_string(k + 1));
-    EXPECT_EQ(step.landmark, k == 3);
+    EXPECT_FALSE(step.landmark);
     EXPECT_EQ(step.snapshot.parts.at(1).cells.size(), static_cast<std::size_t>(k + 1));
   }
+  const Step& result = walk.steps.back();
+  EXPECT_TRUE(result.landmark);
+  EXPECT_EQ(result.snapshot.parts.at(1).cells.size(), 4u);
+  EXPECT_NE(oneLine(result.words).find("lines 1, 2 and 4 the same number"), std::string::npos);
 }
 
 TEST(AddrshowRecord, LinesOneTwoAndFourAreTheAddressOfALineThreeTheAddressOfAPtr) {
@@ -142,7 +156,7 @@ TEST_P(OwnValue, IsTheIntegerAHoldsAndWhatAPtrReads) {
   const std::int32_t value = GetParam().value;
   const Recorded record = addrshow_walk::record({std::to_string(value)}, 1);
   ASSERT_TRUE(record.walk.has_value()) << record.refusal;
-  ASSERT_EQ(record.walk->steps.size(), 4u);
+  ASSERT_EQ(linesOf(*record.walk).size(), 4u);
   for (const Step& step : record.walk->steps) {
     EXPECT_EQ(step.snapshot.parts.at(0).cells.at(1).value, value);
   }
@@ -159,7 +173,9 @@ TEST_P(OwnValue, IsTheIntegerAHoldsAndWhatAPtrReads) {
 TEST_P(OwnValue, EachQuestionIsAnsweredByWhatItsStepShows) {
   const Recorded record = addrshow_walk::record({std::to_string(GetParam().value)}, 1);
   ASSERT_TRUE(record.walk.has_value()) << record.refusal;
-  const std::vector<Step>& steps = record.walk->steps;
+  const std::vector<Step> steps = linesOf(*record.walk);
+  EXPECT_FALSE(record.walk->steps.front().question.has_value()) << "the heading asks nothing";
+  EXPECT_FALSE(record.walk->steps.back().question.has_value()) << "the result asks nothing";
   EXPECT_FALSE(steps[0].question.has_value()) << "line 1 shows nothing to predict yet";
   for (std::size_t k = 1; k < steps.size(); ++k) {
     SCOPED_TRACE(k + 1);
@@ -178,7 +194,6 @@ TEST_P(OwnValue, EachQuestionIsAnsweredByWhatItsStepShows) {
   EXPECT_EQ(steps[2].question->answer, "no") << "aPtr is stored elsewhere";
   // The landmark: what *aPtr reads, the value of the object the arrow leads to.
   const Question& read = *steps[3].question;
-  EXPECT_TRUE(steps[3].landmark);
   EXPECT_EQ(read.form, Question::Form::number);
   EXPECT_EQ(read.answer, std::to_string(GetParam().value));
   std::ostringstream drawn;
@@ -195,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddrshowRecord, WithoutNTheIntegerIsAddrshowsOwn) {
   const Walk walk = recorded();
-  EXPECT_EQ(walk.steps.back().question->answer, std::to_string(addrshow::valueOfA));
+  EXPECT_EQ(linesOf(walk).back().question->answer, std::to_string(addrshow::valueOfA));
 }
 
 // A command line of addrshow that is refused, and the line that says why.

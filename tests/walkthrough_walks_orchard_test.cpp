@@ -854,6 +854,9 @@ TEST_P(OrchardOwnKeys, AreInsertedInTheirOrderAndListedInOrderAfterTheDeletion) 
             twin.drawing());
   std::vector<std::int32_t> listed;
   for (const Step* step : parts[4]) {
+    if (step->heading || step->landmark) {
+      continue; // the operation's heading, and the step that states its result
+    }
     ASSERT_TRUE(cites(*step, "Tree_Inorder", 2));
     listed.push_back(markedCell(*step, 0).value);
   }

@@ -84,10 +84,14 @@ inline const char* const helpOpening =
 inline const std::vector<std::string>& helpParagraphs() {
   static const std::vector<std::string> paragraphs{
       "",
-      "--every-step draws every recorded step, each comparison, exchange and link set, with the "
-      "code that made it: the header, the operation and its numbered step.",
+      "Without --every-step a walk shows its landmarks, the state after each whole operation "
+      "(or part of a scenario). --every-step draws every recorded step, each comparison, "
+      "exchange and link set, with the code that made it: the header, the operation and its "
+      "numbered step. Each operation opens with a step that says what is asked and ends with one "
+      "that says its result. A step has the same number in every mode.",
       "--step shows one step at a time and reads a command after each: Enter or n for the next "
-      "step, b for the one before, a number for that step, l for the last, " +
+      "step, b for the one before, o for the next operation, O for the one before, a number for "
+      "that step, l for the last, " +
           unbroken("q to quit.") +
           " --quiz asks, before each step whose outcome can be foreseen, what it will be, "
           "and ends with the score.",

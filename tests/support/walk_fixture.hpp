@@ -134,12 +134,13 @@ inline std::vector<std::int32_t> numbersBetween(const std::string& text, const s
   return numbers;
 }
 
-// The steps of `walk` that cite `operation` step `number`.
+// The steps of `walk` that cite `operation` step `number`, but the headings of operations (which
+// cite their operation as a whole, as step 0).
 inline std::vector<walkthrough::Step> stepsOf(const walkthrough::Walk& walk,
                                               const std::string& operation, int number) {
   std::vector<walkthrough::Step> found;
   for (const walkthrough::Step& step : walk.steps) {
-    if (walkthrough::cites(step, operation, number)) {
+    if (walkthrough::cites(step, operation, number) && !step.heading) {
       found.push_back(step);
     }
   }

@@ -1,5 +1,8 @@
 // Every step of a walk at the console, as --every-step and --step write each: its number, its
 // words, its citation and the drawing of its snapshot, drawn by the program's own StepDrawing.
+// A step has one number in every mode, its place among all the steps of the walk; a landmark (the
+// state after a whole operation, or a whole part of a scenario) also has its place among the
+// landmarks, which the modes that show only landmarks put first.
 #pragma once
 
 #include "walkthrough/console/lines.hpp"
@@ -15,13 +18,54 @@ namespace walkthrough {
 // Draws the snapshot of one step at the console, as each program's walk draws it.
 using StepDrawing = void (*)(std::ostream& out, const Step& step);
 
-// Writes the step `step`, the `number`th of `total` shown, as --every-step shows each: "Step K
-// of M." with its words, the citation on a line of its own ("  code: HEADER OPERATION step N")
-// and the drawing of its snapshot, then an empty line. Linear in the size of its drawing.
-inline void writeStep(std::ostream& out, StepDrawing drawStep, const Step& step, std::size_t number,
-                      std::size_t total) {
-  say(out, "Step " + std::to_string(number) + " of " + std::to_string(total) +
-               (step.landmark ? " (landmark). " : ". ") + step.words);
+// The numbers a step is known by in every mode: its number among all the steps of its walk (1
+// to total) and, for a landmark, its number among the landmarks. Built once for a walk.
+struct StepNumbers {
+  std::vector<std::size_t> landmark; // landmark[i]: step i's number among the landmarks, or 0
+  std::size_t landmarks = 0;         // how many landmarks the walk has
+  std::size_t total = 0;             // how many steps
+
+  // Returns the numbers of the steps of `walk`. Linear in the number of steps.
+  explicit StepNumbers(const Walk& walk)
+      : landmark(walk.steps.size(), 0), total(walk.steps.size()) {
+    for (std::size_t i = 0; i < total; ++i) {
+      if (walk.steps[i].landmark) {
+        landmark[i] = ++landmarks;
+      }
+    }
+  }
+
+  // Returns how step `index` (from 0) is numbered: "step 18 of 22", and for a landmark with
+  // `landmarkFirst` "landmark 5 of 6, step 18 of 22", else "step 18 of 22 (landmark 5 of 6)".
+  // Constant time.
+  std::string of(std::size_t index, bool landmarkFirst) const {
+    const std::string step = "step " + std::to_string(index + 1) + " of " + std::to_string(total);
+    if (landmark[index] == 0) {
+      return step;
+    }
+    const std::string rank =
+        "landmark " + std::to_string(landmark[index]) + " of " + std::to_string(landmarks);
+    return landmarkFirst ? rank + ", " + step : step + " (" + rank + ")";
+  }
+};
+
+// Returns `text` with its first letter in upper case. Linear in its length.
+inline std::string sentenceCase(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  }
+  return text;
+}
+
+// Writes step `index` (from 0) of `walk` as --every-step and --step show each: its number as
+// `numbers` give it, landmark first where `landmarksOnly` ("Step 18 of 22 (landmark 5 of 6).",
+// "Landmark 5 of 6, step 18 of 22."), then its words, the citation on a line of its own ("
+// code: HEADER OPERATION step N") and the drawing of its snapshot, then an empty line. Linear in
+// the size of its drawing.
+inline void writeStep(std::ostream& out, StepDrawing drawStep, const Walk& walk,
+                      const StepNumbers& numbers, std::size_t index, bool landmarksOnly = false) {
+  const Step& step = walk.steps[index];
+  say(out, sentenceCase(numbers.of(index, landmarksOnly)) + ". " + step.words);
   say(out, "code: " + citationText(step.citation), "  ");
   drawStep(out, step);
   out << std::endl;
@@ -39,9 +83,9 @@ inline void writeOpening(std::ostream& out, const Walk& walk) {
 // number of steps and the size of their drawings.
 inline void writeEveryStep(std::ostream& out, StepDrawing drawStep, const Walk& walk) {
   writeOpening(out, walk);
-  const std::size_t total = walk.steps.size();
-  for (std::size_t k = 0; k < total; ++k) {
-    writeStep(out, drawStep, walk.steps[k], k + 1, total);
+  const StepNumbers numbers(walk);
+  for (std::size_t k = 0; k < walk.steps.size(); ++k) {
+    writeStep(out, drawStep, walk, numbers, k);
   }
 }
 

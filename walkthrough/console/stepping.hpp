@@ -1,6 +1,8 @@
 // Stepping through a recorded walk one step at a time (--step): after each step a status line
-// "step K of M" and a prompt; one command is read from a line of input: Enter or "n" shows the
-// next step, "b" the one before, a number the step of that number, "l" the last, "q" quits. An
+// ("step 18 of 22", or for a landmark shown alone "landmark 5 of 6, step 18 of 22") and a prompt;
+// one command is read from a line of input: Enter or "n" shows the next step, "b" the one
+// before, "o" the heading of the next operation and "O" of the one before, a number the step of
+// that number, "l" the last, "q" quits. An
 // unknown command is explained and asked for again; the end of the input quits. The first step
 // is shown before anything is read, so the walk reads the same from a terminal and from a pipe.
 //
@@ -14,6 +16,7 @@
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/walks/step.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -25,10 +28,12 @@
 namespace walkthrough {
 
 // What a step's prompt offers, and what an unknown command is answered with.
-inline const char* const stepPrompt = "Enter or n: next, b: back, a number, l: last, q: quit >";
+inline const char* const stepPrompt =
+    "Enter or n: next, b: back, o/O: next/previous operation, a number, l: last, q: quit >";
 inline const char* const stepCommands =
-    "The commands: Enter or n shows the next step, b the one before, a number the step of that "
-    "number, l the last step, and q quits.";
+    "The commands: Enter or n shows the next step, b the one before, o the start of the next "
+    "operation and O of the one before, a number the step of that number, l the last step, and "
+    "q quits.";
 
 // Returns the positions in walk.steps of the steps to show: every one, or the landmarks alone.
 // Linear in the number of steps.
@@ -43,36 +48,99 @@ inline std::vector<std::size_t> stepsShown(const Walk& walk, bool everyStep) {
 }
 
 // Where a command typed at the step prompt leads: nowhere (the step shown stays, after a line
-// that says why), to another of the steps shown, or out of the walk.
+// that says why), to another step, or out of the walk.
 struct StepMove {
   enum class Kind { stay, go, quit };
   Kind kind = Kind::stay;
-  std::size_t to = 0; // with go: the position in the steps shown
+  std::size_t to = 0; // with go: the position of the step in walk.steps
 };
 
-// Returns where `command` leads from position `at` of the `total` steps shown: Enter or n the
-// next, b the one before, l the last, a number the step of that number, q out. A command that
-// leads nowhere (past either end, a number out of range, an unknown word) is answered on `out`
-// with the line that says why. Constant time, but for the length of the command.
-inline StepMove moveOf(const std::string& command, std::size_t at, std::size_t total,
+// The steps a learner moves among at the prompt: those shown in order (every step, or the
+// landmarks) and the heading of each operation, which o and O lead to in every mode.
+struct StepRoute {
+  const Walk& walk;
+  std::vector<std::size_t> shown; // positions in walk.steps, in order
+
+  // Returns the first shown step after position `at`, if there is one. Logarithmic in the
+  // number of steps shown.
+  std::optional<std::size_t> after(std::size_t at) const {
+    const auto next = std::upper_bound(shown.begin(), shown.end(), at);
+    return next == shown.end() ? std::nullopt : std::optional<std::size_t>(*next);
+  }
+  // Returns the last shown step before position `at`, if there is one. Logarithmic in the
+  // number of steps shown.
+  std::optional<std::size_t> before(std::size_t at) const {
+    const auto next = std::lower_bound(shown.begin(), shown.end(), at);
+    return next == shown.begin() ? std::nullopt : std::optional<std::size_t>(*(next - 1));
+  }
+  // Returns the heading of the operation after the one at position `at`, or before it with
+  // `back` (where `at` is inside an operation, not on its heading, O leads to its own heading).
+  // Nothing past either end, or in a walk without operations. Constant time.
+  std::optional<std::size_t> operationFrom(std::size_t at, bool back) const {
+    if (walk.operations.empty()) {
+      return std::nullopt;
+    }
+    const std::size_t current = walk.steps[at].operation;
+    if (!back) {
+      return current + 1 < walk.operations.size()
+                 ? std::optional<std::size_t>(walk.operations[current + 1].first)
+                 : std::nullopt;
+    }
+    if (walk.operations[current].first < at) {
+      return walk.operations[current].first;
+    }
+    return current > 0 ? std::optional<std::size_t>(walk.operations[current - 1].first)
+                       : std::nullopt;
+  }
+};
+
+// Returns where the operation command `command` (o or O) leads from position `at`, or stays
+// after the line that says why. Constant time.
+inline StepMove operationMove(const StepRoute& route, const std::string& command, std::size_t at,
+                              std::ostream& out) {
+  using Kind = StepMove::Kind;
+  if (route.walk.operations.empty()) {
+    say(out, "This walk is not cut into operations: n and b go from step to step.");
+    return {};
+  }
+  const bool back = command == "O";
+  if (const std::optional<std::size_t> to = route.operationFrom(at, back)) {
+    return {Kind::go, *to};
+  }
+  say(out, back ? "This is the first operation: o goes to the next one, q quits."
+                : "This is the last operation: O goes back to the one before, q quits.");
+  return {};
+}
+
+// Returns where `command` leads from position `at` of the walk's steps: Enter or n the next step
+// shown, b the one before, o and O the next and previous operation's heading, l the last step
+// shown, a number the step of that number (in any mode: the number is the step's place among
+// all the steps), q out. A command that leads nowhere (past either end, a number out of range,
+// an unknown word) is answered on `out` with the line that says why. Logarithmic in the number
+// of steps, but for the length of the command.
+inline StepMove moveOf(const std::string& command, std::size_t at, const StepRoute& route,
                        std::ostream& out) {
   using Kind = StepMove::Kind;
+  const std::size_t total = route.walk.steps.size();
   if (command.empty() || command == "n") {
-    if (at + 1 == total) {
-      say(out, "That was the last step: b goes back, q quits.");
-      return {};
+    if (const std::optional<std::size_t> next = route.after(at)) {
+      return {Kind::go, *next};
     }
-    return {Kind::go, at + 1};
+    say(out, "That was the last step: b goes back, q quits.");
+    return {};
   }
   if (command == "b") {
-    if (at == 0) {
-      say(out, "This is the first step: Enter or n goes on, q quits.");
-      return {};
+    if (const std::optional<std::size_t> back = route.before(at)) {
+      return {Kind::go, *back};
     }
-    return {Kind::go, at - 1};
+    say(out, "This is the first step: Enter or n goes on, q quits.");
+    return {};
+  }
+  if (command == "o" || command == "O") {
+    return operationMove(route, command, at, out);
   }
   if (command == "l") {
-    return {Kind::go, total - 1};
+    return {Kind::go, route.shown.back()};
   }
   if (command == "q") {
     return {Kind::quit, 0};
@@ -95,19 +163,21 @@ inline StepMove moveOf(const std::string& command, std::size_t at, std::size_t t
 // or the input ends. Each step costs the size of its drawing.
 inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
                        bool everyStep, Quiz* quiz = nullptr) {
-  const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+  const StepRoute route{walk, stepsShown(walk, everyStep)};
   writeOpening(out, walk);
-  if (shown.empty()) {
+  if (route.shown.empty()) {
     say(out, "The walk has no step to show.");
     return 0;
   }
-  const std::size_t total = shown.size();
-  // Shows the step at position `at` of `shown`, after its question; false when the quiz is over.
+  const StepNumbers numbers(walk);
+  const bool landmarksOnly = !everyStep;
+  // Shows the step at position `at` of the walk, after its question; false when the quiz is
+  // over.
   const auto show = [&](std::size_t at) {
-    if (quiz != nullptr && !quiz->ask(walk.steps[shown[at]], shown[at])) {
+    if (quiz != nullptr && !quiz->ask(walk.steps[at], at)) {
       return false;
     }
-    writeStep(out, drawStep, walk.steps[shown[at]], at + 1, total);
+    writeStep(out, drawStep, walk, numbers, at, landmarksOnly);
     return true;
   };
   // Ends the walk: with a quiz, its score. Returns the exit status.
@@ -117,13 +187,13 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
     }
     return 0;
   };
-  std::size_t at = 0; // the position in `shown` of the step on screen
+  std::size_t at = route.shown.front(); // the position in walk.steps of the step on screen
   if (!show(at)) {
     return end();
   }
   for (;;) {
     // 1. The status line and the prompt, written out before the wait.
-    out << "step " << at + 1 << " of " << total << std::endl << stepPrompt << std::flush;
+    out << numbers.of(at, landmarksOnly) << std::endl << stepPrompt << std::flush;
     // 2. One command from one line; the end of the input quits.
     std::string line;
     if (!std::getline(in, line)) {
@@ -132,7 +202,7 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
     }
     out << std::endl;
     // 3. Go where the command says: out, to another step (after its question), or nowhere.
-    const StepMove move = moveOf(trimmed(line), at, total, out);
+    const StepMove move = moveOf(trimmed(line), at, route, out);
     if (move.kind == StepMove::Kind::quit) {
       return end();
     }
@@ -152,12 +222,13 @@ inline int quizThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
                        bool everyStep) {
   const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
   Quiz quiz(in, out);
+  const StepNumbers numbers(walk);
   writeOpening(out, walk);
   for (std::size_t at = 0; at < shown.size(); ++at) {
     if (!quiz.ask(walk.steps[shown[at]], shown[at])) {
       break;
     }
-    writeStep(out, drawStep, walk.steps[shown[at]], at + 1, shown.size());
+    writeStep(out, drawStep, walk, numbers, shown[at], !everyStep);
   }
   quiz.writeScore();
   return 0;

@@ -118,7 +118,7 @@ struct Watcher {
         Step{Snapshot{{memory, written}},
              {},
              "Line " + std::to_string(step.number) + ": writePointer writes " + lineMeans[at],
-             step.number == 4,
+             false,
              Citation{header, step.operation, step.number},
              questionOf(step.number, memory, written)});
   }
@@ -145,8 +145,20 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
   watcher.aPtrAddress = &aPtr;
   watcher.walk.opening.push_back("addrshow: an integer a = " + std::to_string(a) +
                                  " and a pointer aPtr = &a, whose value is the address of a.");
+  watcher.written.name = linesName;
+  watcher.written.shape = Shape::memory;
+  watcher.written.role = Role::lines;
   std::ostringstream lines;
+  openOperation(watcher.walk, "writeAddresses",
+                "writeAddresses writes four addresses, a line each, through writePointer: the "
+                "value of aPtr, the address of a, the address of aPtr, and the value of aPtr "
+                "again.",
+                Snapshot{{memoryPart(&a, &aPtr), watcher.written}}, header, "writeAddresses");
   addrshow::writeAddresses(aPtr, &a, &aPtr, lines, watcher);
+  closeOperation(watcher.walk,
+                 "writeAddresses wrote four lines: lines 1, 2 and 4 the same number, the address "
+                 "of a that aPtr holds, and line 3 another, the address of aPtr itself.");
+  watcher.walk.steps.back().landmark = true;
   return Recorded{watcher.walk, ""};
 }
 

@@ -238,12 +238,24 @@ struct Watcher {
     head = first;
     const std::string value = std::to_string(cell->data);
     if (step.number == 1) {
+      openOperation(walk, "Link " + value,
+                    first == nullptr
+                        ? "linkInOrder makes " + value + " the first cell of the empty list."
+                        : "linkInOrder links " + value + " in after the last cell of the list.",
+                    snapshot(), header, step.operation);
       record(step, {newCellPart(cell)}, {}, madeWords(value), false);
       return;
     }
     const Part list = listPart(head, released);
     const int at = static_cast<int>(list.cells.size()) - 1;
     record(step, {}, {Mark{Touch::linked, 0, at}}, linkedWords(list, value), true);
+    closeOperation(walk);
+  }
+
+  // Opens the operation `operation`, titled by its name, on the list as it is now, its heading
+  // saying `asked`. Linear in the length of the list.
+  void open(const char* operation, const std::string& asked) {
+    openOperation(walk, operation, asked, snapshot(), header, operation);
   }
 
   // delete_recursive, step 1: the level is given `cell`, still held. Constant time, besides
@@ -284,6 +296,9 @@ struct Watcher {
 // Records, as landmarks, what count_list_recursive counts of the list at `head` (the question
 // asked first) and what print_list_recursive writes of it. Linear in the length of the list.
 inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
+  watcher.open("count_list_recursive",
+               "count_list_recursive counts the cells from head: one for the first cell, and "
+               "the count of the rest.");
   const std::int32_t count = chainwalk::count_list_recursive(head);
   watcher.record({"count_list_recursive", 0}, {}, {},
                  "count_list_recursive counts " + cellsWord(count) + ".", true);
@@ -292,10 +307,14 @@ inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
                Question::Form::number,
                {},
                std::to_string(count)};
+  closeOperation(watcher.walk);
+  watcher.open("print_list_recursive",
+               "print_list_recursive writes the first cell's value, then the rest of the list.");
   std::ostringstream printed;
   chainwalk::print_list_recursive(head, printed);
   watcher.record({"print_list_recursive", 0}, {}, {},
                  "print_list_recursive writes: " + printed.str(), true);
+  closeOperation(watcher.walk);
 }
 
 // Records the walk of chainwalk on the values given, or on chainwalk's own list without any:
@@ -323,7 +342,11 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
   watcher.head = head;
   recordCountAndPrint(watcher, head);
   std::ostringstream trace;
+  watcher.open("delete_recursive",
+               "delete_recursive hands back every cell: each level hands the rest to the next "
+               "level, then releases its own cell.");
   chainwalk::delete_recursive(head, trace, watcher);
+  closeOperation(watcher.walk);
   return Recorded{watcher.walk, ""};
 }
 

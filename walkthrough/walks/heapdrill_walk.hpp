@@ -424,6 +424,26 @@ inline std::vector<HeapCommand> workedExampleScript() {
   return script;
 }
 
+// Returns "1 value" or "N values". Constant time.
+inline std::string valuesHeld(std::int32_t count) {
+  return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
+// Opens the operation of `command` on the heap as it is now: "Insert 9" or "Remove the
+// smallest", its heading saying how many values the heap holds before it. Linear in the number
+// of elements.
+inline void openCommand(Walk& walk, const HeapCommand& command) {
+  const std::string held = heapdrill::heapSize == 0
+                               ? "the heap is empty"
+                               : "the heap holds " + valuesHeld(heapdrill::heapSize);
+  const std::string title =
+      command.removes ? "Remove the smallest" : "Insert " + std::to_string(command.value);
+  const std::string asked = command.removes ? "Remove the smallest value: " + held + "."
+                                            : title + " into the heap: " + held + " before it.";
+  openOperation(walk, title, asked, Snapshot{{takeHeap()}}, header,
+                command.removes ? "remove" : "insert");
+}
+
 // Returns the slot in which the value that insert stored at steps[first] came to rest, read off
 // its recorded steps: the slot of the store, then the parent's slot after each exchange of swim,
 // until swim's stop. Nothing when steps[first] is not a store (a full heap took nothing).
@@ -467,11 +487,13 @@ inline Walk recordScript(const std::vector<HeapCommand>& script) {
   walk.opening.push_back(consoleNote);
   Watcher watcher{&walk};
   for (const HeapCommand& command : script) {
+    openCommand(walk, command);
     const std::size_t first = walk.steps.size();
     if (command.removes) {
       const std::int32_t answer = heapdrill::remove(watcher);
       addLandmark(walk, "remove", removalSentence(walk.steps, first, answer)).question =
           removalQuestion(answer);
+      closeOperation(walk);
       continue;
     }
     heapdrill::insert(command.value, watcher);
@@ -481,6 +503,7 @@ inline Walk recordScript(const std::vector<HeapCommand>& script) {
     if (slot && heapdrill::heapSize > 1) {
       landmark.question = restingQuestion(command.value, heapdrill::heapSize, *slot);
     }
+    closeOperation(walk);
   }
   return walk;
 }

@@ -192,12 +192,29 @@ struct Watcher {
   std::int32_t pairs = 0;      // the pairs compared so far
   std::int32_t mismatches = 0; // those that differed
   char unlinkedLetter = 0;     // the letter of the cell pop or dequeue unlinked last
+  bool comparing = false;      // comparePairs is at work
+  bool pairOpen = false;       // the operation of the pair being compared is open
+
+  // Opens the operation of the next pair at the first step of its pop, on the stack and the
+  // queue as the step before left them. Linear in the letters held.
+  void openPair(const common::StepOf& of) {
+    if (!comparing || pairOpen || std::string(of.operation) != "pop") {
+      return;
+    }
+    pairOpen = true;
+    const std::string pair = "Pair " + std::to_string(pairs + 1);
+    openOperation(*walk, pair,
+                  pair + ": pop takes the letter on top of the stack and dequeue the letter at "
+                         "the front of the queue; do they match?",
+                  snapshotAfter(*walk, Snapshot{}), header, "comparePairs");
+  }
 
   // Appends a step of `of` with the stack, then `loose` when `looseAfter` is 0, then the queue,
   // then `loose` when `looseAfter` is 1.
   void record(const common::StepOf& of, const std::string& words, std::vector<Mark> marks,
               bool landmark = false, const std::optional<Part>& loose = std::nullopt,
-              int looseAfter = 0) const {
+              int looseAfter = 0) {
+    openPair(of);
     Step step;
     step.snapshot.parts.push_back(stackPart(stk));
     if (loose && looseAfter == 0) {
@@ -249,8 +266,17 @@ struct Watcher {
   // released cell, or the end of the comparing, which is a landmark.
   void operator()(const common::StepOf& of) {
     const std::string operation = of.operation;
+    if (operation == "comparePairs") {
+      openOperation(*walk, "Verdict",
+                    "Every pair is compared: is the word a palindrome, its letters the same "
+                    "read backwards?",
+                    snapshotAfter(*walk, Snapshot{}), header, "comparePairs");
+    }
     record(of, cellLessWords(operation, of.number, unlinkedLetter, mismatches), {},
            operation == "comparePairs");
+    if (operation == "comparePairs") {
+      closeOperation(*walk);
+    }
   }
 
   // The comparing of one pair: the character popped and the character dequeued.
@@ -264,6 +290,8 @@ struct Watcher {
                ", dequeue gives " + letterQuoted(forwards) +
                (match ? ": a match." : ": they differ."),
            {}, true);
+    closeOperation(*walk);
+    pairOpen = false;
   }
 };
 
@@ -337,6 +365,10 @@ inline std::string recordFillAndCompare(Walk& walk, const std::string& word) {
   mirrorword::initialize(&myQueue);
   Watcher watcher{&myStack, &myQueue, &walk};
 
+  openOperation(walk, "fillStackAndQueue",
+                "fillStackAndQueue pushes each letter of the word onto the stack and enqueues "
+                "it at the rear of the queue.",
+                Snapshot{{stackPart(&myStack), queuePart(&myQueue)}}, header, "fillStackAndQueue");
   mirrorword::fillStackAndQueue(word, &myStack, &myQueue, watcher);
   const Part queued = queuePart(&myQueue);
   Step filled;
@@ -346,7 +378,9 @@ inline std::string recordFillAndCompare(Walk& walk, const std::string& word) {
   filled.landmark = true;
   filled.citation = Citation{header, "fillStackAndQueue", 0};
   walk.steps.push_back(filled);
+  closeOperation(walk);
 
+  watcher.comparing = true;
   walk.facts["mismatches"] = mirrorword::comparePairs(&myStack, &myQueue, watcher);
   return lettersHeld(queued);
 }

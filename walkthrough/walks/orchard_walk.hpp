@@ -193,33 +193,66 @@ inline bool leadsToCell(int link) {
   return link >= 0;
 }
 
+// A key chosen from the tree, and why it was chosen, as the walk's opening says it.
+struct Choice {
+  std::int32_t key = 0;
+  std::string why;
+};
+
+// Returns the key of `cell` of `tree`, or of its root where `cell` is nullLink, chosen for `why`
+// (the root for `otherwise`). Constant time.
+inline Choice choiceOf(const Part& tree, int cell, const char* why, const char* otherwise) {
+  return Choice{tree.cells[static_cast<std::size_t>(cell == nullLink ? tree.entry : cell)].value,
+                cell == nullLink ? otherwise : why};
+}
+
+// Returns the key for the successor query when none is given, as chooseSuccessorQuery below
+// says, with why it was chosen. Linear in the size of the non-empty tree.
+inline Choice successorChoice(const Part& tree) {
+  const int deep = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
+    return leadsToCell(c.right) && leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
+  });
+  if (deep != nullLink) {
+    return choiceOf(tree, deep,
+                    "its right subtree goes left, so its successor is found some steps down", "");
+  }
+  const int right =
+      firstInLevelOrder(tree, [](const Part&, const Cell& c) { return leadsToCell(c.right); });
+  return choiceOf(tree, right, "it has a right subtree, where its successor is",
+                  "no node has a right subtree, so the root's key");
+}
+
+// Returns the key to delete when none is given, as chooseDeletion below says, with why it was
+// chosen. Linear in the size of the non-empty tree.
+inline Choice deletionChoice(const Part& tree) {
+  const int deep = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
+    return leadsToCell(c.left) && leadsToCell(c.right) &&
+           leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
+  });
+  if (deep != nullLink) {
+    return choiceOf(tree, deep,
+                    "it has two children and its successor lies deeper than its right child, so "
+                    "a key moves up from below",
+                    "");
+  }
+  const int two = firstInLevelOrder(
+      tree, [](const Part&, const Cell& c) { return leadsToCell(c.left) && leadsToCell(c.right); });
+  return choiceOf(tree, two, "it has two children, so its successor takes its place",
+                  "no node has two children, so the root's key");
+}
+
 // The number for the successor query when none is given, read from the snapshot `tree`: a key
 // whose node has a right subtree that goes at least one step left, else any key with a right
 // subtree, else the root's key. Linear in the size of the non-empty tree.
 inline std::int32_t chooseSuccessorQuery(const Part& tree) {
-  int cell = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
-    return leadsToCell(c.right) && leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
-  });
-  if (cell == nullLink) {
-    cell = firstInLevelOrder(tree, [](const Part&, const Cell& c) { return leadsToCell(c.right); });
-  }
-  return tree.cells[static_cast<std::size_t>(cell == nullLink ? tree.entry : cell)].value;
+  return successorChoice(tree).key;
 }
 
 // The number to delete when none is given, read from the snapshot `tree`: a key whose node has
 // two children and a successor deeper than its right child (so a key moves up from below), else
 // any key with two children, else the root's key. Linear in the size of the non-empty tree.
 inline std::int32_t chooseDeletion(const Part& tree) {
-  int cell = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
-    return leadsToCell(c.left) && leadsToCell(c.right) &&
-           leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
-  });
-  if (cell == nullLink) {
-    cell = firstInLevelOrder(tree, [](const Part&, const Cell& c) {
-      return leadsToCell(c.left) && leadsToCell(c.right);
-    });
-  }
-  return tree.cells[static_cast<std::size_t>(cell == nullLink ? tree.entry : cell)].value;
+  return deletionChoice(tree).key;
 }
 
 // ---- Reading the recorded steps ----
@@ -675,6 +708,24 @@ struct Watcher {
   // The tree as the last step found it, none before the first step.
   std::optional<TakenTree> lastTaken;
 
+  // Whether the operation of an insertion is open: from its first step to its link.
+  bool inserting = false;
+
+  // Opens the operation of the insertion of `key`, the next one, at its first step, on the tree
+  // as the step before left it. Linear in the size of the tree.
+  void openInsertion(std::int32_t key) {
+    const std::string inserted = std::to_string(key);
+    Snapshot before{{walk->steps.empty() ? takeOrchard(nullptr)
+                                         : walk->steps.back().snapshot.parts[treePartIndex]}};
+    openOperation(*walk, "Insert " + inserted,
+                  "Insert " + inserted + " (insertion " + std::to_string(insertions + 1) + " of " +
+                      std::to_string(insertionCount) +
+                      "): Tree_Insertion goes down from the root, left below a greater key and "
+                      "right otherwise, to the null link where the new node goes.",
+                  std::move(before), header, "Tree_Insertion");
+    inserting = true;
+  }
+
   // Returns the tree at `*root` as it is at `step`: the tree the step before found where `step`
   // only reads and the root is the same, else the tree taken anew. Constant time for a step that
   // reads, n log n for n nodes otherwise.
@@ -702,11 +753,18 @@ struct Watcher {
       leavingParent = node(0)->parentPtr;
       return;
     }
+    if (operation == "Tree_Insertion" && !inserting) {
+      openInsertion((step.number == 2 ? node(1) : node(0))->mellowness);
+    }
     Recording now = recordingOf(seen, step);
     if (!wordStep(now, operation, step.number, node)) {
       now.step.words = "Step " + std::to_string(step.number) + " of " + operation + ".";
     }
     walk->steps.push_back(std::move(now.step));
+    if (operation == "Tree_Insertion" && step.number == 3) {
+      closeOperation(*walk);
+      inserting = false;
+    }
   }
 
   // Marks and words step `number` of `operation` in `now` with the words of its operation's
@@ -804,9 +862,10 @@ inline void askQuestions(Walk& walk) {
   if (parts.size() < 5) {
     return;
   }
-  // The last step of each part is its landmark.
-  askSuccessor(*parts[2].back(), static_cast<std::int32_t>(walk.facts.at("successor")));
-  askSpliced(*parts[3].back(), static_cast<std::int32_t>(walk.facts.at("deletion")));
+  // The last step of each part is its landmark, which states the result of its operation; the
+  // step before it is the last the operation took, which shows the answer.
+  askSuccessor(**(parts[2].end() - 2), static_cast<std::int32_t>(walk.facts.at("successor")));
+  askSpliced(**(parts[3].end() - 2), static_cast<std::int32_t>(walk.facts.at("deletion")));
 }
 
 // orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
@@ -833,6 +892,73 @@ inline void recordPlanting(Walk& walk, orchard::FruitPtr* root, Watcher& watcher
   markLandmark(walk);
 }
 
+// Opens the operation `title` of `walk` on the tree at `root` as it is now, its heading saying
+// `asked`, citing `operation`. Linear in the size of the tree.
+inline void openOn(Walk& walk, const orchard::fruit* root, const std::string& title,
+                   const std::string& asked, const char* operation) {
+  openOperation(walk, title, asked, Snapshot{{takeOrchard(root)}}, header, operation);
+}
+
+// Closes the operation opened last with a step that says its `result`, the landmark of its part
+// of the scenario. Linear in the size of the tree.
+inline void closeAtLandmark(Walk& walk, const std::string& result) {
+  closeOperation(walk, result);
+  markLandmark(walk);
+}
+
+// Returns " (chosen from the tree)" or " (given)", as the key of a query was found. Constant
+// time.
+inline std::string howFound(bool given) {
+  return given ? " (given)" : " (chosen from the tree)";
+}
+
+// Returns the result of the successor query for `k`: the node Tree_Search found, `X`, and the
+// successor Tree_Successor found of it, `successor`. Constant time.
+inline std::string successorResult(std::int32_t k, const orchard::fruit* X,
+                                   const orchard::fruit* successor) {
+  const std::string key = std::to_string(k);
+  if (X == nullptr) {
+    return key + " is not a key of the tree, so it has no successor.";
+  }
+  if (successor == nullptr) {
+    return key + " has no successor: no key of the tree follows it in order.";
+  }
+  return "The successor of " + key + " is " + keyOf(successor) + ".";
+}
+
+// Returns the result of the deletion of `k`, read from the steps of `walk` from `from` on:
+// Tree_Deletion's step 1 marks the node that held the key and step 2 the node spliced out and
+// its child, both while the tree still held them. Linear in the number of steps.
+inline std::string deletionResult(const Walk& walk, std::size_t from, std::int32_t k) {
+  const Step* chosen = nullptr;
+  const Step* splicing = nullptr;
+  for (std::size_t i = from; i < walk.steps.size(); ++i) {
+    chosen = cites(walk.steps[i], "Tree_Deletion", 1) ? &walk.steps[i] : chosen;
+    splicing = cites(walk.steps[i], "Tree_Deletion", 2) ? &walk.steps[i] : splicing;
+  }
+  const std::string key = std::to_string(k);
+  if (chosen == nullptr || splicing == nullptr) {
+    return key + " is not a key of the tree: nothing is deleted.";
+  }
+  const std::string spliced = std::to_string(markedCell(*splicing, 0).value);
+  if (chosen->marks[0].cell != splicing->marks[0].cell) {
+    return key + " has two children: its successor " + spliced +
+           " is spliced out, and its key moves into the node that held " + key + ".";
+  }
+  if (splicing->marks.size() > 1) {
+    return key + " has one child, " + std::to_string(markedCell(*splicing, 1).value) +
+           ", which takes its place.";
+  }
+  return key + " has no child: its node is simply spliced out.";
+}
+
+// Returns the sentence of the walk's opening on the key of a query: `what` and the key, then
+// "as given" or why it was chosen. Constant time.
+inline std::string choiceSentence(const std::string& what, const Choice& choice) {
+  return what + std::to_string(choice.key) +
+         (choice.why.empty() ? ", as given." : ", chosen from the tree: " + choice.why + ".");
+}
+
 // Records the successor query for `query` (`given` on the command line, or chosen) on the tree at
 // `root`: the node a search finds, then its successor; then marks its landmark. Linear in the
 // number of steps times the size of the tree.
@@ -841,10 +967,14 @@ inline void recordSuccessorQuery(Walk& walk, orchard::FruitPtr root, Watcher& wa
   walk.facts["successor"] = query;
   walk.facts["successorGiven"] = given ? 1 : 0;
   watcher.sought = query;
-  if (const orchard::FruitPtr X = orchard::Tree_Search(root, query, watcher); X != nullptr) {
-    orchard::Tree_Successor(X, watcher);
-  }
-  markLandmark(walk);
+  const std::string key = std::to_string(query);
+  openOn(walk, root, "Successor of " + key,
+         "Successor of " + key + howFound(given) + ": Tree_Search finds its node, then " +
+             "Tree_Successor the node of the key that follows it in order.",
+         "Tree_Successor");
+  const orchard::FruitPtr X = orchard::Tree_Search(root, query, watcher);
+  const orchard::FruitPtr successor = X != nullptr ? orchard::Tree_Successor(X, watcher) : nullptr;
+  closeAtLandmark(walk, successorResult(query, X, successor));
 }
 
 // Records the deletion of `victim` (`given` on the command line, or chosen) from the tree at
@@ -855,8 +985,15 @@ inline void recordDeletion(Walk& walk, orchard::FruitPtr* root, Watcher& watcher
   walk.facts["deletion"] = victim;
   walk.facts["deletionGiven"] = given ? 1 : 0;
   watcher.sought = victim;
+  const std::string key = std::to_string(victim);
+  openOn(walk, *root, "Delete " + key,
+         "Delete " + key + howFound(given) +
+             ": Tree_Search finds its node, and Tree_Deletion splices out that node or, where it "
+             "has two children, its successor.",
+         "deleteKey");
+  const std::size_t from = walk.steps.size();
   orchard::deleteKey(root, victim, watcher);
-  markLandmark(walk);
+  closeAtLandmark(walk, deletionResult(walk, from, victim));
 }
 
 // Records orchard's scenario with the keys `given` (planted by plantKeys in their order), or
@@ -877,26 +1014,46 @@ inline Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& 
   const Part planted = walk.steps.back().snapshot.parts[treePartIndex];
 
   // 2. Its smallest and its largest key.
-  orchard::Tree_Minimum(root, watcher);
-  orchard::Tree_Maximum(root, watcher);
-  markLandmark(walk);
+  openOn(walk, root, "Minimum and maximum",
+         "Tree_Minimum goes left from the root while there is a left child, Tree_Maximum right "
+         "while there is a right child.",
+         "Tree_Minimum");
+  const orchard::FruitPtr least = orchard::Tree_Minimum(root, watcher);
+  const orchard::FruitPtr most = orchard::Tree_Maximum(root, watcher);
+  closeAtLandmark(walk, "The smallest key is " + keyOf(least) +
+                            " (the leftmost node), the largest " + keyOf(most) +
+                            " (the rightmost).");
 
   // 3. The successor query: the node a search finds, then its successor.
-  recordSuccessorQuery(walk, root, watcher, successor ? *successor : chooseSuccessorQuery(planted),
-                       successor.has_value());
+  const Choice query = successor ? Choice{*successor, ""} : successorChoice(planted);
+  const Choice victim = deletion ? Choice{*deletion, ""} : deletionChoice(planted);
+  walk.opening.push_back(choiceSentence("The successor query is for ", query));
+  walk.opening.push_back(choiceSentence("The deletion is of ", victim));
+  recordSuccessorQuery(walk, root, watcher, query.key, successor.has_value());
 
   // 4. The deletion, which releases the node spliced out.
-  recordDeletion(walk, &root, watcher, deletion ? *deletion : chooseDeletion(planted),
-                 deletion.has_value());
+  recordDeletion(walk, &root, watcher, victim.key, deletion.has_value());
 
   // 5. The keys that remain, in order.
+  openOn(walk, root, "List in order",
+         "Tree_Inorder writes the keys left in order: each node's left subtree, then its key, "
+         "then its right subtree.",
+         "Tree_Inorder");
   std::ostringstream listing;
   orchard::Tree_Inorder(root, listing, watcher);
-  markLandmark(walk);
+  const std::vector<std::string> listed = wordsOf(listing.str());
+  std::string inOrder;
+  for (const std::string& word : listed) {
+    inOrder += " " + word;
+  }
+  closeAtLandmark(walk, "Tree_Inorder lists the " + countOf(listed.size(), "key") +
+                            " left in order:" + inOrder);
 
   // 6. Every node handed back.
+  openOn(walk, root, "Release",
+         "Tree_Release hands back every node, each once its subtrees are gone.", "Tree_Release");
   orchard::Tree_Release(&root, watcher);
-  markLandmark(walk);
+  closeAtLandmark(walk, "Tree_Release has handed every node back: the root pointer is null.");
   askQuestions(walk);
   return walk;
 }

@@ -124,6 +124,23 @@ inline void endOperation(Walk& walk, const Watcher& watcher, std::size_t before,
   }
   walk.steps.back().landmark = true;
   walk.steps.back().words = words;
+  closeOperation(walk);
+}
+
+// Opens the operation `operation` titled `title` on the stack as `watcher` finds it now, its
+// heading saying `asked`. Linear in the size of the stack.
+inline void beginOperation(Walk& walk, const Watcher& watcher, const char* operation,
+                           const std::string& title, const std::string& asked) {
+  openOperation(walk, title, asked, watcher.taken(common::StepOf{operation, 0}).snapshot, header,
+                operation);
+}
+
+// Returns "holds no value", "holds 1 value" or "holds N values", as `S` holds them. Constant
+// time.
+inline std::string heldBy(const pilecap::stack* S) {
+  return S->cnt == 0   ? "holds no value"
+         : S->cnt == 1 ? "holds 1 value"
+                       : "holds " + std::to_string(S->cnt) + " values";
 }
 
 // One command of a script of pilecap's walk: push a value, or pop.
@@ -168,8 +185,11 @@ inline void noteDropped(Step& step, std::int32_t x) {
 // Records a push of `x` onto `S` through pilecap::push, its steps and then its landmark: a new
 // cell on top, or, on the full stack, the value dropped. Linear in the size of the stack.
 inline void recordPush(Walk& walk, Watcher& watcher, pilecap::stack* S, std::int32_t x) {
-  const std::size_t before = walk.steps.size();
   const std::string value = std::to_string(x);
+  beginOperation(walk, watcher, "push", "push " + value,
+                 "push " + value + " onto the stack, which " + heldBy(S) + " of at most " +
+                     std::to_string(pilecap::capacity) + ".");
+  const std::size_t before = walk.steps.size();
   pilecap::push(x, S, watcher);
   if (walk.steps.size() > before && cites(walk.steps.back(), "push", 1)) {
     endOperation(walk, watcher, before, "push",
@@ -186,6 +206,7 @@ inline void recordPush(Walk& walk, Watcher& watcher, pilecap::stack* S, std::int
 // tells the walk of the program's own scenario, whose pop the program writes. Linear in the
 // size of the stack.
 inline void recordPop(Walk& walk, Watcher& watcher, pilecap::stack* S, bool scenario) {
+  beginOperation(walk, watcher, "pop", "pop", "pop the stack, which " + heldBy(S) + ".");
   const std::size_t before = walk.steps.size();
   const std::int32_t popped = pilecap::pop(S, watcher);
   const std::string answer = std::to_string(popped);
@@ -203,6 +224,9 @@ inline void recordPop(Walk& walk, Watcher& watcher, pilecap::stack* S, bool scen
 // Records the release of the cells left on `S` through pilecap::releaseAll, its steps and then
 // its landmark, which says how many were left. Linear in the size of the stack.
 inline void recordRelease(Walk& walk, Watcher& watcher, pilecap::stack* S) {
+  beginOperation(walk, watcher, "releaseAll", "Release",
+                 "Before exit, releaseAll hands back the cells of the stack, which " + heldBy(S) +
+                     ".");
   const std::size_t before = walk.steps.size();
   const std::int32_t cellsLeft = S->cnt;
   pilecap::releaseAll(S, watcher);
@@ -229,8 +253,10 @@ inline Walk recordScript(const std::vector<StackCommand>& script, bool scenario)
                          std::to_string(pilecap::emptySentinel) + ".");
 
   pilecap::stack* S = new pilecap::stack{};
-  pilecap::initialize(S);
   Watcher watcher{S, &walk.steps};
+  beginOperation(walk, watcher, "initialize", "initialize",
+                 "initialize: the stack's header is made, and its stack set empty.");
+  pilecap::initialize(S);
   endOperation(walk, watcher, walk.steps.size(), "initialize", "initialize: an empty stack.");
   for (const StackCommand& command : script) {
     if (command.pops) {

@@ -104,6 +104,9 @@ struct Watcher {
 // one the landmark that names them all. Linear in the number of values per step.
 inline void recordSource(Walk& walk, common::stack* source,
                          const std::vector<std::int32_t>& values) {
+  openOperation(walk, "Push the source",
+                "push " + listInWords(values) + " onto the source, an empty stack.",
+                threeStacks(source, nullptr, nullptr), header, "push");
   for (const std::int32_t x : values) {
     pileclone::push(x, source);
     walk.steps.push_back(threeStackStep(
@@ -112,24 +115,31 @@ inline void recordSource(Walk& walk, common::stack* source,
   walk.steps.back().landmark = true;
   walk.steps.back().words =
       "The source after pushing " + listInWords(values) + "; the other two start empty.";
+  closeOperation(walk);
 }
 
 // Records the listing of `clone` that pileclone::printStack writes, as a landmark. Linear in
 // the size of the stacks.
 inline void recordListing(Walk& walk, const common::stack* source, const common::stack* turning,
                           const common::stack* clone) {
+  openOperation(walk, "printStack", "printStack lists the copy from its top down.",
+                threeStacks(source, turning, clone), header, "printStack");
   std::ostringstream listing;
   pileclone::printStack(clone, listing);
   walk.steps.push_back(threeStackStep(
       "printStack", 0, "printStack lists it top to bottom, as the program does: " + listing.str(),
       source, turning, clone));
   walk.steps.back().landmark = true;
+  closeOperation(walk);
 }
 
 // Hands back the cells of `clone` and then of `source` with pileclone::releaseAll, a step each,
 // the last one a landmark. Linear in the size of the stacks.
 inline void recordRelease(Walk& walk, common::stack* source, const common::stack* turning,
                           common::stack* clone) {
+  openOperation(walk, "releaseAll",
+                "Before exit, releaseAll hands back the cells of the copy, then of the source.",
+                threeStacks(source, turning, clone), header, "releaseAll");
   pileclone::releaseAll(clone);
   walk.steps.push_back(threeStackStep("releaseAll", 0,
                                       "releaseAll pops every value off the copy, handing back its "
@@ -141,6 +151,7 @@ inline void recordRelease(Walk& walk, common::stack* source, const common::stack
                                       "source.",
                                       source, turning, clone));
   walk.steps.back().landmark = true;
+  closeOperation(walk);
 }
 
 // Records pileclone through the program's own operations: the source pushed from the values
@@ -165,12 +176,17 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
   recordSource(walk, &source, values);
 
   Watcher watcher{&walk.steps};
+  openOperation(walk, "copyStack",
+                "copyStack copies the source in the same order: each value is pushed onto a "
+                "turning stack, then popped off it onto the copy.",
+                threeStacks(&source, nullptr, nullptr), header, "copyStack");
   common::stack* clone = pileclone::copyStack(&source, watcher);
   walk.steps.push_back(threeStackStep("copyStack", 0,
                                       "copyStack returns the copy, its own stack s2, in the same "
                                       "order as the source:",
                                       &source, watcher.turning, clone));
   walk.steps.back().landmark = true;
+  closeOperation(walk);
   recordListing(walk, &source, watcher.turning, clone);
   recordRelease(walk, &source, watcher.turning, clone);
   return Recorded{walk, ""};

@@ -278,8 +278,28 @@ struct Watcher {
     rounds.push_back(min);
     record(step, {}, roundWords(round, min), true);
     walk.steps.back().question = roundQuestion(round, min);
+    closeOperation(walk);
     ++round;
     scanning = false;
+    openRound();
+  }
+
+  // Opens the operation `operation` titled `title` on the rings as they are now, its heading
+  // saying `asked`. Linear in the lengths of the rings.
+  void open(const std::string& title, const std::string& asked, const char* operation) {
+    openOperation(walk, title, asked, rings.snapshot(), header, operation);
+  }
+
+  // Opens the next round of selectionSort, where ring 1 still holds a cell to move. Linear in
+  // the lengths of the rings.
+  void openRound() {
+    if (*rings.head1 != nullptr) {
+      open("Round " + std::to_string(round),
+           "Round " + std::to_string(round) +
+               ": selectionSort scans ring 1 for its smallest value, puts it at the end of "
+               "ring 2 and removes its cell from ring 1.",
+           "selectionSort");
+    }
   }
 };
 
@@ -309,14 +329,23 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
       "ringsort: a ring is a linked list whose last cell links back to the first. Each value is "
       "put at the front of ring 1, which is then sorted by selection into ring 2.");
   for (const std::int32_t x : values) {
+    const std::string value = std::to_string(x);
+    watcher.open("insertAtFirst " + value,
+                 "insertAtFirst " + value + ": a new cell holding " + value +
+                     " goes in before the head of ring 1 and becomes its head.",
+                 "insertAtFirst");
     ringsort::insertAtFirst(&head1, x, watcher);
+    closeOperation(watcher.walk);
   }
   watcher.sorting = true;
+  watcher.openRound();
   ringsort::selectionSort(&head1, &head2, watcher);
+  watcher.open("release", "Before exit, release hands back the cells of both rings.", "release");
   ringsort::release(&head2);
   ringsort::release(&head1);
   watcher.record({"release", 0}, {},
                  "release hands back the cells of ring 2; ring 1 is already empty.", true);
+  closeOperation(watcher.walk);
   return Recorded{watcher.walk, ""};
 }
 

@@ -189,6 +189,13 @@ struct Watcher {
     return walk->steps.back();
   }
 
+  // Opens the operation `operation`, titled by its name, on the tree as it is now, its heading
+  // saying `asked`. Linear in the size of the tree.
+  void open(const char* operation, const std::string& asked) {
+    openOperation(*walk, operation, asked, Snapshot{{saplingPart("tree", *root)}}, header,
+                  operation);
+  }
+
   // Returns "Key K of 10", the heading of the key being offered. Constant time.
   std::string heading() const {
     return "Key " + std::to_string(keyNumber) + " of " + std::to_string(keyTotal);
@@ -201,6 +208,10 @@ struct Watcher {
     if (step.number == 1 && plants(step)) {
       ++keyNumber;
       place = "the root";
+      openOperation(*walk, "Insert " + key,
+                    heading() + ": " + key +
+                        " is offered to the tree: where is it linked, or is it there already?",
+                    Snapshot{{saplingPart("tree", *root)}}, header, step.operation);
       recordStep(step,
                  heading() + " is " + key + ": " + step.operation +
                      " makes a new element holding it, both its links null.",
@@ -210,6 +221,7 @@ struct Watcher {
     Step& linked =
         recordStep(step, heading() + ": " + key + ", linked as " + place + ".", true, nullptr);
     markKey(linked, Touch::linked, element->val);
+    closeOperation(*walk);
   }
 
   // insert steps 2 and 3 (the walk goes down left or right from `element`, which is where the
@@ -237,6 +249,7 @@ struct Watcher {
                  heading() + ": " + held +
                      " is already in the tree, so it is left out and its element released.",
                  true, nullptr);
+      closeOperation(*walk);
       return;
     }
     Step& released =
@@ -317,6 +330,8 @@ inline void recordPlanting(Walk& walk, sapling::tree_el** root, Watcher& watcher
 // Records, as a landmark, the keys printout lists of the tree at `root`: "printout lists the N
 // distinct keys in order:" and the keys. Linear in the size of the tree.
 inline void recordListing(const sapling::tree_el* root, Watcher& watcher) {
+  watcher.open("printout", "printout lists the keys of the tree in order: the left subtree, the "
+                           "node, then the right subtree.");
   std::ostringstream listing;
   sapling::printout(root, listing);
   const std::vector<std::string> listedKeys = wordsOf(listing.str());
@@ -326,6 +341,7 @@ inline void recordListing(const sapling::tree_el* root, Watcher& watcher) {
     listed += " " + key;
   }
   watcher.recordStep(common::StepOf{"printout", 0}, listed, true, nullptr);
+  closeOperation(*watcher.walk);
 }
 
 // Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`; or "--keys"
@@ -351,9 +367,12 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
   Watcher watcher{&root, &walk};
   recordPlanting(walk, &root, watcher, read.seed ? *read.seed : clockSeed, keys);
   recordListing(root, watcher);
+  watcher.open("release", "Before exit, release hands back every element of the tree, each "
+                          "after its subtrees.");
   sapling::release(&root, watcher);
   watcher.recordStep(common::StepOf{"release", 0}, "release hands every element back.", true,
                      nullptr);
+  closeOperation(walk);
   askQuestions(walk);
   return Recorded{std::move(walk), ""};
 }
