@@ -488,7 +488,9 @@ TEST(ChainFigure, DrawsAnEmptyPartAsItsEntryAtNull) {
   ASSERT_EQ(released.entry, elsewhere);
   const PartDrawing gone = drawChainFigure(released, "0.", {});
   EXPECT_TRUE(textsReading(gone.items, "empty").empty());
-  EXPECT_EQ(textsReading(gone.items, "?").size(), 1U);
+  // The head leads to a released cell: drawn as "released", as the console says it.
+  EXPECT_TRUE(textsReading(gone.items, "?").empty());
+  EXPECT_EQ(textsReading(gone.items, "released").size(), 1U);
   EXPECT_EQ(itemKeyed(gone.items, "0.entry")->label, "head");
 }
 

@@ -4,8 +4,9 @@
 // letter as its character), with an arrow from each cell to its next; the entry's name ("top",
 // "head", "front") stands above the first box with an arrow down to it, a queue's "rear" below
 // its rear cell. The chain ends in an arrow to "null", to "..." where the snapshot cut it off,
-// to "?" where its link leaves the part (never followed), or in a loop back to an earlier cell:
-// a ring's last link back to its head. A cell that carries its address shows it under its box.
+// to what the walk names a link that leaves the part (never followed: "released", or "?" where
+// it names none), or in a loop back to an earlier cell: a ring's last link back to its head.
+// A cell that carries its address shows it under its box.
 // A long chain wraps into rows of at most ten boxes, the link out of a row's last box an arrow
 // down to the first box of the next row, so a figure stays under 1200 px wide. The sizes and the
 // text helpers here serve the memory figure (memory_figure.hpp) too.
@@ -344,13 +345,22 @@ inline void addLinkToNext(ChainDrawing& d, std::size_t place) {
 }
 
 // Returns the text and class of the end a chain's last link leads to that is no cell: "null",
-// "..." where the snapshot cut it off, "?" for a link out of the part. Constant time.
-inline Item endLabelOf(int end) {
+// "..." where the snapshot cut it off, for a link out of the part what `part` names it
+// ("released"), else "?". Constant time.
+inline Item endLabelOf(const Part& part, int end) {
   if (end == nullLink) {
     return Item{"", Glyph::label, 0, 0, 0, 0, "null", "null"};
   }
   return end == cutOff ? Item{"", Glyph::label, 0, 0, 0, 0, "cut-off", "..."}
-                       : Item{"", Glyph::label, 0, 0, 0, 0, "elsewhere", "?"};
+                       : Item{"", Glyph::label, 0, 0, 0, 0, "elsewhere", outsideLabel(part)};
+}
+
+// Returns the words for a link out of `part`, after "leads" or "then a link": that it leaves the
+// part, drawn as what the part names the cell it leads to, or as "?" where it names none.
+// Constant time.
+inline std::string outsideWords(const Part& part) {
+  return part.outsideName.empty() ? "to a cell outside this part (?)"
+                                  : "out of this part, drawn as \"" + part.outsideName + "\"";
 }
 
 // Adds the last cell's link to an end that is no cell: an arrow along its row to the end's
@@ -358,7 +368,7 @@ inline Item endLabelOf(int end) {
 inline void addLinkToEnd(ChainDrawing& d, std::size_t last) {
   const ChainLayout& l = d.layout;
   const int from = l.x(last) + l.cellWidth;
-  Item end = endLabelOf(d.order.end);
+  Item end = endLabelOf(d.part, d.order.end);
   end.key = d.prefix + "end";
   end.x1 = from + linkLength + 2 + textWidth(end.label) / 2;
   end.y1 = l.middle(last) + 4;
@@ -395,11 +405,14 @@ inline void addBackLink(ChainDrawing& d, std::size_t last, std::size_t target) {
 // Constant time.
 inline void addEntry(ChainDrawing& d, const std::string& name) {
   const ChainLayout& l = d.layout;
-  const int x = d.order.cells.empty() ? textWidth("front") / 2 + 4 : l.centre(0);
+  // With no cell, over the end's text: clear of the left edge however long that text is.
+  const int endRoom =
+      std::max(textWidth("front"), textWidth(endLabelOf(d.part, d.order.end).label)) / 2 + 4;
+  const int x = d.order.cells.empty() ? endRoom : l.centre(0);
   d.items.push_back(Item{d.prefix + "entry", Glyph::label, x, 12, 0, 0, "entry", name});
   d.items.push_back(Item{d.prefix + "entry.link", Glyph::arrow, x, 16, x, l.top, "entry-link", ""});
   if (d.order.cells.empty()) {
-    Item end = endLabelOf(d.order.end);
+    Item end = endLabelOf(d.part, d.order.end);
     end.key = d.prefix + "end";
     end.x1 = x;
     end.y1 = l.top + 14;
@@ -454,7 +467,7 @@ inline std::string chainWordsOf(const ChainDrawing& d, const std::string& entry)
     const std::string name = entry.empty() ? std::string("it") : entry;
     return d.order.end == nullLink ? "empty" + (entry.empty() ? "." : ": " + entry + " is null.")
            : d.order.end == cutOff ? name + " leads past the cells a snapshot takes (...)."
-                                   : name + " leads to a cell outside this part (?).";
+                                   : name + " leads " + outsideWords(part) + ".";
   }
   std::string text = from + joinedWords(cells);
   if (d.order.stopped) {
@@ -469,7 +482,7 @@ inline std::string chainWordsOf(const ChainDrawing& d, const std::string& entry)
     return text + "; then cut off (...): more cells follow than a snapshot takes.";
   }
   if (d.order.end == elsewhere) {
-    return text + "; then a link to a cell outside this part (?).";
+    return text + "; then a link " + outsideWords(part) + ".";
   }
   if (d.order.end == d.order.cells.front() && !entry.empty()) {
     return text + "; then back to the " + entry + ".";

@@ -279,13 +279,25 @@ inline const char* cueOf(Touch touch) {
     return "crossed out, grey";
   case Touch::dropped:
     return "grey, struck through";
+  case Touch::changed:
+    return "long-dashed outline, bold value";
+  case Touch::written:
+    return "short-dashed outline, underlined value";
   }
   return "";
 }
 
 // Every touch, in the order the legend lists them.
 inline const Touch allTouches[] = {Touch::compared, Touch::exchanged, Touch::linked,
-                                   Touch::unlinked, Touch::released,  Touch::dropped};
+                                   Touch::unlinked, Touch::released,  Touch::dropped,
+                                   Touch::changed,  Touch::written};
+
+// Returns what a drawing of `part` writes where a link leaves it (elsewhere): the name its walk
+// gives the cell the link leads to ("released"), else "?", a link nothing is known of. Constant
+// time.
+inline std::string outsideLabel(const Part& part) {
+  return part.outsideName.empty() ? "?" : part.outsideName;
+}
 
 // The style of the figures, shared by the page and the standalone files (figureStyle, from
 // walkthrough/figures/figure.css through the generated header): the look of each kind of item,

@@ -2,10 +2,11 @@
 //
 // Objects at addresses are boxes, each with its value inside, its address under it and its
 // label above where the walk names it, and an arrow from a pointer to the object whose address
-// it holds, or "?" inside a pointer that holds none of theirs. Released cells are greyed boxes
-// drawn from the address and the value recorded while they were held, never their links; a
-// cell just made shows its next at null; a call at work shows its label inside and the address
-// it was given under it; lines written are a list, what each shows and the address written.
+// it holds, or, inside a pointer that holds none of theirs, what the part names such a link
+// ("released"; "?" where it names none). Released cells are greyed boxes drawn from the address
+// and the value recorded while they were held, never their links; a cell just made shows its
+// next at null; a call at work shows its label inside and the address it was given under it;
+// lines written are a list, what each shows and the address written.
 //
 // Item keys name each object by its address where it is a cell told by one, else by its number.
 #pragma once
@@ -78,7 +79,7 @@ inline std::string pointeeName(const Part& part) {
 // Returns what the named object `i` of `part` holds, in words: its value, or, for a pointer
 // (its next set, `next` as followed), the address it holds and the object it points at ("0x10,
 // the address of NAME: an arrow to NAME"), or that it holds none of theirs ("no address of
-// NAME (?)", NAME the object it is meant for).
+// NAME (?)", NAME the object it is meant for, with what the part names it in place of "?").
 // Linear in the objects.
 inline std::string heldWords(const Part& part, std::size_t i, int next,
                              const MemoryObject& object) {
@@ -87,15 +88,15 @@ inline std::string heldWords(const Part& part, std::size_t i, int next,
     return object.inside + ", the address of " + target + ": an arrow to " + target;
   }
   if (next == elsewhere) {
-    return "no address of " + pointeeName(part) + " (?)";
+    return "no address of " + pointeeName(part) + " (" + outsideLabel(part) + ")";
   }
   return valueText(part, part.cells[i].value);
 }
 
 // Returns object `i` of the memory part `part` as its role shows it: an object at its address,
-// its value inside (a pointer the address it holds, or "?"), named by its label where it has
-// one; a released cell, its value and the address it had, never its links; a cell just made
-// with its next null; the call at work, its label and the address it was given; a cell taken
+// its value inside (a pointer the address it holds, or outsideLabel), named by its label where
+// it has one; a released cell, its value and the address it had, never its links; a cell just
+// made with its next null; the call at work, its label and the address it was given; a cell taken
 // out, as the cell of its value. Linear in the objects for a named pointer, else constant time.
 inline MemoryObject memoryObjectOf(const Part& part, std::size_t i) {
   const Cell& cell = part.cells[i];
@@ -104,8 +105,9 @@ inline MemoryObject memoryObjectOf(const Part& part, std::size_t i) {
   const int next = linkOf(cell.next, part.cells.size());
   MemoryObject object{"", value, cell.address != 0 ? address : "", "cell", "", false};
   if (next >= 0 || next == elsewhere) {
-    object.inside =
-        next >= 0 ? common::pointerForm(part.cells[static_cast<std::size_t>(next)].address) : "?";
+    object.inside = next >= 0
+                        ? common::pointerForm(part.cells[static_cast<std::size_t>(next)].address)
+                        : outsideLabel(part);
   }
   const std::string at = cell.address != 0 ? " at " + address : "";
   switch (part.role) {
@@ -207,7 +209,7 @@ inline MemoryLayout memoryLayoutOf(const std::vector<MemoryObject>& objects) {
 // Adds the arrow of object `i`'s pointer: to the box of the object it points at (from the right
 // side into the left one along a row, a loop under the row back to an earlier one, straight
 // between rows), or to "null" for a new cell's next. A pointer to no object of the part has no
-// arrow: its box holds "?". Constant time.
+// arrow: its box holds outsideLabel. Constant time.
 inline void addPointer(PartDrawing& drawing, const Part& part, const MemoryLayout& l,
                        const std::vector<std::string>& keys, const MemoryObject& object,
                        std::size_t i) {

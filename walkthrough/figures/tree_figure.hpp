@@ -4,7 +4,8 @@
 // order (a node's x comes from its in-order rank, its y from its depth), its child links as
 // arrows down to its children and, in a tree that keeps them, its parent links as dashed arrows
 // back up beside them. A link the snapshot did not follow (a subtree cut off, a link that leads
-// outside the part) ends in a short arrow to "..." or "?".
+// outside the part) ends in a short arrow to "...", or to what the walk names a link out of the
+// part ("?" where it names none).
 //
 // A heap is drawn as its array, every slot a box with its value and its slot number under it,
 // in rows, and above the array as the tree its slots form (slot i's children are slots 2i and
@@ -260,9 +261,13 @@ inline std::vector<std::string> treeNodeNames(const Part& part, const TreePlaces
   return names;
 }
 
-// Returns the label of a link not followed: "..." for a subtree cut off, "?" for any other.
-inline std::string stubLabel(int link) {
-  return link == cutOff ? "..." : "?";
+// Returns the label of a link of `part` not followed: "..." for a subtree cut off, what the part
+// names a link out of it where it leads outside the part, "?" for any other. Constant time.
+inline std::string stubLabel(const Part& part, int link) {
+  if (link == cutOff) {
+    return "...";
+  }
+  return link >= 0 && static_cast<std::size_t>(link) < part.cells.size() ? "?" : outsideLabel(part);
 }
 
 // Returns the words for a link not followed, after "the left link of K": what it leads to.
@@ -274,7 +279,7 @@ inline std::string stubWords(const Part& part, int link) {
     return "leads back to " + std::to_string(part.cells[static_cast<std::size_t>(link)].value) +
            ", already drawn (drawn as ?)";
   }
-  return "leads outside the tree (drawn as ?)";
+  return "leads outside the tree (drawn as " + outsideLabel(part) + ")";
 }
 
 // The drawing of one tree part as it is built: the part, its places and sizes, its nodes'
@@ -318,7 +323,7 @@ struct TreeDrawer {
   // Draws a link not followed as a short arrow to its label, in the stub's own place. Constant
   // time.
   void drawStub(const TreeStub& stub) {
-    const std::string label = stubLabel(stub.link);
+    const std::string label = stubLabel(part, stub.link);
     const NodeBox target{metrics.x(stub.rank), metrics.y(stub.depth), textWidth(label) / 2.0 + 3,
                          textHeight / 2.0 + 2};
     const std::string key = prefix + (stub.left ? "L" : "R") + name(stub.cell);
@@ -328,9 +333,9 @@ struct TreeDrawer {
   }
 
   // Draws the parent link of `cell`, where the tree keeps them: a dashed arrow up beside the
-  // link down to it, to whatever node it names, or a short arrow up to "?" where it leads
-  // outside the tree. A null parent link draws nothing (the words name a missing one). Constant
-  // time.
+  // link down to it, to whatever node it names, or a short arrow up to what the part names a
+  // link out of it ("?" where it names none) where it leads outside the tree. A null parent link
+  // draws nothing (the words name a missing one). Constant time.
   void drawParentLink(int cell) {
     const int parent = part.cells[static_cast<std::size_t>(cell)].parent;
     if (parent == nullLink) {
@@ -354,7 +359,7 @@ struct TreeDrawer {
     const int top = static_cast<int>(roundedHalfUp(own.cy - own.halfHeight));
     drawing.items.push_back(Item{key, Glyph::arrow, x, top, tip, top - 11, "link parent-link", ""});
     drawing.items.push_back(Item{key + "t", Glyph::label, tip + (from == nullLink ? 4 : 0),
-                                 top - 13, 0, 0, "null", "?"});
+                                 top - 13, 0, 0, "null", outsideLabel(part)});
     drawing.width = std::max(drawing.width, tip + 11);
   }
 

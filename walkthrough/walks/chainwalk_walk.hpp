@@ -87,12 +87,14 @@ inline bool isReleased(const std::vector<Known>& released, std::uintptr_t addres
 
 // Returns the list from `head` as a chain part with addresses, entered by head: the cells still
 // held, each read once; a link to a cell among `released` is `elsewhere` (it is not followed),
-// one past mostCellsTaken cells is cutOff. Linear in the length of the list.
+// which the part names "released"; one past mostCellsTaken cells is cutOff. Linear in the
+// length of the list.
 inline Part listPart(const common::node* head, const std::vector<Known>& released) {
   Part part;
   part.name = listName;
   part.shape = Shape::chain;
   part.entryName = "head";
+  part.outsideName = releasedName;
   const common::node* cell = head;
   int* link = &part.entry;
   while (cell != nullptr) {

@@ -38,6 +38,10 @@ inline const char* const stackName = "stack";
 inline const char* const queueName = "queue";
 inline const char* const newCellName = "new cell";
 inline const char* const unlinkedName = "unlinked";
+// What the next of a loose cell names, the first cell of the structure drawn before it, as the
+// words and the drawings call it.
+inline const char* const topCell = "the top cell";
+inline const char* const frontCell = "the front cell";
 
 // Returns `c` between single quotes: 'l'. Constant time.
 inline std::string letterQuoted(char c) {
@@ -79,11 +83,14 @@ inline Part queuePart(const mirrorword::queueSpace* q) {
 }
 
 // Returns `cell`, which no header reaches, as a part of one cell named `name`: its letter, and
-// a next that is null or `elsewhere`, a cell of the structure drawn before it. It keeps no
-// count, which tells it from a structure. Constant time.
-inline Part loosePart(const std::string& name, const mirrorword::node* cell) {
+// a next that is null or `elsewhere`, a cell of the structure drawn before it, which
+// `leadsTo` names ("the top cell"). It keeps no count, which tells it from a structure.
+// Constant time.
+inline Part loosePart(const std::string& name, const mirrorword::node* cell,
+                      const std::string& leadsTo) {
   Part part;
   part.name = name;
+  part.outsideName = leadsTo;
   part.shape = Shape::chain;
   part.letters = true;
   Cell only;
@@ -237,23 +244,23 @@ struct Watcher {
     const std::string operation = of.operation;
     if (operation == "push" && of.number == 2) {
       record(of, pushWords(2, cell, stk), {{Touch::linked, 1, 0}}, false,
-             loosePart(newCellName, cell), 0);
+             loosePart(newCellName, cell, topCell), 0);
     } else if (operation == "push" && of.number == 3) {
       record(of, pushWords(3, cell, stk), {{Touch::linked, 0, 0}});
     } else if (operation == "enqueue" && of.number == 2) {
       record(of, enqueueWords(2, cell, q), {{Touch::linked, 2, 0}}, false,
-             loosePart(newCellName, cell), 1);
+             loosePart(newCellName, cell, frontCell), 1);
     } else if (operation == "enqueue" && (of.number == 3 || of.number == 4)) {
       record(of, enqueueWords(of.number, cell, q),
              {{Touch::linked, 1, cellNumber(q->front, cell)}});
     } else if (operation == "pop" && of.number == 2) {
       unlinkedLetter = cell->data;
       record(of, popWords(cell, stk), {{Touch::unlinked, 1, 0}}, false,
-             loosePart(unlinkedName, cell), 0);
+             loosePart(unlinkedName, cell, topCell), 0);
     } else if (operation == "dequeue" && of.number == 2) {
       unlinkedLetter = cell->data;
       record(of, dequeueWords(cell, q), {{Touch::unlinked, 2, 0}}, false,
-             loosePart(unlinkedName, cell), 1);
+             loosePart(unlinkedName, cell, frontCell), 1);
     } else {
       record(of,
              operation + ": step " + std::to_string(of.number) + ", on the cell of " +

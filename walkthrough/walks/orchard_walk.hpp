@@ -594,8 +594,9 @@ inline bool choosingStep(Recording& now, int number, const Passed& node, NodeKep
   return false;
 }
 
-// Tree_Deletion's step 3 (y unlinked, x in its place), step 4 (y's key moved into z) and step 5
-// (y handed back); `spliced` is y as step 2 left it. Logarithmic in the size of the tree.
+// Tree_Deletion's step 3 (y unlinked, x in its place), step 4 (y's key moved into z, whose key
+// so changes, y staying the node unlinked) and step 5 (y handed back); `spliced` is y as step 2
+// left it. Logarithmic in the size of the tree.
 inline bool splicingStep(Recording& now, int number, const Passed& node, const NodeKept& spliced) {
   std::string& words = now.step.words;
   if (number == 3) {
@@ -615,7 +616,8 @@ inline bool splicingStep(Recording& now, int number, const Passed& node, const N
     const orchard::fruit* z = node(0);
     const orchard::fruit* y = node(1);
     now.aside("spliced out", y->mellowness);
-    now.mark(Touch::compared, y);
+    now.mark(Touch::changed, z);
+    now.mark(Touch::unlinked, y);
     words = "The key " + keyOf(y) + " moves into the node that keeps its place, " +
             now.placeOfNode(z) + ".";
     return true;
@@ -647,7 +649,7 @@ inline bool inorderStep(Recording& now, int number, const Passed& node) {
   if (number != 2) {
     return false;
   }
-  now.mark(Touch::compared, node(0));
+  now.mark(Touch::written, node(0));
   now.step.words =
       "Tree_Inorder writes " + now.named(node(0)) + ": " +
       (node(0)->leftPtr != nullptr ? "its left subtree is written" : "it has no left subtree") +

@@ -81,7 +81,7 @@ inline Step stepOf(const Part& tree, const common::StepOf& step, const std::stri
                    bool landmark, const sapling::tree_el* offered) {
   Step recorded;
   recorded.snapshot.parts.reserve(2); // the tree, and the element offered
-  recorded.marks.reserve(2);          // the most a step marks
+  recorded.marks.reserve(2);          // the most a step of insert marks
   recorded.snapshot.parts.push_back(tree);
   if (offered != nullptr) {
     recorded.snapshot.parts.push_back(saplingPart("new element", offered));
@@ -328,7 +328,8 @@ inline void recordPlanting(Walk& walk, sapling::tree_el** root, Watcher& watcher
 }
 
 // Records, as a landmark, the keys printout lists of the tree at `root`: "printout lists the N
-// distinct keys in order:" and the keys. Linear in the size of the tree.
+// distinct keys in order:" and the keys, each element listed marked written. Linear in the size
+// of the tree.
 inline void recordListing(const sapling::tree_el* root, Watcher& watcher) {
   watcher.open("printout", "printout lists the keys of the tree in order: the left subtree, the "
                            "node, then the right subtree.");
@@ -340,7 +341,11 @@ inline void recordListing(const sapling::tree_el* root, Watcher& watcher) {
   for (const std::string& key : listedKeys) {
     listed += " " + key;
   }
-  watcher.recordStep(common::StepOf{"printout", 0}, listed, true, nullptr);
+  Step& step = watcher.recordStep(common::StepOf{"printout", 0}, listed, true, nullptr);
+  const std::size_t cells = step.snapshot.parts[treePartIndex].cells.size();
+  for (std::size_t cell = 0; cell < cells; ++cell) {
+    step.marks.push_back(Mark{Touch::written, treePartIndex, static_cast<int>(cell)});
+  }
   closeOperation(*watcher.walk);
 }
 

@@ -83,6 +83,10 @@ struct Part {
   int rear = nullLink;               // a queue's rear
   std::optional<std::int32_t> count; // the count the header keeps (cnt, heapSize), if any
   bool parentLinks = false;          // a tree whose cells link to their parent (orchard)
+  // What a link that leaves the part (elsewhere) leads to, where its walk knows: "released" for
+  // a pointer to a cell handed back, "the front cell" for a cell taken out that still names the
+  // one after it. A drawing writes it where such a link ends; "" where the walk does not know.
+  std::string outsideName;
 };
 
 // The state of every structure of a walk just after one step.
@@ -90,8 +94,10 @@ struct Snapshot {
   std::vector<Part> parts;
 };
 
-// What a step did to a cell (or a heap slot).
-enum class Touch { compared, exchanged, linked, unlinked, released, dropped };
+// What a step did to a cell (or a heap slot): read it to compare, exchanged its value with
+// another's, set a link to or from it, took it out of its structure, released it, left it out,
+// gave it a new key or value (changed), or wrote its key or value out (written).
+enum class Touch { compared, exchanged, linked, unlinked, released, dropped, changed, written };
 
 // The name of a touch, as the renderers write it.
 inline const char* nameOf(Touch touch) {
@@ -108,6 +114,10 @@ inline const char* nameOf(Touch touch) {
     return "released";
   case Touch::dropped:
     return "dropped";
+  case Touch::changed:
+    return "changed";
+  case Touch::written:
+    return "written";
   }
   return "touched";
 }
