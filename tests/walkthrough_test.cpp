@@ -280,23 +280,61 @@ std::string stepped(const std::vector<std::string>& args, const std::string& typ
   return out.str();
 }
 
-// Returns the numbers K of the lines "Step K of M" in `text`, in order: the steps shown.
+// Returns the step numbers N of the steps shown in `text`, in order: the lines "Step N of T" and
+// "Landmark K of M, step N of T".
 std::vector<int> stepsShownIn(const std::string& text) {
   std::vector<int> numbers;
   std::istringstream lines(text);
+  const std::regex shown("^(Step |Landmark [0-9]+ of [0-9]+, step )([0-9]+) of ");
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("Step ", 0) == 0) {
-      numbers.push_back(std::stoi(line.substr(5)));
+    std::smatch found;
+    if (std::regex_search(line, found, shown)) {
+      numbers.push_back(std::stoi(found[2]));
     }
   }
   return numbers;
 }
 
+// The step numbers of the landmarks of pilecap's own walk, in order, read from the recording.
+std::vector<int> pilecapLandmarks() {
+  const Recorded recorded = findProgram("pilecap")->record({}, 1);
+  std::vector<int> numbers;
+  for (std::size_t i = 0; i < recorded.walk->steps.size(); ++i) {
+    if (recorded.walk->steps[i].landmark) {
+      numbers.push_back(static_cast<int>(i) + 1);
+    }
+  }
+  return numbers;
+}
+
+// Returns `text` with each "{K}" made the step number of landmark K of pilecap's walk, "{T}" its
+// number of steps and "{T+1}" one past it.
+std::string withNumbers(std::string text) {
+  const std::vector<int> landmarks = pilecapLandmarks();
+  const std::string total =
+      std::to_string(findProgram("pilecap")->record({}, 1).walk->steps.size());
+  const std::vector<std::pair<std::string, std::string>> names{
+      {"{T+1}", std::to_string(std::stoi(total) + 1)}, {"{T}", total}};
+  for (const auto& [name, number] : names) {
+    for (std::size_t at; (at = text.find(name)) != std::string::npos;) {
+      text.replace(at, name.size(), number);
+    }
+  }
+  for (std::size_t k = 1; k <= landmarks.size(); ++k) {
+    const std::string name = "{" + std::to_string(k) + "}";
+    for (std::size_t at; (at = text.find(name)) != std::string::npos;) {
+      text.replace(at, name.size(), std::to_string(landmarks[k - 1]));
+    }
+  }
+  return text;
+}
+
 struct SteppingCase {
   const char* name;
-  std::string typed;
-  std::vector<int> shown; // the steps shown, in order (pilecap has 7 landmarks)
-  const char* said;       // a sentence the walk must say, or ""
+  std::string typed;      // the commands, with landmark K's step number written "{K}"
+  std::vector<int> shown; // the steps shown, in order: landmark K as K, the heading of
+                          // operation K as -K
+  const char* said;       // a sentence the walk must say, or "", numbered as `typed`
 };
 
 void PrintTo(const SteppingCase& c, std::ostream* out) {
@@ -306,41 +344,65 @@ void PrintTo(const SteppingCase& c, std::ostream* out) {
 class Stepping : public testing::TestWithParam<SteppingCase> {};
 
 TEST_P(Stepping, ShowsTheStepEachCommandAsksFor) {
-  const std::string text = stepped({"--step", "pilecap"}, GetParam().typed);
-  EXPECT_EQ(stepsShownIn(text), GetParam().shown);
-  EXPECT_NE(oneLine(text).find(GetParam().said), std::string::npos) << text;
+  const std::string text = stepped({"--step", "pilecap"}, withNumbers(GetParam().typed));
+  const std::vector<int> landmarks = pilecapLandmarks();
+  const Walk walk = *findProgram("pilecap")->record({}, 1).walk;
+  std::vector<int> expected;
+  for (const int shown : GetParam().shown) {
+    expected.push_back(
+        shown > 0
+            ? landmarks[static_cast<std::size_t>(shown - 1)]
+            : static_cast<int>(walk.operations[static_cast<std::size_t>(-shown - 1)].first) + 1);
+  }
+  EXPECT_EQ(stepsShownIn(text), expected);
+  EXPECT_NE(oneLine(text).find(withNumbers(GetParam().said)), std::string::npos) << text;
   expectFitsConsole(text, GetParam().name);
 }
 
+// pilecap's walk has 7 landmarks; its step 1 is the heading of initialize, no landmark.
 INSTANTIATE_TEST_SUITE_P(
     Commands, Stepping,
-    testing::Values(SteppingCase{"no_input_shows_the_first_step", "", {1}, "step 1 of 7\n"},
-                    SteppingCase{"enter_and_n_go_on", "\nn\n", {1, 2, 3}, "step 3 of 7\n"},
-                    SteppingCase{"b_goes_back", "n\nn\nb\n", {1, 2, 3, 2}, ""},
-                    SteppingCase{"b_at_the_first_step", "b\n", {1}, "This is the first step"},
-                    SteppingCase{"a_number_jumps", "5\n2\n", {1, 5, 2}, ""},
-                    SteppingCase{"l_is_the_last", "l\n", {1, 7}, "step 7 of 7\n"},
-                    SteppingCase{"past_the_last", "l\nn\n", {1, 7}, "That was the last step"},
-                    SteppingCase{
-                        "no_such_step", "0\n8\n", {1}, "There is no step 8: the steps are 1 to 7."},
-                    SteppingCase{"q_quits", "q\nn\nn\n", {1}, ""},
-                    SteppingCase{"spaces_and_crlf", "  n \r\n", {1, 2}, ""},
-                    SteppingCase{"unknown_command",
-                                 "next\n",
-                                 {1},
-                                 "Unknown command \"next\". The commands: Enter or n"}),
+    testing::Values(
+        SteppingCase{"no_input_shows_the_first_landmark", "", {1}, "landmark 1 of 7, step {1} of"},
+        SteppingCase{"enter_and_n_go_on", "\nn\n", {1, 2, 3}, "landmark 3 of 7, step {3} of {T}\n"},
+        SteppingCase{"b_goes_back", "n\nn\nb\n", {1, 2, 3, 2}, ""},
+        SteppingCase{"b_at_the_first_step", "b\n", {1}, "This is the first step"},
+        SteppingCase{"a_number_jumps_to_that_step", "{5}\n{2}\n", {1, 5, 2}, ""},
+        SteppingCase{
+            "a_number_shows_a_step_that_is_no_landmark", "1\nn\n", {1, -1, 1}, "step 1 of {T}\n"},
+        SteppingCase{"l_is_the_last", "l\n", {1, 7}, "landmark 7 of 7, step {T} of {T}\n"},
+        SteppingCase{"past_the_last", "l\nn\n", {1, 7}, "That was the last step"},
+        SteppingCase{
+            "no_such_step", "0\n{T+1}\n", {1}, "There is no step {T+1}: the steps are 1 to {T}."},
+        SteppingCase{"o_goes_to_the_next_operation", "o\nn\n", {1, -2, 2}, ""},
+        SteppingCase{"q_quits", "q\nn\nn\n", {1}, ""},
+        SteppingCase{"spaces_and_crlf", "  n \r\n", {1, 2}, ""},
+        SteppingCase{"unknown_command",
+                     "next\n",
+                     {1},
+                     "Unknown command \"next\". The commands: Enter or n"}),
     [](const testing::TestParamInfo<SteppingCase>& param) { return param.param.name; });
 
 TEST(SteppingOptions, EveryStepStepsThroughEveryRecordedStep) {
+  const std::string total =
+      std::to_string(findProgram("pilecap")->record({}, 1).walk->steps.size());
   const std::string text = stepped({"--step", "--every-step", "pilecap"}, "l\n");
-  EXPECT_NE(text.find("step 1 of 17\n"), std::string::npos);
-  EXPECT_NE(text.find("Step 17 of 17"), std::string::npos);
+  EXPECT_NE(text.find("step 1 of " + total + "\n"), std::string::npos);
+  EXPECT_NE(text.find("Step " + total + " of " + total + " (landmark 7 of 7)"), std::string::npos);
   EXPECT_EQ(stepped({"--every-step", "--step", "pilecap"}, "l\n"), text);
 }
 
 TEST(SteppingOptions, TheStatusLineAndPromptFollowEveryStepShown) {
+  const Walk walk = *findProgram("heapdrill")->record({}, 1).walk;
+  std::size_t second = 0;
+  for (std::size_t i = 0, seen = 0; i < walk.steps.size() && seen < 2; ++i) {
+    seen += walk.steps[i].landmark ? 1U : 0U;
+    second = i;
+  }
   const std::string text = stepped({"--step", "heapdrill"}, "n\n");
-  const std::string after = "step 2 of 6\n" + std::string(stepPrompt) + "\n";
+  const std::string after = "landmark 2 of 6, step " + std::to_string(second + 1) + " of " +
+                            std::to_string(walk.steps.size()) + "\n" + std::string(stepPrompt) +
+                            "\n";
   EXPECT_NE(text.find(after), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - after.size()), after);
 }

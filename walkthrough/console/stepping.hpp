@@ -29,7 +29,7 @@ namespace walkthrough {
 
 // What a step's prompt offers, and what an unknown command is answered with.
 inline const char* const stepPrompt =
-    "Enter or n: next, b: back, o/O: next/previous operation, a number, l: last, q: quit >";
+    "Enter: next, b: back, o/O: next/previous operation, a number, l: last, q: quit >";
 inline const char* const stepCommands =
     "The commands: Enter or n shows the next step, b the one before, o the start of the next "
     "operation and O of the one before, a number the step of that number, l the last step, and "
