@@ -221,18 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"html_help", {"--html", "--help"}, "walkthrough: --help takes no arguments"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
-TEST(CommandLine, AtMost999HeapValuesAreTaken) {
+TEST(CommandLine, AtMost999HeapValuesAreHeldAndAThousandthIsWalkedAsInsertRefusesIt) {
   std::vector<std::string> args(1000, "3");
   args[0] = "heapdrill";
   args.push_back("-");
   EXPECT_NE(walk(args).find("remove answers 3,"), std::string::npos);
-  args.back() = "3";
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(run(args, out, err, 1), 2);
-  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
-            "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"3\" "
-            "(argument 1000) is one more");
+  args.back() = "2";
+  args.push_back("-");
+  const std::string text = walk(args);
+  const std::size_t refusal = text.find("Insert 2: the heap is full, so 2 is not taken");
+  ASSERT_NE(refusal, std::string::npos) << "the thousandth value is walked, not refused";
+  EXPECT_NE(text.find("remove answers 3,", refusal), std::string::npos)
+      << "2 was not taken, so the smallest is still 3";
 }
 
 TEST(CommandLine, AWordOfFiftyLettersIsTakenWhateverElseItHolds) {
