@@ -110,7 +110,8 @@ inline const std::vector<std::string>& helpParagraphs() {
       "S, D, N, each K and each VALUE are 32-bit decimal integers. heapdrill inserts each VALUE "
       "and removes the smallest at each - (it holds at most 999 at once: the walk shows insert "
       "refusing one more, and goes on); pilecap pushes each VALUE and pops at each pop; each "
-      "takes at most 2000 of them. pileclone and chainwalk take at most 99 values, ringsort 50; "
+      "takes at most 2000 of them. pileclone and chainwalk take at most 99 values, ringsort 50, "
+      "or - alone for none: an empty stack, list or ring; "
       "addrshow shows the integer N. A WORD has at most 50 letters and no white space. Without "
       "arguments each walk runs its program's own scenario (heapdrill: " +
           unbroken("4 9 1 7 3,") + " then one removal; mirrorword: \"level\").",
