@@ -221,19 +221,111 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"html_help", {"--html", "--help"}, "walkthrough: --help takes no arguments"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
-TEST(CommandLine, AtMost999HeapValuesAreTaken) {
+TEST(CommandLine, AtMost999HeapValuesAreHeldAndAThousandthIsWalkedAsInsertRefusesIt) {
   std::vector<std::string> args(1000, "3");
   args[0] = "heapdrill";
   args.push_back("-");
   EXPECT_NE(walk(args).find("remove answers 3,"), std::string::npos);
-  args.back() = "3";
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(run(args, out, err, 1), 2);
-  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
-            "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"3\" "
-            "(argument 1000) is one more");
+  args.back() = "2";
+  args.push_back("-");
+  const std::string text = walk(args);
+  const std::size_t refusal = text.find("Insert 2: the heap is full, so 2 is not taken");
+  ASSERT_NE(refusal, std::string::npos) << "the thousandth value is walked, not refused";
+  EXPECT_NE(text.find("remove answers 3,", refusal), std::string::npos)
+      << "2 was not taken, so the smallest is still 3";
 }
+
+// --- A lone "-": no values ---
+
+// A walk whose structure starts from values, walked with none: the program, and the words of the
+// landmark that says what its operations did with the empty structure.
+struct NoValuesCase {
+  const char* program;
+  std::string says;
+};
+
+void PrintTo(const NoValuesCase& c, std::ostream* out) {
+  *out << c.program;
+}
+
+class NoValues : public testing::TestWithParam<NoValuesCase> {};
+
+// `PROGRAM -` walks the empty structure through the program's own operations: every chain and
+// ring of every step is empty, no step touches a cell (there is none), the walk is not the
+// program's own scenario, and it says what the operations did with nothing to work on.
+TEST_P(NoValues, ALoneDashWalksTheEmptyStructure) {
+  const std::string program = GetParam().program;
+  const Program* entry = findProgram(program);
+  ASSERT_NE(entry, nullptr);
+  const Recorded recorded = entry->record({"-"}, 1);
+  ASSERT_TRUE(recorded.walk) << recorded.refusal;
+  const Walk& walked = *recorded.walk;
+  ASSERT_FALSE(walked.steps.empty());
+  bool said = false;
+  for (const Step& step : walked.steps) {
+    SCOPED_TRACE(step.words);
+    EXPECT_TRUE(step.marks.empty()) << "a step touched a cell of an empty structure";
+    EXPECT_EQ(step.citation.header, entry->header);
+    for (const Part& part : step.snapshot.parts) {
+      if (part.shape == Shape::chain || part.shape == Shape::ring) {
+        EXPECT_TRUE(part.cells.empty()) << part.name;
+        EXPECT_EQ(part.entry, nullLink) << part.name;
+      }
+    }
+    said = said || (step.landmark && step.words == GetParam().says);
+  }
+  EXPECT_TRUE(said) << GetParam().says;
+  EXPECT_TRUE(walked.steps.back().landmark);
+  const std::string text = walk({program, "-"});
+  EXPECT_NE(oneLine(text).find(GetParam().says), std::string::npos) << text;
+  EXPECT_NE(text, walk({program}));
+  expectFitsConsole(text, program);
+}
+
+// Every way of drawing the walk of no values draws it: the steps, the page and the figure.
+TEST_P(NoValues, EveryFormDrawsIt) {
+  const std::string program = GetParam().program;
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--every-step"}, {"--step"}, {"--quiz"}, {"--html"}, {"--svg"}}) {
+    std::vector<std::string> args = options;
+    args.push_back(program);
+    args.push_back("-");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(args, out, err, 1), 0) << options[0];
+    EXPECT_EQ(err.str(), "") << options[0];
+    EXPECT_FALSE(out.str().empty()) << options[0];
+  }
+}
+
+// A "-" among values, or given twice, is refused on one line, before anything is recorded.
+TEST_P(NoValues, ADashAmongValuesIsRefused) {
+  const std::string program = GetParam().program;
+  const std::string line =
+      "walkthrough: " + program + ": \"-\" stands for no values and must be the only argument";
+  for (const std::vector<std::string>& values :
+       {std::vector<std::string>{"-", "5"}, {"5", "-"}, {"-", "-"}, {"3", "-", "x"}}) {
+    std::vector<std::string> args{program};
+    args.insert(args.end(), values.begin(), values.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(args, out, err, 1), badUse);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), line);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, NoValues,
+    testing::Values(
+        NoValuesCase{"pileclone", "printStack writes nothing: the copy is empty."},
+        NoValuesCase{"chainwalk", "print_list_recursive writes nothing: the list is empty."},
+        NoValuesCase{"ringsort",
+                     "selectionSort finds ring 1 empty: it makes no round, and ring 2 stays "
+                     "empty."}),
+    [](const testing::TestParamInfo<NoValuesCase>& param) {
+      return std::string(param.param.program);
+    });
 
 TEST(CommandLine, AWordOfFiftyLettersIsTakenWhateverElseItHolds) {
   const std::string text = walk({"mirrorword", std::string(50, 'x') + std::string(200, '7')});

@@ -351,6 +351,48 @@ TEST(ChainwalkLandmarks, ShowTheTraceDeleteRecursiveWroteLineByLine) {
             std::string::npos);
 }
 
+// With "-" alone the list is empty, its head null: linkInOrder links no cell, the count is 0
+// (and asked), print_list_recursive writes nothing, and delete_recursive's one level meets the
+// end at once: steps 1, 2 and 4 of depth 1, with the trace chainwalk writes for a null head.
+TEST(ChainwalkNoValues, NothingIsLinkedAndTheOneLevelOfTheReleaseMeetsTheEnd) {
+  const Recorded made = chainwalk_walk::record({"-"}, 1);
+  ASSERT_TRUE(made.walk) << made.refusal;
+  const Walk& walked = *made.walk;
+  EXPECT_TRUE(stepsOf(walked, "linkInOrder", 1).empty());
+  EXPECT_TRUE(stepsOf(walked, "linkInOrder", 2).empty());
+  const std::vector<Step> counted = stepsOf(walked, "count_list_recursive", 0);
+  ASSERT_EQ(counted.size(), 1U);
+  ASSERT_TRUE(counted[0].question);
+  EXPECT_EQ(counted[0].question->answer, std::to_string(chainwalk::count_list_recursive(nullptr)));
+  std::ostringstream printed;
+  chainwalk::print_list_recursive(nullptr, printed);
+  ASSERT_EQ(printed.str(), "");
+  const std::vector<Step> print = stepsOf(walked, "print_list_recursive", 0);
+  ASSERT_EQ(print.size(), 1U);
+  EXPECT_EQ(print[0].words, "print_list_recursive writes nothing: the list is empty.");
+  std::vector<int> levels;
+  for (const Step& step : walked.steps) {
+    if (step.citation.operation == "delete_recursive" && step.citation.step > 0) {
+      levels.push_back(step.citation.step);
+      const Part& level = step.snapshot.parts.back();
+      ASSERT_EQ(level.name, chainwalk_walk::levelName);
+      EXPECT_EQ(level.cells.at(0).label, "depth 1");
+      EXPECT_EQ(level.cells.at(0).address, 0U);
+    }
+  }
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 4}));
+  EXPECT_NE(walked.steps.back().words.find("the list had no cell to release."), std::string::npos);
+  // The trace the landmarks show is the one delete_recursive writes for a null head.
+  std::ostringstream trace;
+  chainwalk::delete_recursive(nullptr, trace);
+  std::vector<std::string> written;
+  std::istringstream in(trace.str());
+  for (std::string line; std::getline(in, line);) {
+    written.push_back(line);
+  }
+  EXPECT_EQ(shownTrace(walk({"chainwalk", "-"})), written);
+}
+
 TEST(ChainwalkLandmarks, SayEachNewCellBecomesTheNextOfTheLastCell) {
   const std::string text = walk({"chainwalk"});
   EXPECT_NE(text.find("makeCell(8) is the first cell:\n"), std::string::npos);

@@ -680,27 +680,197 @@ std::vector<std::string> copies(std::size_t count, const std::string& value) {
   return std::vector<std::string>(count, value);
 }
 
+// A script of one more value than the heap holds: 999 values, a removal and two more.
+std::vector<std::string> oneMoreAfterARemoval() {
+  std::vector<std::string> args = copies(999, "1");
+  args.push_back("-");
+  args.push_back("2");
+  args.push_back("4");
+  return args;
+}
+
+// Tells whether `walk` walks an insertion into the full heap: a step citing insert's step 1.
+// Linear in its steps.
+bool walksARefusal(const Walk& walk) {
+  return std::any_of(walk.steps.begin(), walk.steps.end(),
+                     [](const Step& step) { return cites(step, "insert", 1); });
+}
+
 TEST(HeapdrillWalk, AtMost999ValuesAreHeldAtOnceAndARemovalMakesRoomForOneMore) {
   std::vector<std::string> args = copies(999, "3");
   args.push_back("-");
   args.push_back("1");
   const Recorded full = heapdrill_walk::record(args, 1);
   ASSERT_TRUE(full.walk) << full.refusal;
+  EXPECT_FALSE(walksARefusal(*full.walk)) << "the removal made room for 1";
   const std::vector<const Step*> landmarks = landmarksOf(*full.walk);
   ASSERT_EQ(landmarks.size(), 1001U);
   EXPECT_EQ(landmarks[999]->question->answer, "3");
   EXPECT_EQ(landmarks.back()->snapshot.parts.at(0).count, heapdrill::capacity);
   EXPECT_EQ(slotOf(landmarks.back()->snapshot.parts.at(0), 1), 1);
-  // A removal from the empty heap makes no room: it holds nothing to take out.
+  // A removal from the empty heap makes no room: it holds nothing to take out, so one more
+  // value after 999 meets the full heap.
   std::vector<std::string> early = copies(5, "-");
   const std::vector<std::string> values = copies(999, "8");
   early.insert(early.end(), values.begin(), values.end());
-  EXPECT_TRUE(heapdrill_walk::record(early, 1).walk);
+  const Recorded filled = heapdrill_walk::record(early, 1);
+  ASSERT_TRUE(filled.walk) << filled.refusal;
+  EXPECT_FALSE(walksARefusal(*filled.walk));
   early.push_back("8");
-  EXPECT_EQ(heapdrill_walk::record(early, 1).refusal,
-            "heapdrill: the heap holds at most 999 values at once, and \"8\" (argument 1005) is "
-            "one more");
+  const Recorded over = heapdrill_walk::record(early, 1);
+  ASSERT_TRUE(over.walk) << over.refusal;
+  EXPECT_TRUE(walksARefusal(*over.walk));
+  EXPECT_EQ(landmarksOf(*over.walk).back()->snapshot.parts.at(0).count, heapdrill::capacity);
 }
+
+// --- An insertion into the full heap ---
+
+// A script in which insertions meet the full heap.
+struct FullHeapCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const FullHeapCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// Returns `first` followed by `rest`.
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+// Returns the arguments "1" to "count", in that order.
+std::vector<std::string> counting(int count) {
+  std::vector<std::string> args;
+  for (int k = 1; k <= count; ++k) {
+    args.push_back(std::to_string(k));
+  }
+  return args;
+}
+
+// The elements the heap holds after each command of `args`, each value one more and each "-"
+// one fewer, within 0 and the heap's capacity; and whether each insertion found the heap full.
+struct HeldAfter {
+  std::vector<std::int32_t> held;
+  std::vector<bool> refused;
+};
+
+HeldAfter heldAfter(const std::vector<std::string>& args) {
+  HeldAfter after;
+  std::int32_t held = 0;
+  for (const std::string& argument : args) {
+    const bool full = argument != "-" && held == heapdrill::capacity;
+    held = argument == "-" ? std::max(held - 1, 0) : std::min(held + 1, heapdrill::capacity);
+    after.held.push_back(held);
+    after.refused.push_back(full);
+  }
+  return after;
+}
+
+class FullHeap : public testing::TestWithParam<FullHeapCase> {};
+
+// Each insertion into the full heap is walked as heapdrill's insert refuses it: one step citing
+// insert's step 1, the heap as it was and no slot marked, then the landmark that says the value
+// is not taken; the script goes on, every landmark holding as many elements as the script says.
+TEST_P(FullHeap, EachInsertionIntoTheFullHeapWalksInsertsRefusalAndTheScriptGoesOn) {
+  const std::vector<std::string>& args = GetParam().args;
+  const Recorded recorded = heapdrill_walk::record(args, 1);
+  ASSERT_TRUE(recorded.walk) << recorded.refusal;
+  const Walk& walk = *recorded.walk;
+  const std::vector<const Step*> landmarks = landmarksOf(walk);
+  const HeldAfter after = heldAfter(args);
+  ASSERT_EQ(landmarks.size(), args.size());
+  std::size_t refusalSteps = 0;
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    if (!cites(walk.steps[i], "insert", 1)) {
+      continue;
+    }
+    ++refusalSteps;
+    const Step& refusal = walk.steps[i];
+    ASSERT_GT(i, 0U);
+    EXPECT_EQ(refusal.snapshot.parts.at(0).slots, walk.steps[i - 1].snapshot.parts.at(0).slots)
+        << "the heap stays as it was";
+    EXPECT_EQ(refusal.snapshot.parts.at(0).count, heapdrill::capacity);
+    EXPECT_TRUE(refusal.marks.empty());
+    EXPECT_EQ(refusal.words, "The heap is full, its 999 elements in every slot but slot 0: "
+                             "insert takes nothing, and the heap stays as it was.");
+    ASSERT_LT(i + 1, walk.steps.size());
+    EXPECT_TRUE(walk.steps[i + 1].landmark) << "the refusal is the whole insertion";
+  }
+  std::size_t refusals = 0;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    SCOPED_TRACE("command " + std::to_string(k + 1) + ": " + args[k]);
+    const Step& landmark = *landmarks[k];
+    EXPECT_EQ(landmark.snapshot.parts.at(0).count, after.held[k]);
+    if (after.refused[k]) {
+      ++refusals;
+      EXPECT_EQ(landmark.words, "Insert " + args[k] + ": the heap is full, so " + args[k] +
+                                    " is not taken and the heap stays as it was.");
+      EXPECT_FALSE(landmark.question) << "nothing comes to rest";
+      EXPECT_EQ(landmark.snapshot.parts.at(0).slots, landmarks[k - 1]->snapshot.parts.at(0).slots);
+    }
+  }
+  EXPECT_GT(refusals, 0U);
+  EXPECT_EQ(refusalSteps, refusals);
+  for (const Step& step : walk.steps) {
+    ASSERT_TRUE(step.snapshot.parts.at(0).count <= heapdrill::capacity);
+  }
+}
+
+// A removal after the full heap's refusal takes out the smallest of the 999 held, as heapdrill
+// itself would, and makes room for the next value, which is taken.
+TEST(FullHeap, ARemovalAfterTheRefusalWorksAndMakesRoom) {
+  std::vector<std::string> args = joined(counting(1000), {"-", "0"});
+  const Recorded recorded = heapdrill_walk::record(args, 1);
+  ASSERT_TRUE(recorded.walk) << recorded.refusal;
+  const std::vector<const Step*> landmarks = landmarksOf(*recorded.walk);
+  ASSERT_EQ(landmarks.size(), args.size());
+  const Step& removal = *landmarks[args.size() - 2];
+  ASSERT_TRUE(removal.question);
+  EXPECT_EQ(removal.question->answer, "1");
+  EXPECT_EQ(removal.snapshot.parts.at(0).count, heapdrill::capacity - 1);
+  EXPECT_EQ(slotOf(removal.snapshot.parts.at(0), 1), 2);
+  const Step& last = *landmarks.back();
+  EXPECT_EQ(last.snapshot.parts.at(0).count, heapdrill::capacity);
+  EXPECT_EQ(slotOf(last.snapshot.parts.at(0), 1), 0) << "0 is taken and sifts to the root";
+  // The console writes the refusal step with its citation, and the landmarks the removal after
+  // the refusal.
+  const std::vector<Step>& steps = recorded.walk->steps;
+  const auto refusal = std::find_if(steps.begin(), steps.end(),
+                                    [](const Step& step) { return cites(step, "insert", 1); });
+  ASSERT_NE(refusal, steps.end());
+  std::ostringstream step;
+  writeStep(step, heapdrill_text::drawStep, *refusal,
+            static_cast<std::size_t>(refusal - steps.begin()) + 1, steps.size());
+  EXPECT_NE(oneLine(step.str())
+                .find("The heap is full, its 999 elements in every slot but slot 0: "
+                      "insert takes nothing, and the heap stays as it was. "
+                      "code: heapdrill/heapdrill.hpp insert step 1\n"),
+            std::string::npos)
+      << step.str();
+  std::ostringstream text;
+  heapdrill_text::writeLandmarks(text, *recorded.walk);
+  const std::string written = oneLine(text.str());
+  const std::size_t refused = written.find("Insert 1000: the heap is full");
+  ASSERT_NE(refused, std::string::npos);
+  EXPECT_NE(written.find("Remove the smallest: remove answers 1,", refused), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, FullHeap,
+    testing::Values(FullHeapCase{"a_thousand_values", counting(1000)},
+                    FullHeapCase{"a_thousand_then_a_removal", joined(counting(1000), {"-"})},
+                    FullHeapCase{"one_more_after_a_removal", oneMoreAfterARemoval()},
+                    FullHeapCase{"two_refused_then_room_for_one",
+                                 joined(copies(999, "5"), {"7", "-2147483648", "-", "3", "4"})},
+                    FullHeapCase{"removals_from_the_empty_heap_first",
+                                 joined(copies(5, "-"), copies(1000, "8"))}),
+    [](const testing::TestParamInfo<FullHeapCase>& param) {
+      return std::string(param.param.name);
+    });
 
 struct RefusalCase {
   const char* name;
@@ -730,16 +900,6 @@ TEST_P(HeapdrillRefusal, SaysWhatIsWrongAndWalksNothing) {
   }
 }
 
-// The arguments of the refusal of one more value than the heap holds: 999 values, a removal and
-// two more.
-std::vector<std::string> oneMoreAfterARemoval() {
-  std::vector<std::string> args = copies(999, "1");
-  args.push_back("-");
-  args.push_back("2");
-  args.push_back("4");
-  return args;
-}
-
 // The line refusing `argument`, which is neither a value nor "-".
 std::string neither(const std::string& argument) {
   return "walkthrough: heapdrill: " + argument + " is neither a 32-bit decimal integer nor \"-\"";
@@ -747,20 +907,15 @@ std::string neither(const std::string& argument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, HeapdrillRefusal,
-    testing::Values(
-        RefusalCase{"two_dashes", {"--"}, neither("\"--\"")},
-        RefusalCase{"two_dashes_after_a_value", {"5", "--"}, neither("\"--\"")},
-        RefusalCase{"an_option", {"--seed", "4"}, neither("\"--seed\"")},
-        RefusalCase{"not_a_number", {"4", "-", "12abc"}, neither("\"12abc\"")},
-        RefusalCase{"beyond_32_bits", {"-2147483649"}, neither("\"-2147483649\"")},
-        RefusalCase{"a_dash_with_a_space", {"- "}, neither("\"- \"")},
-        RefusalCase{"empty", {"3", ""}, neither("\"\"")},
-        RefusalCase{"a_thousand_values", copies(1000, "1"),
-                    "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"1\" "
-                    "(argument 1000) is one more"},
-        RefusalCase{"one_more_after_a_removal", oneMoreAfterARemoval(),
-                    "walkthrough: heapdrill: the heap holds at most 999 values at once, and \"4\" "
-                    "(argument 1002) is one more"}),
+    testing::Values(RefusalCase{"two_dashes", {"--"}, neither("\"--\"")},
+                    RefusalCase{"two_dashes_after_a_value", {"5", "--"}, neither("\"--\"")},
+                    RefusalCase{"an_option", {"--seed", "4"}, neither("\"--seed\"")},
+                    RefusalCase{"not_a_number", {"4", "-", "12abc"}, neither("\"12abc\"")},
+                    RefusalCase{"beyond_32_bits", {"-2147483649"}, neither("\"-2147483649\"")},
+                    RefusalCase{"a_dash_with_a_space", {"- "}, neither("\"- \"")},
+                    RefusalCase{"empty", {"3", ""}, neither("\"\"")},
+                    RefusalCase{"a_word_after_the_full_heap", joined(copies(1000, "1"), {"x"}),
+                                neither("\"x\"")}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
 
 struct EveryStepCase {

@@ -1,6 +1,6 @@
 // The bound on every walk, decided before anything is recorded: for each form of input, the
 // most it takes is accepted, and one more is refused on one line that names the limit, with
-// nothing on standard output.
+// nothing on standard output. What heapdrill's heap holds at once is no such bound.
 #include "walkthrough/command_line.hpp"
 
 #include <gtest/gtest.h>
@@ -58,10 +58,6 @@ std::vector<Limit> limits() {
       {"heapdrill_commands", command("heapdrill", {}, made(2000, pushAndPop)),
        command("heapdrill", {}, made(2001, pushAndPop)),
        "heapdrill takes at most 2000 commands (values and \"-\"), and 2001 were given"},
-      {"heapdrill_held", command("heapdrill", {}, made(999, counting)),
-       command("heapdrill", {}, made(1000, counting)),
-       "heapdrill: the heap holds at most 999 values at once, and \"1000\" (argument 1000) is "
-       "one more"},
       {"pilecap_commands", command("pilecap", {}, made(2000, pushOrPop)),
        command("pilecap", {}, made(2001, pushOrPop)),
        "pilecap takes at most 2000 commands (values and \"pop\"), and 2001 were given"},
@@ -104,6 +100,20 @@ TEST_P(WalkLimit, OneMoreIsRefusedWithTheLimitNamed) {
   EXPECT_EQ(walkthrough::run(GetParam().pastLimit, out, err, 1), walkthrough::badUse);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + GetParam().refusal);
+}
+
+// What heapdrill's heap holds at once, 999 values, bounds the heap and not the command line: a
+// thousandth value is walked as heapdrill's insert refuses it, and nothing is refused here.
+TEST(HeapCapacity, IsNoBoundOfTheCommandLine) {
+  for (const std::size_t count : {999U, 1000U, 1001U}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args =
+        command("heapdrill", {}, made(count, [](std::size_t k) { return std::to_string(k); }));
+    EXPECT_EQ(walkthrough::run(args, out, err, 1), 0) << count;
+    EXPECT_EQ(err.str(), "") << count;
+    EXPECT_FALSE(out.str().empty()) << count;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WalkLimit, testing::ValuesIn(limits()),

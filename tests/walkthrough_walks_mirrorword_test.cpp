@@ -312,7 +312,10 @@ TEST_P(RecordedWord, TheVerdictIsMirrorwordsOnTheSameInput) {
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(mirrorword::run(in, out, err), 0);
-  const std::string verdict = out.str().substr(out.str().find("The string is ") + 4);
+  // The program's line without its capital, and with the article the walk's words give it:
+  // "string is palindrome." becomes "string is a palindrome.".
+  std::string verdict = out.str().substr(out.str().find("The string is ") + 4);
+  verdict.insert(verdict.find("palindrome."), "a ");
   const std::string last = recorded(word).steps.back().words;
   ASSERT_GE(last.size(), verdict.size());
   EXPECT_EQ(last.substr(last.size() - verdict.size()), verdict) << last;
@@ -376,7 +379,7 @@ TEST_P(RecordedWord, EachQuestionIsAnsweredByWhatItsStepShows) {
       EXPECT_TRUE(step.landmark) << "a quiz of landmarks alone asks the verdict";
       EXPECT_EQ(question.form, Question::Form::yesNo);
       EXPECT_EQ(question.answer, palindrome ? "yes" : "no") << "as mirrorword judges the word";
-      EXPECT_NE(step.words.find(palindrome ? "is palindrome" : "is not palindrome"),
+      EXPECT_NE(step.words.find(palindrome ? "is a palindrome" : "is not a palindrome"),
                 std::string::npos);
     }
   }
@@ -385,6 +388,30 @@ TEST_P(RecordedWord, EachQuestionIsAnsweredByWhatItsStepShows) {
   EXPECT_EQ(pairs, letters.size());
   ASSERT_FALSE(walk.steps.empty());
   EXPECT_TRUE(walk.steps.back().question.has_value());
+}
+
+// The walk says "a palindrome" in its own words, whichever way the verdict goes, while the line
+// mirrorword writes keeps the program's words: no step's words drop the article, and only the
+// step of the verdict names a palindrome at all.
+TEST_P(RecordedWord, OnlyTheProgramsOwnLineSaysIsPalindrome) {
+  std::istringstream in(GetParam().word);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(mirrorword::run(in, out, err), 0);
+  const std::string line = out.str().substr(out.str().find("The string"));
+  EXPECT_TRUE(line == "The string is palindrome." || line == "The string is not palindrome.")
+      << line;
+  std::size_t naming = 0;
+  for (const Step& step : recorded(GetParam().word).steps) {
+    for (const char* unarticled : {"is palindrome", "is not palindrome"}) {
+      EXPECT_EQ(step.words.find(unarticled), std::string::npos) << step.words;
+    }
+    if (step.words.find("palindrome") != std::string::npos) {
+      ++naming;
+      EXPECT_TRUE(cites(step, "comparePairs", 3)) << step.words;
+    }
+  }
+  EXPECT_EQ(naming, 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, RecordedWord, testing::ValuesIn(takenWords),
@@ -489,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"bytes_no_letter", "7-7",
                   "The word has no letters (3 other bytes, all "
                   "skipped)."},
-        CountCase{"two_pairs_differ", "ab", "2 pairs differ: the string is not palindrome."}),
+        CountCase{"two_pairs_differ", "ab", "2 pairs differ: the string is not a palindrome."}),
     [](const testing::TestParamInfo<CountCase>& param) { return std::string(param.param.name); });
 
 TEST(MirrorwordWalk, EachPairIsTakenAndJudged) {
@@ -498,10 +525,10 @@ TEST(MirrorwordWalk, EachPairIsTakenAndJudged) {
                       "  stack  top   [a]  cnt 1\n"
                       "  queue  front [a]  cnt 1\n"),
             std::string::npos);
-  EXPECT_NE(text.find("No pair differs: the string is palindrome."), std::string::npos);
+  EXPECT_NE(text.find("No pair differs: the string is a palindrome."), std::string::npos);
   const std::string no = walk({"mirrorword", "Level"});
   EXPECT_NE(no.find("Pair 1: pop gives 'l', dequeue gives 'L': they differ.\n"), std::string::npos);
-  EXPECT_NE(no.find("2 pairs differ: the string is not palindrome."), std::string::npos);
+  EXPECT_NE(no.find("2 pairs differ: the string is not a palindrome."), std::string::npos);
 }
 
 } // namespace

@@ -296,6 +296,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "ringsort takes at most 50 numbers, and \"50\" is one more"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
+// With "-" alone ring 1 starts empty: nothing is inserted, selectionSort (which returns at once
+// on an empty ring, as ringsort's own call shows) makes no round and asks nothing, and the
+// release has nothing to hand back; its landmark and the sort's say so, each ring drawn empty.
+TEST(RingsortNoValues, SelectionSortMakesNoRoundAndNothingIsReleased) {
+  common::node* head1 = nullptr;
+  common::node* head2 = nullptr;
+  ringsort::selectionSort(&head1, &head2);
+  ASSERT_EQ(head2, nullptr);
+  const Recorded made = ringsort_walk::record({"-"}, 1);
+  ASSERT_TRUE(made.walk) << made.refusal;
+  const Walk& walked = *made.walk;
+  for (const Step& step : walked.steps) {
+    EXPECT_TRUE(step.citation.operation == "selectionSort" || step.citation.operation == "release")
+        << step.citation.operation << ": " << step.words;
+    EXPECT_EQ(step.citation.step, 0) << step.words;
+    EXPECT_FALSE(step.question) << step.words;
+  }
+  const std::vector<Step> sorted = stepsOf(walked, "selectionSort", 0);
+  ASSERT_EQ(sorted.size(), 1U);
+  EXPECT_TRUE(sorted[0].landmark);
+  EXPECT_EQ(walked.steps.back().words,
+            "release finds ring 2 empty: it has no cell to hand back; ring 1 is empty too.");
+  const std::string text = walk({"ringsort", "-"});
+  EXPECT_NE(text.find("No value is given: ring 1 starts empty.\n"), std::string::npos);
+  EXPECT_NE(text.find("it makes no round, and ring 2 stays empty.\n"
+                      "  ring 1  head -> null (empty ring)\n"
+                      "  ring 2  head -> null (empty ring)\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST(RingsortLandmarks, ShowBothRingsAfterEveryRound) {
   const std::string text = walk({"ringsort"});
   EXPECT_NE(text.find("Round 3: the smallest value in ring 1 is 5; insertAtEnd appends it to ring "

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -669,6 +670,51 @@ TEST(PilecloneScenario, WithoutValuesTheSourceIsPilecloneOwn) {
   EXPECT_NE(text.find("Step " + std::to_string(recordedWalk.steps.size()) + " of " +
                       std::to_string(recordedWalk.steps.size())),
             std::string::npos);
+}
+
+// Returns the operations `walk` cites, each once, in the order of their first step. Linear in
+// the steps times the operations.
+std::vector<std::string> operationsCited(const Walk& walk) {
+  std::vector<std::string> cited;
+  for (const Step& step : walk.steps) {
+    if (std::find(cited.begin(), cited.end(), step.citation.operation) == cited.end()) {
+      cited.push_back(step.citation.operation);
+    }
+  }
+  return cited;
+}
+
+// With "-" alone the source is empty: nothing is pushed, copyStack's two loops find nothing to
+// push or pop (as copyStack itself returns an empty copy of an empty stack), printStack writes
+// nothing and releaseAll hands nothing back; there is nothing to ask.
+TEST(PilecloneNoValues, CopyStackFindsNothingToPushOrPopAndReturnsAnEmptyCopy) {
+  const Recorded made = pileclone_walk::record({"-"}, 1);
+  ASSERT_TRUE(made.walk) << made.refusal;
+  const Walk& walked = *made.walk;
+  EXPECT_EQ(operationsCited(walked),
+            (std::vector<std::string>{"copyStack", "printStack", "releaseAll"}));
+  for (const Step& step : walked.steps) {
+    EXPECT_EQ(step.citation.step, 0) << step.words << ": no numbered step of copyStack runs";
+    EXPECT_FALSE(step.question) << step.words;
+    for (std::size_t part = 0; part < step.snapshot.parts.size(); ++part) {
+      EXPECT_TRUE(valuesOf(step, part).empty()) << step.words;
+      EXPECT_EQ(step.snapshot.parts[part].count, 0) << step.words;
+    }
+  }
+  const common::stack empty{};
+  const common::stack* copy = pileclone::copyStack(&empty);
+  EXPECT_TRUE(pileclone::isEmpty(copy));
+  std::ostringstream listing;
+  pileclone::printStack(copy, listing);
+  EXPECT_EQ(listing.str(), "");
+  const std::vector<Step> listed = stepsOf(walked, "printStack", 0);
+  ASSERT_EQ(listed.size(), 1U);
+  EXPECT_EQ(listed[0].words, "printStack writes nothing: the copy is empty.");
+  const std::string text = walk({"pileclone", "-"});
+  EXPECT_NE(text.find("The source is empty: no value is pushed onto it.\n"), std::string::npos);
+  EXPECT_EQ(text.find("onto the source"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Step "), std::string::npos) << "copyStack has no loop to number";
+  EXPECT_NE(text.find(" empty:\n  copy       top -> null (cnt 0)\n"), std::string::npos) << text;
 }
 
 // A command line of pileclone that is refused, and the line that says why.

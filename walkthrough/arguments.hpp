@@ -84,6 +84,34 @@ inline Arguments readArguments(const std::string& program, const std::vector<std
   return read;
 }
 
+// The argument that, given alone, stands for no values at all: `walkthrough pileclone -` walks
+// an empty stack, where no argument walks the program's own scenario.
+inline const char* const noValues = "-";
+
+// Reads the arguments of a walk whose structure starts from values (a stack, a list, a ring):
+// none give the program's own `scenario`, a lone noValues no value at all, anything else up to
+// `mostNumbers` numbers as readArguments reads them. Refuses noValues among other arguments.
+// Linear in the number of arguments.
+inline Arguments readValues(const std::string& program, const std::vector<std::string>& args,
+                            std::size_t mostNumbers, const std::vector<std::int32_t>& scenario) {
+  Arguments read;
+  if (args.empty()) {
+    read.numbers = scenario;
+    return read;
+  }
+  if (args.size() == 1 && args[0] == noValues) {
+    return read;
+  }
+  for (const std::string& argument : args) {
+    if (argument == noValues) {
+      read.refusal =
+          program + ": \"" + noValues + "\" stands for no values and must be the only argument";
+      return read;
+    }
+  }
+  return readArguments(program, args, false, mostNumbers);
+}
+
 // Returns the refusal of any argument to a walk that takes none, or nothing.
 inline std::optional<std::string> refuseArguments(const std::string& program,
                                                   const std::vector<std::string>& args) {

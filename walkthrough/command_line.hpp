@@ -80,7 +80,8 @@ inline const char* const helpOpening =
 // The help after the list of programs: what the options do, then what the arguments are. Each
 // entry is a paragraph that starts a line of its own, wrapped to the console when written; an
 // empty entry is a blank line. A phrase made unbroken stays on one line: a command of --step
-// with what it does ("q to quit."), and what orchard chooses with where from ("keys from").
+// with what it does ("q to quit."), what orchard chooses with where from ("keys from"), and
+// heapdrill's worked example.
 inline const std::vector<std::string>& helpParagraphs() {
   static const std::vector<std::string> paragraphs{
       "",
@@ -111,12 +112,13 @@ inline const std::vector<std::string>& helpParagraphs() {
       "without them orchard chooses " +
           unbroken("keys from") + " its tree (one with a right subtree, one with two children).",
       "S, D, N, each K and each VALUE are 32-bit decimal integers. heapdrill inserts each VALUE "
-      "and removes the smallest at each - (at most 999 held at once); pilecap pushes each VALUE "
-      "and pops at each pop; each takes at most 2000 of them. pileclone and chainwalk take at "
-      "most 99 values, ringsort 50; "
+      "and removes the smallest at each - (it holds at most 999 at once: the walk shows insert "
+      "refusing one more, and goes on); pilecap pushes each VALUE and pops at each pop; each "
+      "takes at most 2000 of them. pileclone and chainwalk take at most 99 values, ringsort 50, "
+      "or - alone for none: an empty stack, list or ring; "
       "addrshow shows the integer N. A WORD has at most 50 letters and no white space. Without "
-      "arguments each walk runs its program's own scenario (heapdrill: 4 9 1 7 3, then one "
-      "removal; mirrorword: \"level\").",
+      "arguments each walk runs its program's own scenario (heapdrill: " +
+          unbroken("4 9 1 7 3,") + " then one removal; mirrorword: \"level\").",
   };
   return paragraphs;
 }

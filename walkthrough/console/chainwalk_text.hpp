@@ -173,7 +173,9 @@ inline void writeLandmarks(std::ostream& out, const Walk& walk) {
                                            : " becomes the next of the last cell:"));
       drawList(out, list, partNamed(step, chainwalk_walk::releasedName));
     } else if (operation == "count_list_recursive") {
-      out << std::endl;
+      if (&step != &walk.steps.front()) {
+        out << std::endl; // after the cells linked; the opening has its own
+      }
       say(out, step.words);
     } else if (operation == "print_list_recursive") {
       say(out, step.words);

@@ -194,11 +194,14 @@ inline std::string releasedWords(const std::string& level, int depth, std::int32
 }
 
 // Returns the words of delete_recursive's step 4 at `level`, the `depth`th: its trace written,
-// it returns.
-inline std::string returnsWords(const std::string& level, int depth) {
+// it returns; at depth 1, `released` tells whether the walk released any cell (an empty list
+// has none).
+inline std::string returnsWords(const std::string& level, int depth, bool released) {
+  const std::string back = depth > 1  ? " to depth " + std::to_string(depth - 1) + "."
+                           : released ? ": the list is released."
+                                      : ": the list had no cell to release.";
   return level + " writes \"" + chainwalk::headLead + "\" and the address it was given, then an " +
-         "empty line, and returns" +
-         (depth == 1 ? ": the list is released." : " to depth " + std::to_string(depth - 1) + ".");
+         "empty line, and returns" + back;
 }
 
 // --- The watcher ---
@@ -288,7 +291,8 @@ struct Watcher {
              releasedWords(level, depth, cell.value), false);
       return;
     }
-    record(step, {levelPart(depth, address)}, {}, returnsWords(level, depth), true);
+    record(step, {levelPart(depth, address)}, {}, returnsWords(level, depth, !released.empty()),
+           true);
     --depth;
   }
 };
@@ -315,31 +319,39 @@ inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
   std::ostringstream printed;
   chainwalk::print_list_recursive(head, printed);
   watcher.record({"print_list_recursive", 0}, {}, {},
-                 "print_list_recursive writes: " + printed.str(), true);
-  closeOperation(watcher.walk);
+                 printed.str().empty() ? "print_list_recursive writes nothing: the list is empty."
+                                       : "print_list_recursive writes: " + printed.str(),
+                 true);
+}
+
+// Returns the opening of the walk of a list of `count` cells. Constant time.
+inline std::string openingOf(std::size_t count) {
+  if (count == 0) {
+    return "chainwalk: an empty list, its head null: linkInOrder is given no value and links no "
+           "cell, so the recursive functions that count, print and release it each meet the end "
+           "at once.";
+  }
+  return "chainwalk: a list of " + numberName(count) + (count == 1 ? " cell" : " cells") +
+         ", counted, printed and released by recursive functions that each handle the first cell "
+         "and hand the rest to a call on its next.";
 }
 
 // Records the walk of chainwalk on the values given, or on chainwalk's own list without any:
-// the cells linked, counted (the count is asked first), printed and released. Refuses an
-// argument that is not a 32-bit decimal integer, and more than mostValues of them. Linear in
-// the length of the list (quadratic for the snapshots, one per step). Every cell is handed back
-// by delete_recursive.
+// the cells linked, counted (the count is asked first), printed and released; a lone "-" walks
+// the empty list. Refuses an argument that is not a 32-bit decimal integer, more than
+// mostValues of them, and a "-" among them. Linear in the length of the list (quadratic for the
+// snapshots, one per step). Every cell is handed back by delete_recursive.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  const Arguments read = readArguments("chainwalk", args, false, mostValues);
+  const Arguments read = readValues(
+      "chainwalk", args, mostValues,
+      std::vector<std::int32_t>(std::begin(chainwalk::scenario), std::end(chainwalk::scenario)));
   if (!read.refusal.empty()) {
     return refused(read.refusal);
   }
-  const std::vector<std::int32_t> values =
-      args.empty() ? std::vector<std::int32_t>(std::begin(chainwalk::scenario),
-                                               std::end(chainwalk::scenario))
-                   : read.numbers;
+  const std::vector<std::int32_t>& values = read.numbers;
   Watcher watcher;
-  watcher.walk.opening.push_back(
-      "chainwalk: a list of " + numberName(values.size()) +
-      (values.size() == 1 ? " cell" : " cells") +
-      ", counted, printed and released by recursive functions that each handle the first cell "
-      "and hand the rest to a call on its next.");
+  watcher.walk.opening.push_back(openingOf(values.size()));
   common::node* head = chainwalk::linkInOrder(values.data(), values.size(), watcher);
   watcher.head = head;
   recordCountAndPrint(watcher, head);

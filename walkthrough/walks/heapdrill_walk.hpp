@@ -177,7 +177,9 @@ inline std::string siftDownWords(int number, const Part& heap,
 inline std::string stepWords(const std::string& operation, int number, const Part& heap,
                              const std::vector<std::int32_t>& touched, const Part* before) {
   if (operation == "insert" && number == 1) {
-    return "The heap is full: insert takes nothing.";
+    return "The heap is full, its " + std::to_string(elementsOf(heap)) +
+           " elements in every slot but slot 0: insert takes nothing, and the heap stays as it "
+           "was.";
   }
   if (operation == "insert") {
     return "Insert " + std::to_string(slotOf(heap, touched[0])) + ": it goes into " +
@@ -294,7 +296,8 @@ inline std::string insertionSentence(const std::vector<Step>& steps, std::size_t
                                      std::int32_t x) {
   std::string text = "Insert " + std::to_string(x);
   if (first >= steps.size() || !cites(steps[first], "insert", 2)) {
-    return text + ": the heap is full, so nothing is taken.";
+    return text + ": the heap is full, so " + std::to_string(x) +
+           " is not taken and the heap stays as it was.";
   }
   const std::int32_t size = elementsOf(steps[first].snapshot.parts[0]);
   text += ": it goes into slot " + std::to_string(size);
@@ -509,11 +512,11 @@ inline Walk recordScript(const std::vector<HeapCommand>& script) {
 }
 
 // Reads the arguments of heapdrill's walk, a script, and records it: each value inserts it and
-// each "-" removes the smallest element; none walk the worked example. Refuses an argument that
-// is neither, and an insertion into a heap already holding 999 values (counted from the script:
-// one more for each value, one fewer for each "-" of a heap that holds any), and a script of
-// more than mostCommands, before anything is recorded. Linear in the number of arguments, then
-// as recordScript.
+// each "-" removes the smallest element; none walk the worked example. An insertion into a heap
+// that already holds 999 values walks insert's refusal, as heapdrill's insert makes it, and the
+// script goes on. Refuses an argument that is neither a value nor "-", and a script of more
+// than mostCommands, before anything is recorded. Linear in the number of arguments, then as
+// recordScript.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (args.empty()) {
@@ -525,12 +528,9 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
                    " were given");
   }
   std::vector<HeapCommand> script;
-  std::int32_t held = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& argument = args[i];
+  for (const std::string& argument : args) {
     if (argument == "-") {
       script.push_back(HeapCommand{true, 0});
-      held = std::max(held - 1, 0);
       continue;
     }
     const std::optional<std::int32_t> value = wholeNumber(argument);
@@ -538,12 +538,6 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
       return refused("heapdrill: " + common::quoted(argument) +
                      " is neither a 32-bit decimal integer nor \"-\"");
     }
-    if (held == heapdrill::capacity) {
-      return refused("heapdrill: the heap holds at most " + std::to_string(heapdrill::capacity) +
-                     " values at once, and " + common::quoted(argument) + " (argument " +
-                     std::to_string(i + 1) + ") is one more");
-    }
-    ++held;
     script.push_back(HeapCommand{false, *value});
   }
   return Recorded{recordScript(script), ""};

@@ -177,11 +177,11 @@ inline std::string cellLessWords(const std::string& operation, int number, char 
            " is empty, so it answers '0' and nothing changes.";
   }
   if (operation == "comparePairs" && mismatches == 0) {
-    return "No pair differs: the string is palindrome.";
+    return "No pair differs: the string is a palindrome.";
   }
   if (operation == "comparePairs") {
     return std::to_string(mismatches) + (mismatches == 1 ? " pair differs" : " pairs differ") +
-           ": the string is not palindrome.";
+           ": the string is not a palindrome.";
   }
   return operation + ": step " + std::to_string(number) + ".";
 }

@@ -101,9 +101,13 @@ struct Watcher {
 };
 
 // Pushes `values` in their order onto `source` with pileclone::push, a step each, the last
-// one the landmark that names them all. Linear in the number of values per step.
+// one the landmark that names them all; no value pushes nothing and records no step. Linear in
+// the number of values per step.
 inline void recordSource(Walk& walk, common::stack* source,
                          const std::vector<std::int32_t>& values) {
+  if (values.empty()) {
+    return;
+  }
   openOperation(walk, "Push the source",
                 "push " + listInWords(values) + " onto the source, an empty stack.",
                 threeStacks(source, nullptr, nullptr), header, "push");
@@ -118,8 +122,8 @@ inline void recordSource(Walk& walk, common::stack* source,
   closeOperation(walk);
 }
 
-// Records the listing of `clone` that pileclone::printStack writes, as a landmark. Linear in
-// the size of the stacks.
+// Records the listing of `clone` that pileclone::printStack writes, as a landmark: nothing for
+// an empty copy. Linear in the size of the stacks.
 inline void recordListing(Walk& walk, const common::stack* source, const common::stack* turning,
                           const common::stack* clone) {
   openOperation(walk, "printStack", "printStack lists the copy from its top down.",
@@ -127,51 +131,62 @@ inline void recordListing(Walk& walk, const common::stack* source, const common:
   std::ostringstream listing;
   pileclone::printStack(clone, listing);
   walk.steps.push_back(threeStackStep(
-      "printStack", 0, "printStack lists it top to bottom, as the program does: " + listing.str(),
+      "printStack", 0,
+      listing.str().empty()
+          ? "printStack writes nothing: the copy is empty."
+          : "printStack lists it top to bottom, as the program does: " + listing.str(),
       source, turning, clone));
   walk.steps.back().landmark = true;
   closeOperation(walk);
 }
 
 // Hands back the cells of `clone` and then of `source` with pileclone::releaseAll, a step each,
-// the last one a landmark. Linear in the size of the stacks.
+// the last one a landmark; of empty stacks there is no cell to hand back. Linear in the size of
+// the stacks.
 inline void recordRelease(Walk& walk, common::stack* source, const common::stack* turning,
                           common::stack* clone) {
   openOperation(walk, "releaseAll",
                 "Before exit, releaseAll hands back the cells of the copy, then of the source.",
                 threeStacks(source, turning, clone), header, "releaseAll");
+  const bool empty = pileclone::isEmpty(source);
   pileclone::releaseAll(clone);
   walk.steps.push_back(threeStackStep("releaseAll", 0,
-                                      "releaseAll pops every value off the copy, handing back its "
-                                      "cells; the empty record stays copyStack's.",
+                                      empty ? "releaseAll finds the copy empty: it has no cell to "
+                                              "hand back."
+                                            : "releaseAll pops every value off the copy, handing "
+                                              "back its cells; the empty record stays copyStack's.",
                                       source, turning, clone));
   pileclone::releaseAll(source);
   walk.steps.push_back(threeStackStep("releaseAll", 0,
-                                      "releaseAll hands back the cells of the copy and of the "
-                                      "source.",
+                                      empty ? "releaseAll has no cell to hand back: the copy and "
+                                              "the source are empty."
+                                            : "releaseAll hands back the cells of the copy and of "
+                                              "the source.",
                                       source, turning, clone));
   walk.steps.back().landmark = true;
   closeOperation(walk);
 }
 
 // Records pileclone through the program's own operations: the source pushed from the values
-// given (pileclone's scenario without any), copyStack's steps, the copy it returns, its
-// listing, and the release of the cells of the copy and of the source. Refuses an argument that
-// is not a 32-bit decimal integer, and more than mostValues of them. Linear in the size of the
-// source per step.
+// given (pileclone's scenario without any, nothing for a lone "-"), copyStack's steps, the copy
+// it returns, its listing, and the release of the cells of the copy and of the source. Refuses
+// an argument that is not a 32-bit decimal integer, more than mostValues of them, and a "-"
+// among them. Linear in the size of the source per step.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  const Arguments read = readArguments("pileclone", args, false, mostValues);
+  const Arguments read = readValues(
+      "pileclone", args, mostValues,
+      std::vector<std::int32_t>(std::begin(pileclone::scenario), std::end(pileclone::scenario)));
   if (!read.refusal.empty()) {
     return refused(read.refusal);
   }
-  const std::vector<std::int32_t> values =
-      args.empty() ? std::vector<std::int32_t>(std::begin(pileclone::scenario),
-                                               std::end(pileclone::scenario))
-                   : read.numbers;
+  const std::vector<std::int32_t>& values = read.numbers;
   Walk walk;
   walk.opening.push_back(
       "pileclone: a linked stack is copied in the same order through a turning stack.");
+  if (values.empty()) {
+    walk.opening.push_back("The source is empty: no value is pushed onto it.");
+  }
   common::stack source{};
   recordSource(walk, &source, values);
 
@@ -182,8 +197,12 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
                 threeStacks(&source, nullptr, nullptr), header, "copyStack");
   common::stack* clone = pileclone::copyStack(&source, watcher);
   walk.steps.push_back(threeStackStep("copyStack", 0,
-                                      "copyStack returns the copy, its own stack s2, in the same "
-                                      "order as the source:",
+                                      values.empty()
+                                          ? "copyStack finds no value in the source to push onto "
+                                            "the turning stack, nor any to pop off it, and "
+                                            "returns the copy, its own stack s2, empty:"
+                                          : "copyStack returns the copy, its own stack s2, in the "
+                                            "same order as the source:",
                                       &source, watcher.turning, clone));
   walk.steps.back().landmark = true;
   closeOperation(walk);

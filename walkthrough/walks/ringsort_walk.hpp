@@ -306,20 +306,20 @@ struct Watcher {
 // --- Recording the walk ---
 
 // Records the walk of ringsort on the values given, or on ringsort's own without any: each put
-// at the front of ring 1, then sorted by selection into ring 2, which is then released. Refuses
-// an argument that is not a 32-bit decimal integer, and more than mostValues of them. Quadratic
+// at the front of ring 1, then sorted by selection into ring 2, which is then released; a lone
+// "-" walks the empty rings, where selectionSort makes no round. Refuses an argument that is
+// not a 32-bit decimal integer, more than mostValues of them, and a "-" among them. Quadratic
 // in the length of the ring, as the sort is, and as much again for the snapshots. Every cell is
 // handed back.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
-  const Arguments read = readArguments("ringsort", args, false, mostValues);
+  const Arguments read = readValues(
+      "ringsort", args, mostValues,
+      std::vector<std::int32_t>(std::begin(ringsort::scenario), std::end(ringsort::scenario)));
   if (!read.refusal.empty()) {
     return refused(read.refusal);
   }
-  const std::vector<std::int32_t> values =
-      args.empty()
-          ? std::vector<std::int32_t>(std::begin(ringsort::scenario), std::end(ringsort::scenario))
-          : read.numbers;
+  const std::vector<std::int32_t>& values = read.numbers;
   common::node* head1 = nullptr;
   common::node* head2 = nullptr;
   Watcher watcher;
@@ -337,14 +337,29 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
     ringsort::insertAtFirst(&head1, x, watcher);
     closeOperation(watcher.walk);
   }
+  if (values.empty()) {
+    watcher.walk.opening.push_back("No value is given: ring 1 starts empty.");
+  }
   watcher.sorting = true;
   watcher.openRound();
   ringsort::selectionSort(&head1, &head2, watcher);
+  if (watcher.rounds.empty()) {
+    watcher.open("selectionSort", "selectionSort sorts ring 1 into ring 2 by selection.",
+                 "selectionSort");
+    watcher.record({"selectionSort", 0}, {},
+                   "selectionSort finds ring 1 empty: it makes no round, and ring 2 stays empty.",
+                   true);
+    closeOperation(watcher.walk);
+  }
   watcher.open("release", "Before exit, release hands back the cells of both rings.", "release");
+  const bool emptied = head2 == nullptr;
   ringsort::release(&head2);
   ringsort::release(&head1);
   watcher.record({"release", 0}, {},
-                 "release hands back the cells of ring 2; ring 1 is already empty.", true);
+                 emptied ? "release finds ring 2 empty: it has no cell to hand back; ring 1 is "
+                           "empty too."
+                         : "release hands back the cells of ring 2; ring 1 is already empty.",
+                 true);
   closeOperation(watcher.walk);
   return Recorded{watcher.walk, ""};
 }
