@@ -843,8 +843,8 @@ TEST(FullHeap, ARemovalAfterTheRefusalWorksAndMakesRoom) {
                                     [](const Step& step) { return cites(step, "insert", 1); });
   ASSERT_NE(refusal, steps.end());
   std::ostringstream step;
-  writeStep(step, heapdrill_text::drawStep, *refusal,
-            static_cast<std::size_t>(refusal - steps.begin()) + 1, steps.size());
+  writeStep(step, heapdrill_text::drawStep, *recorded.walk, StepNumbers(*recorded.walk),
+            static_cast<std::size_t>(refusal - steps.begin()));
   EXPECT_NE(oneLine(step.str())
                 .find("The heap is full, its 999 elements in every slot but slot 0: "
                       "insert takes nothing, and the heap stays as it was. "
