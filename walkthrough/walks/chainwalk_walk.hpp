@@ -322,6 +322,7 @@ inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
                  printed.str().empty() ? "print_list_recursive writes nothing: the list is empty."
                                        : "print_list_recursive writes: " + printed.str(),
                  true);
+  closeOperation(watcher.walk);
 }
 
 // Returns the opening of the walk of a list of `count` cells. Constant time.

@@ -914,21 +914,23 @@ inline std::string howFound(bool given) {
   return given ? " (given)" : " (chosen from the tree)";
 }
 
-// Returns the result of the successor query for `k`: the node Tree_Search found, `X`, and the
-// successor Tree_Successor found of it, `successor`. Constant time.
+// Returns the result of the successor query for `k`, in the words orchard answers it with: the
+// node Tree_Search found, `X`, and the successor Tree_Successor found of it, `successor`.
+// Constant time.
 inline std::string successorResult(std::int32_t k, const orchard::fruit* X,
                                    const orchard::fruit* successor) {
   const std::string key = std::to_string(k);
   if (X == nullptr) {
-    return key + " is not a key of the tree, so it has no successor.";
+    return "The number " + key + " is not in the tree: it has no successor to find.";
   }
   if (successor == nullptr) {
-    return key + " has no successor: no key of the tree follows it in order.";
+    return "The number " + key + " has no successor: no key of the tree follows it in order.";
   }
   return "The successor of " + key + " is " + keyOf(successor) + ".";
 }
 
-// Returns the result of the deletion of `k`, read from the steps of `walk` from `from` on:
+// Returns the result of the deletion of `k`, in the words orchard confirms it with and then how
+// the node was spliced out, read from the steps of `walk` from `from` on:
 // Tree_Deletion's step 1 marks the node that held the key and step 2 the node spliced out and
 // its child, both while the tree still held them. Linear in the number of steps.
 inline std::string deletionResult(const Walk& walk, std::size_t from, std::int32_t k) {
@@ -940,18 +942,19 @@ inline std::string deletionResult(const Walk& walk, std::size_t from, std::int32
   }
   const std::string key = std::to_string(k);
   if (chosen == nullptr || splicing == nullptr) {
-    return key + " is not a key of the tree: nothing is deleted.";
+    return "The number " + key + " is not in the tree: nothing is deleted.";
   }
+  const std::string deleted = "The number " + key + " is deleted from the tree: it has ";
   const std::string spliced = std::to_string(markedCell(*splicing, 0).value);
   if (chosen->marks[0].cell != splicing->marks[0].cell) {
-    return key + " has two children: its successor " + spliced +
-           " is spliced out, and its key moves into the node that held " + key + ".";
+    return deleted + "two children, so its successor " + spliced +
+           " is spliced out and its key moves into the node that held " + key + ".";
   }
   if (splicing->marks.size() > 1) {
-    return key + " has one child, " + std::to_string(markedCell(*splicing, 1).value) +
+    return deleted + "one child, " + std::to_string(markedCell(*splicing, 1).value) +
            ", which takes its place.";
   }
-  return key + " has no child: its node is simply spliced out.";
+  return deleted + "no child, so its node is simply spliced out.";
 }
 
 // Returns the sentence of the walk's opening on the key of a query: `what` and the key, then
