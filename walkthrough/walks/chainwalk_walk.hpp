@@ -291,7 +291,11 @@ inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
       Question{"How many cells, a whole number, does count_list_recursive count?",
                Question::Form::number,
                {},
-               std::to_string(count)};
+               std::to_string(count),
+               "count_list_recursive counts one for each cell from head to the null link, and "
+               "the list holds " +
+                   cellsWord(count) + ".",
+               0};
   std::ostringstream printed;
   chainwalk::print_list_recursive(head, printed);
   watcher.record({"print_list_recursive", 0}, {}, {},
