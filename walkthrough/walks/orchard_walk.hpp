@@ -798,16 +798,18 @@ inline void askSpliced(Step& landmark, std::int32_t k, bool twoChildren) {
   }
   const std::string key = std::to_string(k);
   const std::string answer = std::to_string(markedCell(landmark, 0).value);
-  landmark.question = Question{
-      "Which key does the node spliced out to delete " + key + " hold?",
-      Question::Form::number,
-      {},
-      answer,
-      twoChildren ? "The node of " + key +
-                        " has two children, so its successor, which has no left child, is "
-                        "spliced out: it holds " +
-                        answer + "."
-                  : "The node of " + key + " has at most one child, so it is spliced out itself."};
+  landmark.question =
+      Question{"Which key does the node spliced out to delete " + key + " hold?",
+               Question::Form::number,
+               {},
+               answer,
+               twoChildren ? "The node of " + key +
+                                 " has two children, so its successor, which has no left child, is "
+                                 "spliced out: it holds " +
+                                 answer + "."
+                           : "The node of " + key +
+                                 " has at most one child, so it is spliced out itself: it holds " +
+                                 answer + "."};
 }
 
 // Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
