@@ -290,8 +290,7 @@ inline int showWalk(const Options& options, const Program& program,
     status = stepThrough(in, out, program.drawStep, walk, options.everyStep,
                          options.quizzing ? &quiz : nullptr);
   } else if (options.answers) {
-    writeAnswerSheet(out, walk, stepsShown(walk, options.everyStep), sheetTitle(program, args),
-                     options.everyStep);
+    writeAnswerSheet(out, walk, sheetTitle(program, args), options.everyStep);
   } else if (options.quizzing) {
     status = quizThrough(in, out, program.drawStep, walk, options.everyStep);
   } else if (options.everyStep) {

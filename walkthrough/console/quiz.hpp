@@ -152,15 +152,23 @@ inline std::size_t operationStart(const Walk& walk, std::size_t index) {
 }
 
 // Returns the position in walk.steps of the last step of the operation step `index` belongs to:
-// the last step after it whose operation starts where its own does. Linear in the steps of the
-// operation after `index`, times operationStart's cost.
+// the last step from it on whose operation starts where its own does, found by halving the steps
+// after it, since an operation is a run of steps. Logarithmic in the number of steps, times
+// operationStart's cost.
 inline std::size_t operationEnd(const Walk& walk, std::size_t index) {
   const std::size_t start = operationStart(walk, index);
-  std::size_t end = index;
-  while (end + 1 < walk.steps.size() && operationStart(walk, end + 1) == start) {
-    ++end;
+  // The end lies from `low` to `high`; the operation of `low` starts at `start`.
+  std::size_t low = index;
+  std::size_t high = walk.steps.size() - 1;
+  while (low < high) {
+    const std::size_t middle = low + (high - low + 1) / 2;
+    if (operationStart(walk, middle) == start) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
   }
-  return end;
+  return low;
 }
 
 // Returns the positions in walk.steps of the steps to show: every one, or the landmarks alone.
@@ -175,6 +183,35 @@ inline std::vector<std::size_t> stepsShown(const Walk& walk, bool everyStep) {
   return shown;
 }
 
+// What a quiz over a walk works out once, before its first question: the steps it shows, where
+// the operation of each step starts, and the steps that carry a question.
+struct QuizSteps {
+  std::vector<std::size_t> shown;     // positions in walk.steps of the steps shown, in order
+  std::vector<std::size_t> starts;    // for each step, operationStart of it
+  std::vector<std::size_t> questions; // positions in walk.steps of the steps with a question
+};
+
+// Returns the QuizSteps of `walk` shown as --every-step shows it, or its landmarks alone. Linear
+// in the number of steps, and for each operation logarithmic in it times operationStart's cost.
+inline QuizSteps quizSteps(const Walk& walk, bool everyStep) {
+  QuizSteps steps;
+  steps.shown = stepsShown(walk, everyStep);
+  steps.starts.resize(walk.steps.size());
+  for (std::size_t first = 0; first < walk.steps.size();) {
+    const std::size_t last = operationEnd(walk, first);
+    std::fill(steps.starts.begin() + static_cast<std::ptrdiff_t>(first),
+              steps.starts.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+              operationStart(walk, first));
+    first = last + 1;
+  }
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    if (walk.steps[i].question) {
+      steps.questions.push_back(i);
+    }
+  }
+  return steps;
+}
+
 // The steps whose questions are asked before a step is shown: positions first to last of
 // walk.steps.
 struct AskedSteps {
@@ -182,23 +219,34 @@ struct AskedSteps {
   std::size_t last = 0;
 };
 
-// Returns the steps whose questions are asked before the step at position `at` of `shown` (the
-// positions in walk.steps of the steps shown): the whole operation it belongs to, together with
-// the steps between it and the step shown before it, which are never shown (the inner steps, and
-// any operation without a landmark, where only landmarks are); after the last step shown, the
-// walk's last steps too. Linear in the steps of its operation, times operationStart's cost.
-inline AskedSteps askedBefore(const Walk& walk, const std::vector<std::size_t>& shown,
-                              std::size_t at) {
-  const std::size_t index = shown[at];
-  const std::size_t afterPrevious = at == 0 ? 0 : shown[at - 1] + 1;
-  const std::size_t last =
-      at + 1 == shown.size() ? walk.steps.size() - 1 : operationEnd(walk, index);
-  return AskedSteps{std::min(operationStart(walk, index), afterPrevious), last};
+// Returns the steps whose questions are asked before the step at position `at` of steps.shown:
+// the whole operation it belongs to, together with the steps between it and the step shown
+// before it, which are never shown (the inner steps, and any operation without a landmark,
+// where only landmarks are); after the last step shown, the walk's last steps too. Logarithmic
+// in the number of steps.
+inline AskedSteps askedBefore(const QuizSteps& steps, std::size_t at) {
+  const std::size_t index = steps.shown[at];
+  const std::size_t start = steps.starts[index];
+  const std::size_t afterPrevious = at == 0 ? 0 : steps.shown[at - 1] + 1;
+  // The operations are runs of steps in order, so their starts rise with the steps.
+  const auto end = std::upper_bound(steps.starts.begin(), steps.starts.end(), start);
+  const std::size_t last = at + 1 == steps.shown.size()
+                               ? steps.starts.size() - 1
+                               : static_cast<std::size_t>(end - steps.starts.begin()) - 1;
+  return AskedSteps{std::min(start, afterPrevious), last};
 }
 
-// Returns the number, among the steps shown, of the step that shows the answer of the question
-// of walk.steps[index]: that step itself, or the first step shown after it (its landmark); the
-// last step shown where none is after it. Logarithmic in the number of steps shown.
+// Returns the positions in walk.steps of the steps with a question among `asked`, in order.
+// Logarithmic in the number of questions, and linear in those returned.
+inline std::vector<std::size_t> questionsOf(const QuizSteps& steps, const AskedSteps& asked) {
+  const auto from = std::lower_bound(steps.questions.begin(), steps.questions.end(), asked.first);
+  const auto to = std::upper_bound(from, steps.questions.end(), asked.last);
+  return std::vector<std::size_t>(from, to);
+}
+
+// Returns the number, among the steps shown, of the step the question of walk.steps[index] is
+// about: that step itself, or the first step shown after it (its landmark); the last step shown
+// where none is after it. Logarithmic in the number of steps shown.
 inline std::size_t answerShownAt(const std::vector<std::size_t>& shown, std::size_t index) {
   const auto found = std::lower_bound(shown.begin(), shown.end(), index);
   return found == shown.end() ? shown.size() : static_cast<std::size_t>(found - shown.begin()) + 1;
@@ -221,16 +269,16 @@ class Quiz {
 public:
   Quiz(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
-  // Asks, before the step at position `at` of `shown` (the positions in walk.steps of the steps
-  // shown) is shown, each question askedBefore gives that was not asked already, in the order of
-  // their steps. Returns false when the input ended before an answer (the quiz is over), else
-  // true. Linear in the steps askedBefore gives and in the length of the answers read.
-  bool askBefore(const Walk& walk, const std::vector<std::size_t>& shown, std::size_t at) {
-    const AskedSteps steps = askedBefore(walk, shown, at);
-    for (std::size_t index = steps.first; index <= steps.last; ++index) {
-      const Step& step = walk.steps[index];
-      if (step.question && asked_.count(index) == 0 &&
-          !ask(*step.question, Answered{index, at + 1, answerShownAt(shown, index), false})) {
+  // Asks, before the step at position `at` of steps.shown is shown, each question of the steps
+  // askedBefore gives that was not asked already, in the order of their steps; `steps` are the
+  // QuizSteps of `walk`. Returns false when the input ended before an answer (the quiz is over),
+  // else true. Logarithmic in the number of steps, and linear in the questions asked and the
+  // length of the answers read.
+  bool askBefore(const Walk& walk, const QuizSteps& steps, std::size_t at) {
+    for (const std::size_t index : questionsOf(steps, askedBefore(steps, at))) {
+      if (asked_.count(index) == 0 &&
+          !ask(*walk.steps[index].question,
+               Answered{index, at + 1, answerShownAt(steps.shown, index), false})) {
         return false;
       }
     }
@@ -309,13 +357,15 @@ private:
 
 // --- The answer sheet ---
 
-// Writes the answer sheet of the quiz over `walk` that `title` names ("heapdrill 4 9 1 -"), its
-// steps those of `shown`: each question in the order the quiz asks it, numbered, with the step it
-// is asked before and the step it is about (the step that shows its answer, or its landmark),
-// then its answer and why, then how many there are. Linear in the steps and the length of the text.
-inline void writeAnswerSheet(std::ostream& out, const Walk& walk,
-                             const std::vector<std::size_t>& shown, const std::string& title,
+// Writes the answer sheet of the quiz over `walk` that `title` names ("heapdrill 4 9 1 -"), shown
+// as --every-step shows it where `everyStep`, else its landmarks alone: each question in the order
+// the quiz asks it, numbered, with the step it is asked before and the step it is about (the step
+// that shows its answer, or its landmark), then its answer and why, then how many there are. Linear
+// in the steps and the length of the text.
+inline void writeAnswerSheet(std::ostream& out, const Walk& walk, const std::string& title,
                              bool everyStep) {
+  const QuizSteps steps = quizSteps(walk, everyStep);
+  const std::vector<std::size_t>& shown = steps.shown;
   std::string mode = everyStep ? "--quiz --every-step" : "--quiz";
   std::replace(mode.begin(), mode.end(), ' ', unbrokenSpace);
   say(out, "Answer sheet of the quiz of " + title + ", its steps numbered as " + mode +
@@ -324,9 +374,8 @@ inline void writeAnswerSheet(std::ostream& out, const Walk& walk,
   std::size_t written = 0;
   std::set<std::size_t> asked;
   for (std::size_t at = 0; at < shown.size(); ++at) {
-    const AskedSteps steps = askedBefore(walk, shown, at);
-    for (std::size_t index = steps.first; index <= steps.last; ++index) {
-      if (!walk.steps[index].question || !asked.insert(index).second) {
+    for (const std::size_t index : questionsOf(steps, askedBefore(steps, at))) {
+      if (!asked.insert(index).second) {
         continue;
       }
       const Question& question = *walk.steps[index].question;

@@ -84,6 +84,7 @@ inline StepMove moveOf(const std::string& command, std::size_t at, std::size_t t
 inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
                        bool everyStep, Quiz* quiz = nullptr) {
   const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+  const QuizSteps quizzed = quiz != nullptr ? quizSteps(walk, everyStep) : QuizSteps{};
   writeOpening(out, walk);
   if (shown.empty()) {
     say(out, "The walk has no step to show.");
@@ -92,7 +93,7 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
   const std::size_t total = shown.size();
   // Shows the step at position `at` of `shown`, after its question; false when the quiz is over.
   const auto show = [&](std::size_t at) {
-    if (quiz != nullptr && !quiz->askBefore(walk, shown, at)) {
+    if (quiz != nullptr && !quiz->askBefore(walk, quizzed, at)) {
       return false;
     }
     writeStep(out, drawStep, walk.steps[shown[at]], at + 1, total);
@@ -138,10 +139,11 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
 // input ends early. Linear in the steps and the answers read.
 inline int quizThrough(Quiz& quiz, std::ostream& out, StepDrawing drawStep, const Walk& walk,
                        bool everyStep) {
-  const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+  const QuizSteps steps = quizSteps(walk, everyStep);
+  const std::vector<std::size_t>& shown = steps.shown;
   writeOpening(out, walk);
   for (std::size_t at = 0; at < shown.size(); ++at) {
-    if (!quiz.askBefore(walk, shown, at)) {
+    if (!quiz.askBefore(walk, steps, at)) {
       break;
     }
     writeStep(out, drawStep, walk.steps[shown[at]], at + 1, shown.size());
