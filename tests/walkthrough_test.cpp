@@ -218,7 +218,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"html_bad_program_argument",
                     {"--html", "heapdrill", "x"},
                     "walkthrough: heapdrill: \"x\" is neither a 32-bit decimal integer nor \"-\""},
-        RefusalCase{"html_help", {"--html", "--help"}, "walkthrough: --help takes no arguments"}),
+        RefusalCase{"html_help", {"--html", "--help"}, "walkthrough: --help takes no arguments"},
+        RefusalCase{"answers_without_quiz",
+                    {"--answers", "--every-step", "heapdrill"},
+                    "walkthrough: --answers needs --quiz"},
+        RefusalCase{"answers_with_step",
+                    {"--quiz", "--step", "--answers", "heapdrill"},
+                    "walkthrough: --answers and --step cannot be given together"},
+        RefusalCase{"answers_twice",
+                    {"--quiz", "--answers", "--answers", "heapdrill"},
+                    "walkthrough: --answers is given twice"},
+        RefusalCase{"answers_and_html",
+                    {"--answers", "--html", "heapdrill"},
+                    "walkthrough: --html and --answers cannot be given together"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 TEST(CommandLine, AtMost999HeapValuesAreHeldAndAThousandthIsWalkedAsInsertRefusesIt) {

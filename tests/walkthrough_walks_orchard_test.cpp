@@ -1121,16 +1121,11 @@ TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) 
       ++expected;
       ASSERT_TRUE(successorLandmark.question.has_value());
       const Question& q = *successorLandmark.question;
-      if (!hasNext) {
-        EXPECT_EQ(q.form, Question::Form::yesNo);
-        EXPECT_EQ(q.answer, "no");
-        EXPECT_NE(q.ask.find(" yes or no?"), std::string::npos) << q.ask;
-      } else {
-        EXPECT_EQ(q.form, Question::Form::number);
-        EXPECT_EQ(q.answer, std::to_string(nextKey));
-        EXPECT_NE(q.ask.find("successor of " + std::to_string(query)), std::string::npos);
-        EXPECT_NE(q.ask.find(" as a whole number?"), std::string::npos) << q.ask;
-      }
+      // Asked one way, whether or not a key follows: the form gives nothing away.
+      EXPECT_EQ(q.form, Question::Form::numberOrNone);
+      EXPECT_EQ(q.ask, "What is the successor of " + std::to_string(query) +
+                           ", the key that follows it in order?");
+      EXPECT_EQ(q.answer, hasNext ? std::to_string(nextKey) : "none");
     }
     const Step& deletionLandmark = *parts[3].back();
     if (!spliced) {
@@ -1158,9 +1153,10 @@ TEST(OrchardQuestions, AreAnsweredByWhatTheirStepShows) {
         out << step->words << "\n";
         drawStep(out, *step);
       }));
-      if (step->question->form == Question::Form::number) {
+      if (step->question->answer != "none") {
         EXPECT_NE(shown.find(step->question->answer), std::string::npos) << shown;
       } else {
+        EXPECT_EQ(step->question->form, Question::Form::numberOrNone);
         EXPECT_NE(shown.find("no node follows"), std::string::npos) << shown;
       }
     }

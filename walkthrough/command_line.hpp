@@ -4,6 +4,7 @@
 // the programs comes from the one table of them, programs().
 //
 //   walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]
+//   walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]
 //   walkthrough --html PROGRAM [ARGUMENT...]
 //   walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...]
 //   walkthrough --help
@@ -37,6 +38,7 @@ inline constexpr int badUse = 2;
 // The first lines of the usage and of the help: the console forms, the page and the figure.
 inline const char* const usageLine =
     "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
+    "       walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]\n"
     "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
     "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg";
 
@@ -94,8 +96,12 @@ inline const std::vector<std::string>& helpParagraphs() {
       "step, b for the one before, o for the next operation, O for the one before, a number for "
       "that step, l for the last, " +
           unbroken("q to quit.") +
-          " --quiz asks, before each step whose outcome can be foreseen, what it will be, "
-          "and ends with the score.",
+          " --quiz asks, before the steps of each operation whose outcome can be foreseen "
+          "are shown, what it will be; after a wrong answer it gives the right one and why, "
+          "and it ends with the score and the steps of the questions missed.",
+      "--quiz --answers writes the quiz's answer sheet and reads nothing: each question in the "
+      "order it is asked, with the step it comes before, the step that shows its answer, the "
+      "answer and why; with --every-step the steps are numbered as --every-step numbers them.",
       "--html writes one HTML page of every step, each drawn as a figure beside the code that "
       "made it, with buttons, a slider and the keys Left, Right, Home and End to step through "
       "them; PAGE.html#step-N opens step N. The page is self-contained.",
@@ -166,6 +172,7 @@ struct Options {
   bool everyStep = false;
   bool stepping = false;
   bool quizzing = false;
+  bool answers = false;
   bool html = false;
   bool svg = false;
   std::optional<std::size_t> svgStep;
@@ -174,8 +181,8 @@ struct Options {
 
 // Tells whether `word` is one of the options. Constant time.
 inline bool isOption(const std::string& word) {
-  return word == "--every-step" || word == "--step" || word == "--quiz" || word == "--html" ||
-         word == "--svg" || word == "--svg-step";
+  return word == "--every-step" || word == "--step" || word == "--quiz" || word == "--answers" ||
+         word == "--html" || word == "--svg" || word == "--svg-step";
 }
 
 // Reads the option at the front of `rest` into `options` and takes it (and its value) off
@@ -197,11 +204,12 @@ inline std::optional<std::string> readOption(std::vector<std::string>& rest, Opt
     rest.erase(rest.begin());
     return std::nullopt;
   }
-  bool& flag = option == "--step"   ? options.stepping
-               : option == "--quiz" ? options.quizzing
-               : option == "--html" ? options.html
-               : option == "--svg"  ? options.svg
-                                    : options.everyStep;
+  bool& flag = option == "--step"      ? options.stepping
+               : option == "--quiz"    ? options.quizzing
+               : option == "--answers" ? options.answers
+               : option == "--html"    ? options.html
+               : option == "--svg"     ? options.svg
+                                       : options.everyStep;
   if (flag) {
     return option + " is given twice";
   }
@@ -210,11 +218,13 @@ inline std::optional<std::string> readOption(std::vector<std::string>& rest, Opt
 }
 
 // Returns why the options given do not go together, if they do not: --html and --svg each
-// draw the walk their own way, alone; --svg-step names the step --svg draws. Constant time.
+// draw the walk their own way, alone; --svg-step names the step --svg draws; --answers writes
+// the answer sheet of --quiz, which --step has no part in. Constant time.
 inline std::optional<std::string> refuseCombination(const Options& options) {
   const char* console = options.everyStep  ? "--every-step"
                         : options.stepping ? "--step"
                         : options.quizzing ? "--quiz"
+                        : options.answers  ? "--answers"
                                            : nullptr;
   if (options.html && options.svg) {
     return std::string("--html and --svg cannot be given together");
@@ -227,14 +237,39 @@ inline std::optional<std::string> refuseCombination(const Options& options) {
   if (options.svgStep && !options.svg) {
     return std::string("--svg-step needs --svg");
   }
+  if (options.answers && !options.quizzing) {
+    return std::string("--answers needs --quiz");
+  }
+  if (options.answers && options.stepping) {
+    return std::string("--answers and --step cannot be given together");
+  }
   return std::nullopt;
 }
 
+// The most arguments an answer sheet's title names one by one.
+inline constexpr std::size_t mostArgumentsNamed = 20;
+
+// Returns what an answer sheet calls the walk of `program` made from `args`: its name and its
+// arguments ("heapdrill 4 9 1 -"), each one not of printable ASCII quoted as a refusal quotes
+// it; past mostArgumentsNamed, the name and how many there are. Linear in their length.
+inline std::string sheetTitle(const Program& program, const std::vector<std::string>& args) {
+  std::string title = program.name;
+  if (args.size() > mostArgumentsNamed) {
+    return title + " with " + countOf(args.size(), "argument");
+  }
+  for (const std::string& arg : args) {
+    const bool plain = std::all_of(
+        arg.begin(), arg.end(), [](char c) { return c > ' ' && c < 127 && c != '"' && c != '\\'; });
+    title += " " + (plain && !arg.empty() ? arg : common::quoted(arg));
+  }
+  return title;
+}
+
 // Draws the recorded `walk` of `program`, made from its arguments `args`, as `options` ask: the
-// page, one step's figure, the steps one at a time (with or without the quiz), the quiz, every
-// step, or the landmarks. Returns the exit status: 0, or badUse when --svg-step names no step of
-// the walk or the walk's page would pass the page's limit (nothing is written then). Linear in
-// what it draws.
+// page, one step's figure, the steps one at a time (with or without the quiz), the quiz's answer
+// sheet, the quiz, every step, or the landmarks. Returns the exit status: 0, or badUse when
+// --svg-step names no step of the walk or the walk's page would pass the page's limit (nothing is
+// written then). Linear in what it draws.
 inline int showWalk(const Options& options, const Program& program,
                     const std::vector<std::string>& args, const Walk& walk, std::istream& in,
                     std::ostream& out, std::ostream& err) {
@@ -260,6 +295,8 @@ inline int showWalk(const Options& options, const Program& program,
     Quiz quiz(in, out);
     status = stepThrough(in, out, program.drawStep, walk, options.everyStep,
                          options.quizzing ? &quiz : nullptr);
+  } else if (options.answers) {
+    writeAnswerSheet(out, walk, sheetTitle(program, args), options.everyStep);
   } else if (options.quizzing) {
     status = quizThrough(in, out, program.drawStep, walk, options.everyStep);
   } else if (options.everyStep) {

@@ -1,14 +1,19 @@
-// A quiz over a recorded walk (--quiz): before each step that carries a question, the question
-// is asked with its form of answer and one line is read; the learner is told whether the answer
-// was right, and then the step is shown. An answer not of the question's form is explained and
+// A quiz over a recorded walk (--quiz): the questions of each operation are asked before the
+// first of its steps that is shown (its first step with --every-step, its landmark without), so
+// that no step has shown an answer before it is asked; each is asked with its form of answer and
+// one line is read; the learner is told whether the answer was right, and after a wrong one the
+// right answer and why. An answer not of the question's form, or past its range, is explained and
 // asked for again; the end of the input ends the quiz. The quiz ends with the score, "K of N
-// right". Every answer is the one the step recorded: nothing is worked out here.
+// right", then the questions missed with their step numbers. --quiz --answers writes the same
+// questions in the same order as an answer sheet, reading nothing. Every answer is the one the
+// step recorded: nothing is worked out here.
 #pragma once
 
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +22,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace walkthrough {
 
@@ -45,11 +51,30 @@ inline std::string answerWord(const std::string& line) {
   return word;
 }
 
-// Returns the form of answer `question` takes, in words: "a whole number", "yes or no", or
-// "left or right" (its choices). Linear in the number of choices.
+// Returns the range of answers `question` takes, in words: " from 1 to 3", " from 0 up", " up
+// to 9", or nothing where it has none. Constant time.
+inline std::string rangeOf(const Question& question) {
+  if (question.lowest && question.highest) {
+    return " from " + std::to_string(*question.lowest) + " to " + std::to_string(*question.highest);
+  }
+  if (question.lowest) {
+    return " from " + std::to_string(*question.lowest) + " up";
+  }
+  if (question.highest) {
+    return " up to " + std::to_string(*question.highest);
+  }
+  return "";
+}
+
+// Returns the form of answer `question` takes, in words: "a whole number" (with its range, where
+// it has one), "a whole number, or none", "yes or no", or "left or right" (its choices). Linear in
+// the number of choices.
 inline std::string formOf(const Question& question) {
   if (question.form == Question::Form::number) {
-    return "a whole number";
+    return "a whole number" + rangeOf(question);
+  }
+  if (question.form == Question::Form::numberOrNone) {
+    return "a whole number" + rangeOf(question) + ", or none";
   }
   if (question.form == Question::Form::yesNo) {
     return "yes or no";
@@ -61,15 +86,30 @@ inline std::string formOf(const Question& question) {
   return words;
 }
 
-// Judges the answer `line` to `question`: nothing when it is not of the question's form, else
-// whether it is the recorded answer. A number is read whole (an optional sign, then digits); yes
-// and no may be y and n, in either case; a choice is one of the question's words as written.
-// The white space around an answer does not count. Linear in the
-// length of the line.
+// Returns the number `word` is, where it is a whole number within the range of `question`; else
+// nothing. Linear in the length of the word.
+inline std::optional<std::int32_t> numberInRange(const Question& question,
+                                                 const std::string& word) {
+  const std::optional<std::int32_t> number = wholeNumber(word);
+  if (!number || (question.lowest && *number < *question.lowest) ||
+      (question.highest && *number > *question.highest)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// Judges the answer `line` to `question`: nothing when it is not of the question's form (a
+// number past its range included), else whether it is the recorded answer. A number is read
+// whole (an optional sign, then digits); none, yes and no in either case, yes and no also as y
+// and n; a choice is one of the question's words as written. The white space around an answer
+// does not count. Linear in the length of the line.
 inline std::optional<bool> judge(const Question& question, const std::string& line) {
   const std::string word = answerWord(line);
-  if (question.form == Question::Form::number) {
-    const std::optional<std::int32_t> number = wholeNumber(word);
+  if (question.form == Question::Form::number || question.form == Question::Form::numberOrNone) {
+    if (question.form == Question::Form::numberOrNone && word == "none") {
+      return question.answer == "none";
+    }
+    const std::optional<std::int32_t> number = numberInRange(question, word);
     if (!number) {
       return std::nullopt;
     }
@@ -94,21 +134,200 @@ inline std::optional<bool> judge(const Question& question, const std::string& li
   return std::nullopt;
 }
 
-// The state of a quiz: where it reads and writes, the steps whose question was asked, and the
-// score.
+// --- When each question is asked ---
+
+// Returns the position in walk.steps of the first step of the operation step `index` belongs
+// to: its heading, where the walk's operations are filled in; else the step after the last
+// landmark before it (0 where there is none), so that a landmark closes the steps that lead to
+// it. Constant time with operations, else linear in the steps back to that landmark.
+inline std::size_t operationStart(const Walk& walk, std::size_t index) {
+  if (!walk.operations.empty()) {
+    return headingOf(walk, index);
+  }
+  std::size_t start = index;
+  while (start > 0 && !walk.steps[start - 1].landmark) {
+    --start;
+  }
+  return start;
+}
+
+// Returns the position in walk.steps of the last step of the operation step `index` belongs to:
+// the last step from it on whose operation starts where its own does, found by halving the steps
+// after it, since an operation is a run of steps. Logarithmic in the number of steps, times
+// operationStart's cost.
+inline std::size_t operationEnd(const Walk& walk, std::size_t index) {
+  const std::size_t start = operationStart(walk, index);
+  // The end lies from `low` to `high`; the operation of `low` starts at `start`.
+  std::size_t low = index;
+  std::size_t high = walk.steps.size() - 1;
+  while (low < high) {
+    const std::size_t middle = low + (high - low + 1) / 2;
+    if (operationStart(walk, middle) == start) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
+// Returns the positions in walk.steps of the steps to show: every one, or the landmarks alone.
+// Linear in the number of steps.
+inline std::vector<std::size_t> stepsShown(const Walk& walk, bool everyStep) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    if (everyStep || walk.steps[i].landmark) {
+      shown.push_back(i);
+    }
+  }
+  return shown;
+}
+
+// What a quiz over a walk works out once, before its first question: the steps it shows, where
+// the operation of each step starts, and the steps that carry a question.
+struct QuizSteps {
+  std::vector<std::size_t> shown;     // positions in walk.steps of the steps shown, in order
+  std::vector<std::size_t> starts;    // for each step, operationStart of it
+  std::vector<std::size_t> questions; // positions in walk.steps of the steps with a question
+};
+
+// Returns the QuizSteps of `walk` shown as --every-step shows it, or its landmarks alone. Linear
+// in the number of steps, and for each operation logarithmic in it times operationStart's cost.
+inline QuizSteps quizSteps(const Walk& walk, bool everyStep) {
+  QuizSteps steps;
+  steps.shown = stepsShown(walk, everyStep);
+  steps.starts.resize(walk.steps.size());
+  for (std::size_t first = 0; first < walk.steps.size();) {
+    const std::size_t last = operationEnd(walk, first);
+    std::fill(steps.starts.begin() + static_cast<std::ptrdiff_t>(first),
+              steps.starts.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+              operationStart(walk, first));
+    first = last + 1;
+  }
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    if (walk.steps[i].question) {
+      steps.questions.push_back(i);
+    }
+  }
+  return steps;
+}
+
+// The steps whose questions are asked before a step is shown: positions first to last of
+// walk.steps.
+struct AskedSteps {
+  std::size_t first = 0;
+  std::size_t last = 0;
+};
+
+// Returns the steps whose questions are asked before the step at position `at` of steps.shown:
+// the whole operation it belongs to, together with the steps between it and the step shown
+// before it, which are never shown (the inner steps, and any operation without a landmark,
+// where only landmarks are); after the last step shown, the walk's last steps too. Logarithmic
+// in the number of steps.
+inline AskedSteps askedBefore(const QuizSteps& steps, std::size_t at) {
+  const std::size_t index = steps.shown[at];
+  const std::size_t start = steps.starts[index];
+  const std::size_t afterPrevious = at == 0 ? 0 : steps.shown[at - 1] + 1;
+  // The operations are runs of steps in order, so their starts rise with the steps.
+  const auto end = std::upper_bound(steps.starts.begin(), steps.starts.end(), start);
+  const std::size_t last = at + 1 == steps.shown.size()
+                               ? steps.starts.size() - 1
+                               : static_cast<std::size_t>(end - steps.starts.begin()) - 1;
+  return AskedSteps{std::min(start, afterPrevious), last};
+}
+
+// Returns the positions in walk.steps of the steps with a question among `asked`, in order.
+// Logarithmic in the number of questions, and linear in those returned.
+inline std::vector<std::size_t> questionsOf(const QuizSteps& steps, const AskedSteps& asked) {
+  const auto from = std::lower_bound(steps.questions.begin(), steps.questions.end(), asked.first);
+  const auto to = std::upper_bound(from, steps.questions.end(), asked.last);
+  return std::vector<std::size_t>(from, to);
+}
+
+// Returns the position in walk.steps of the step the question of walk.steps[index] is about,
+// among the steps `shown`: that step itself, or the first step shown after it (its landmark);
+// the last step shown where none is after it. Logarithmic in the number of steps shown.
+inline std::size_t answerShownAt(const std::vector<std::size_t>& shown, std::size_t index) {
+  const auto found = std::lower_bound(shown.begin(), shown.end(), index);
+  return found == shown.end() ? shown.back() : *found;
+}
+
+// Returns the position among `shown` of the step at position `index` of walk.steps, or of the
+// first step shown after it where it is not shown itself (a step --step reached by its number or
+// by o), the last where none is after it. Logarithmic in the number of steps shown.
+inline std::size_t shownPosition(const std::vector<std::size_t>& shown, std::size_t index) {
+  const auto found = std::lower_bound(shown.begin(), shown.end(), index);
+  return found == shown.end() ? shown.size() - 1 : static_cast<std::size_t>(found - shown.begin());
+}
+
+// --- The quiz ---
+
+// A question answered: the position in walk.steps of the step it is about, the number of the
+// step before which it was asked and of the step that shows its answer (their numbers among all
+// the steps of the walk, as every mode numbers them), and whether the answer was right.
+struct Answered {
+  std::size_t index = 0;
+  std::size_t askedBefore = 0;
+  std::size_t answerAt = 0;
+  bool right = false;
+};
+
+// The state of a quiz: where it reads and writes, the questions answered, in the order asked.
 class Quiz {
 public:
   Quiz(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
-  // Asks the question of step `index` of the walk, `step`, unless it has none or was asked
-  // already: writes it with its form of answer, reads answers until one is of that form, and
-  // says whether it was right. Returns false when the input ended before an answer (the quiz is
-  // over), else true. Linear in the length of the answers read.
-  bool ask(const Step& step, std::size_t index) {
-    if (!step.question || asked_.count(index) > 0) {
-      return true;
+  // Asks, before the step at position `step` of walk.steps is shown, each question of the steps
+  // askedBefore gives for it (for a step not among those shown, for the first shown after it)
+  // that was not asked already, in the order of their steps; `steps` are the QuizSteps of
+  // `walk`. Returns false when the input ended before an answer (the quiz is over), else true.
+  // Logarithmic in the number of steps, and linear in the questions asked and the length of the
+  // answers read.
+  bool askBefore(const Walk& walk, const QuizSteps& steps, std::size_t step) {
+    const std::size_t at = shownPosition(steps.shown, step);
+    for (const std::size_t index : questionsOf(steps, askedBefore(steps, at))) {
+      if (asked_.count(index) == 0 &&
+          !ask(*walk.steps[index].question,
+               Answered{index, step + 1, answerShownAt(steps.shown, index) + 1, false})) {
+        return false;
+      }
     }
-    const Question& question = *step.question;
+    return true;
+  }
+
+  // Writes the score, "K of N right" with N the questions answered, then the questions missed,
+  // each on a line of its own after the number of the step it is about (the step that shows its
+  // answer, or its landmark where only landmarks are shown). Linear in the
+  // number of questions answered.
+  void writeScore(const Walk& walk) const {
+    std::size_t right = 0;
+    for (const Answered& answer : answered_) {
+      right += answer.right ? 1 : 0;
+    }
+    say(out_, std::to_string(right) + " of " + std::to_string(answered_.size()) + " right");
+    if (right == answered_.size()) {
+      return;
+    }
+    say(out_, "Missed:");
+    for (const Answered& answer : answered_) {
+      if (!answer.right) {
+        say(out_,
+            "step " + std::to_string(answer.answerAt) + ": " +
+                walk.steps[answer.index].question->ask,
+            "  ");
+      }
+    }
+  }
+
+  // The questions answered, in the order they were asked.
+  const std::vector<Answered>& answered() const { return answered_; }
+
+private:
+  // Asks `question`: writes it with its form of answer, reads answers until one is of that form,
+  // and says whether it was right (after a wrong one, the right answer and why); then `answer`,
+  // judged, joins those answered. Returns false when the input ended before an answer. Linear in
+  // the length of the answers read.
+  bool ask(const Question& question, Answered answer) {
     say(out_, "Question: " + question.ask);
     for (;;) {
       out_ << "answer (" << formOf(question) << ") >" << std::flush;
@@ -124,28 +343,67 @@ public:
                       " is not. Try again.");
         continue;
       }
-      asked_.insert(index);
+      asked_.insert(answer.index);
+      answer.right = *right;
+      answered_.push_back(answer);
       if (*right) {
-        ++right_;
         say(out_, "Right.");
       } else {
         say(out_, "Not quite: the answer is " + question.answer + ".");
+        if (!question.why.empty()) {
+          say(out_, "Why: " + question.why);
+        }
       }
       out_ << std::endl;
       return true;
     }
   }
 
-  // Writes the score: "K of N right", N the questions answered. Constant time.
-  void writeScore() const {
-    say(out_, std::to_string(right_) + " of " + std::to_string(asked_.size()) + " right");
-  }
-
-private:
   std::istream& in_;
   std::ostream& out_;
   std::set<std::size_t> asked_;
-  std::size_t right_ = 0;
+  std::vector<Answered> answered_;
 };
+
+// --- The answer sheet ---
+
+// Writes the answer sheet of the quiz over `walk` that `title` names ("heapdrill 4 9 1 -"), shown
+// as --every-step shows it where `everyStep`, else its landmarks alone: each question in the order
+// the quiz asks it, numbered, with the step it is asked before and the step it is about (the step
+// that shows its answer, or its landmark), then its answer and why, then how many there are. Linear
+// in the steps and the length of the text.
+inline void writeAnswerSheet(std::ostream& out, const Walk& walk, const std::string& title,
+                             bool everyStep) {
+  const QuizSteps steps = quizSteps(walk, everyStep);
+  const std::vector<std::size_t>& shown = steps.shown;
+  std::string mode = everyStep ? "--quiz --every-step" : "--quiz";
+  std::replace(mode.begin(), mode.end(), ' ', unbrokenSpace);
+  say(out, "Answer sheet of the quiz of " + title + " as " + mode +
+               " asks it, its steps numbered "
+               "as every mode numbers them (" +
+               countOf(walk.steps.size(), "step") + ").");
+  out << std::endl;
+  std::size_t written = 0;
+  std::set<std::size_t> asked;
+  for (std::size_t at = 0; at < shown.size(); ++at) {
+    for (const std::size_t index : questionsOf(steps, askedBefore(steps, at))) {
+      if (!asked.insert(index).second) {
+        continue;
+      }
+      const Question& question = *walk.steps[index].question;
+      say(out, "Question " + std::to_string(++written) + ", asked before step " +
+                   std::to_string(shown[at] + 1) + ", about step " +
+                   std::to_string(answerShownAt(shown, index) + 1) + ":");
+      say(out, question.ask + " (" + formOf(question) + ")", "  ");
+      say(out, "Answer: " + question.answer, "  ");
+      if (!question.why.empty()) {
+        say(out, "Why: " + question.why, "  ");
+      }
+      out << std::endl;
+    }
+  }
+  say(out, written == 0 ? "The walk asks no question."
+                        : "In all, " + countOf(written, "question") + ".");
+}
 
 } // namespace walkthrough

@@ -35,18 +35,6 @@ inline const char* const stepCommands =
     "operation and O of the one before, a number the step of that number, l the last step, and "
     "q quits.";
 
-// Returns the positions in walk.steps of the steps to show: every one, or the landmarks alone.
-// Linear in the number of steps.
-inline std::vector<std::size_t> stepsShown(const Walk& walk, bool everyStep) {
-  std::vector<std::size_t> shown;
-  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
-    if (everyStep || walk.steps[i].landmark) {
-      shown.push_back(i);
-    }
-  }
-  return shown;
-}
-
 // Where a command typed at the step prompt leads: nowhere (the step shown stays, after a line
 // that says why), to another step, or out of the walk.
 struct StepMove {
@@ -158,12 +146,13 @@ inline StepMove moveOf(const std::string& command, std::size_t at, const StepRou
 }
 
 // Shows the steps of `walk` one at a time, reading the commands from `in`, as the header comment
-// says; with a `quiz`, each step's question is asked the first time the step is reached, and
-// the score is written when the walk ends. Returns 0, the exit status, when the learner quits
-// or the input ends. Each step costs the size of its drawing.
+// says; with a `quiz`, the questions of each operation are asked the first time a step of it is
+// reached (as Quiz::askBefore says), and the score is written when the walk ends. Returns 0, the
+// exit status, when the learner quits or the input ends. Each step costs the size of its drawing.
 inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
                        bool everyStep, Quiz* quiz = nullptr) {
   const StepRoute route{walk, stepsShown(walk, everyStep)};
+  const QuizSteps quizzed = quiz != nullptr ? quizSteps(walk, everyStep) : QuizSteps{};
   writeOpening(out, walk);
   if (route.shown.empty()) {
     say(out, "The walk has no step to show.");
@@ -174,7 +163,7 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
   // Shows the step at position `at` of the walk, after its question; false when the quiz is
   // over.
   const auto show = [&](std::size_t at) {
-    if (quiz != nullptr && !quiz->ask(walk.steps[at], at)) {
+    if (quiz != nullptr && !quiz->askBefore(walk, quizzed, at)) {
       return false;
     }
     writeStep(out, drawStep, walk, numbers, at, landmarksOnly);
@@ -183,7 +172,7 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
   // Ends the walk: with a quiz, its score. Returns the exit status.
   const auto end = [&]() {
     if (quiz != nullptr) {
-      quiz->writeScore();
+      quiz->writeScore(walk);
     }
     return 0;
   };
@@ -215,23 +204,30 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
   }
 }
 
-// Runs a quiz over `walk` without stepping: each shown step (the landmarks, or every step) after
-// its question, then the score. Returns 0, the exit status, also when the input ends early.
-// Linear in the steps and the answers read.
-inline int quizThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
+// Runs `quiz` over `walk` without stepping: each shown step (the landmarks, or every step)
+// after the questions asked before it, then the score. Returns 0, the exit status, also when the
+// input ends early. Linear in the steps and the answers read.
+inline int quizThrough(Quiz& quiz, std::ostream& out, StepDrawing drawStep, const Walk& walk,
                        bool everyStep) {
-  const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
-  Quiz quiz(in, out);
+  const QuizSteps steps = quizSteps(walk, everyStep);
+  const std::vector<std::size_t>& shown = steps.shown;
   const StepNumbers numbers(walk);
   writeOpening(out, walk);
   for (std::size_t at = 0; at < shown.size(); ++at) {
-    if (!quiz.ask(walk.steps[shown[at]], shown[at])) {
+    if (!quiz.askBefore(walk, steps, shown[at])) {
       break;
     }
     writeStep(out, drawStep, walk, numbers, shown[at], !everyStep);
   }
-  quiz.writeScore();
+  quiz.writeScore(walk);
   return 0;
+}
+
+// Runs a quiz over `walk` as above, reading the answers from `in`.
+inline int quizThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
+                       bool everyStep) {
+  Quiz quiz(in, out);
+  return quizThrough(quiz, out, drawStep, walk, everyStep);
 }
 
 } // namespace walkthrough

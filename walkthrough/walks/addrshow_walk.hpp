@@ -77,20 +77,28 @@ inline std::optional<Question> questionOf(int number, const Part& memory, const 
     return Question{"Is the address of a the same number as the value of aPtr, yes or no?",
                     Question::Form::yesNo,
                     {},
-                    sameAsLineOne(1)};
+                    sameAsLineOne(1),
+                    std::string("aPtr holds the address of a, so the two numbers are ") +
+                        (std::string(sameAsLineOne(1)) == "yes" ? "the same." : "not the same.")};
   }
   if (number == 3) {
-    return Question{"Is the address of aPtr, where the pointer itself is stored, the same "
-                    "number as the value of aPtr, yes or no?",
-                    Question::Form::yesNo,
-                    {},
-                    sameAsLineOne(2)};
+    return Question{
+        "Is the address of aPtr, where the pointer itself is stored, the same "
+        "number as the value of aPtr, yes or no?",
+        Question::Form::yesNo,
+        {},
+        sameAsLineOne(2),
+        std::string("aPtr is an object of its own, stored apart from a, so its "
+                    "address is ") +
+            (std::string(sameAsLineOne(2)) == "yes" ? "the same number." : "another number.")};
   }
   if (number == 4 && memory.cells.at(0).next == 1) {
+    const std::string value = std::to_string(memory.cells.at(1).value);
     return Question{"What value, a whole number, does *aPtr read?",
                     Question::Form::number,
                     {},
-                    std::to_string(memory.cells.at(1).value)};
+                    value,
+                    "aPtr holds the address of a, so *aPtr reads the value of a: " + value + "."};
   }
   return std::nullopt;
 }

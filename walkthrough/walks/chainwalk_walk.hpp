@@ -312,7 +312,11 @@ inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
       Question{"How many cells, a whole number, does count_list_recursive count?",
                Question::Form::number,
                {},
-               std::to_string(count)};
+               std::to_string(count),
+               "count_list_recursive counts one for each cell from head to the null link, and "
+               "the list holds " +
+                   cellsWord(count) + ".",
+               0};
   closeOperation(watcher.walk);
   watcher.open("print_list_recursive",
                "print_list_recursive writes the first cell's value, then the rest of the list.");

@@ -99,14 +99,45 @@ inline std::string chosenChild(const Part& part, std::int32_t child, std::int32_
 }
 
 // Returns the question of where `value` comes to rest in a heap of `size` elements, answered by
-// `slot`. Constant time.
-inline Question restingQuestion(std::int32_t value, std::int32_t size, std::int32_t slot) {
+// `slot`, a slot from 1 to `size`, with `why` it rests there; `lead` (a sentence, or nothing)
+// says first where it starts from. Constant time.
+inline Question restingQuestion(const std::string& lead, std::int32_t value, std::int32_t size,
+                                std::int32_t slot, const std::string& why) {
   Question question;
-  question.ask = "In which slot does " + std::to_string(value) +
-                 " come to rest, as a slot number from 1 to " + std::to_string(size) + "?";
+  question.ask = lead + "In which slot does " + std::to_string(value) + " come to rest?";
   question.form = Question::Form::number;
   question.answer = std::to_string(slot);
+  question.why = why;
+  question.lowest = 1;
+  question.highest = size;
   return question;
+}
+
+// Returns why a value inserted into `heap`, the heap its insertion left, rests in `slot`, where
+// it was stored in slot `stored`: it is not less than its parent there, or it rose to the root.
+// Constant time.
+inline std::string risingWhy(const Part& heap, std::int32_t stored, std::int32_t slot) {
+  const std::string value = std::to_string(slotOf(heap, slot));
+  if (slot == 1) {
+    return value + " is less than every parent on its way up, so it rises to the root, " +
+           slotWord(1) + ".";
+  }
+  return value + " is not less than its parent " + inSlot(slotOf(heap, slot / 2), slot / 2) +
+         ", so it " + (slot == stored ? "stays in " : "stops rising in ") + slotWord(slot) + ".";
+}
+
+// Returns why the value that sink moved down rests in the first of the slots `touched` at sink's
+// step `number`, in `heap` just after it: it has no child there, or the child sink chose is not
+// smaller. Constant time.
+inline std::string sinkingWhy(int number, const Part& heap,
+                              const std::vector<std::int32_t>& touched) {
+  const std::int32_t slot = touched[0];
+  const std::string value = std::to_string(slotOf(heap, slot));
+  if (number == 4) {
+    return value + " has no child in " + slotWord(slot) + ", so it rests there.";
+  }
+  return value + " is not greater than " + chosenChild(heap, touched[1], slotOf(heap, touched[1])) +
+         ", so it rests in " + slotWord(slot) + ".";
 }
 
 // ---- The words of each step ----
@@ -250,7 +281,11 @@ struct Watcher {
     // asked of a heap of more than one element, where the slot is not the only one.
     const Part& heap = recorded.snapshot.parts[0];
     if (operation == "sink" && (step.number == 2 || step.number == 4) && elementsOf(heap) > 1) {
-      recorded.question = restingQuestion(slotOf(heap, touched[0]), elementsOf(heap), touched[0]);
+      const std::string value = std::to_string(slotOf(heap, touched[0]));
+      recorded.question = restingQuestion("The removal moves the last element, " + value +
+                                              ", into slot 1 to sift it down. ",
+                                          slotOf(heap, touched[0]), elementsOf(heap), touched[0],
+                                          sinkingWhy(step.number, heap, touched));
     }
     walk->steps.push_back(std::move(recorded));
   }
@@ -465,12 +500,16 @@ inline std::optional<std::int32_t> restingSlot(const std::vector<Step>& steps, s
 }
 
 // Returns the question of what a removal answers, answered by `answer`, the value heapdrill's
-// remove returned. Constant time.
-inline Question removalQuestion(std::int32_t answer) {
+// remove returned from a heap that held `held` elements before it. Constant time.
+inline Question removalQuestion(std::int32_t answer, std::int32_t held) {
   Question question;
   question.ask = "What value does remove answer, as a whole number?";
   question.form = Question::Form::number;
   question.answer = std::to_string(answer);
+  question.why =
+      held == 0
+          ? "The heap is empty, so remove answers the sentinel of slot 0, " + question.answer + "."
+          : "remove answers the root, the smallest value the heap holds: " + question.answer + ".";
   return question;
 }
 
@@ -493,9 +532,10 @@ inline Walk recordScript(const std::vector<HeapCommand>& script) {
     openCommand(walk, command);
     const std::size_t first = walk.steps.size();
     if (command.removes) {
+      const std::int32_t held = heapdrill::heapSize;
       const std::int32_t answer = heapdrill::remove(watcher);
       addLandmark(walk, "remove", removalSentence(walk.steps, first, answer)).question =
-          removalQuestion(answer);
+          removalQuestion(answer, held);
       closeOperation(walk);
       continue;
     }
@@ -504,7 +544,9 @@ inline Walk recordScript(const std::vector<HeapCommand>& script) {
     Step& landmark =
         addLandmark(walk, "insert", insertionSentence(walk.steps, first, command.value));
     if (slot && heapdrill::heapSize > 1) {
-      landmark.question = restingQuestion(command.value, heapdrill::heapSize, *slot);
+      const Part& heap = landmark.snapshot.parts[0];
+      landmark.question = restingQuestion("", command.value, heapdrill::heapSize, *slot,
+                                          risingWhy(heap, elementsOf(heap), *slot));
     }
     closeOperation(walk);
   }

@@ -333,27 +333,44 @@ inline void askQuestions(Walk& walk, const std::string& letters) {
       for (const Part& part : step.snapshot.parts) {
         if (part.name == unlinkedName && !part.cells.empty()) {
           taken[operation] = static_cast<char>(part.cells.front().value);
-          step.question =
-              Question{operation == "pop"
-                           ? "Which letter does this pop take off the top of the stack, one of "
-                             "the word's letters?"
-                           : "Which letter does this dequeue take out of the front of the queue, "
-                             "one of the word's letters?",
-                       Question::Form::choice, choices, std::string(1, taken[operation])};
+          const std::string letter = letterQuoted(taken[operation]);
+          step.question = Question{
+              operation == "pop" ? "Which letter does this pop take off the top of the stack, "
+                                   "one of the word's letters?"
+                                 : "Which letter does this dequeue take out of the front of the "
+                                   "queue, one of the word's letters?",
+              Question::Form::choice, choices, std::string(1, taken[operation]),
+              operation == "pop"
+                  ? "pop takes the top cell, the last letter pushed and not yet popped: " + letter +
+                        "."
+                  : "dequeue takes the front cell, the first letter enqueued and not yet "
+                    "dequeued: " +
+                        letter + "."};
         }
       }
     } else if (operation == "comparePairs" && step.citation.step == 2) {
+      const bool match = taken["pop"] == taken["dequeue"];
       step.question = Question{"Do the two letters of this pair, the one popped and the one "
                                "dequeued, match, yes or no?",
                                Question::Form::yesNo,
                                {},
-                               taken["pop"] == taken["dequeue"] ? "yes" : "no"};
+                               match ? "yes" : "no",
+                               "pop gave " + letterQuoted(taken["pop"]) + " and dequeue gave " +
+                                   letterQuoted(taken["dequeue"]) +
+                                   (match ? ": the same letter." : ": two different letters.")};
     } else if (operation == "comparePairs" && step.citation.step == 3) {
-      step.question = Question{"Is the word a palindrome, its letters the same read backwards, "
-                               "yes or no?",
-                               Question::Form::yesNo,
-                               {},
-                               walk.facts["mismatches"] == 0 ? "yes" : "no"};
+      const std::int64_t mismatches = walk.facts["mismatches"];
+      step.question = Question{
+          "Is the word a palindrome, its letters the same read backwards, "
+          "yes or no?",
+          Question::Form::yesNo,
+          {},
+          mismatches == 0 ? "yes" : "no",
+          mismatches == 0 ? "No pair differs: the letters popped, the word backwards, are the "
+                            "letters dequeued, the word forwards."
+                          : "The letters popped and dequeued differ in " +
+                                countOf(static_cast<std::size_t>(mismatches), "pair") +
+                                ", so the word read backwards is not the word."};
     }
   }
 }

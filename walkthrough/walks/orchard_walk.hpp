@@ -28,6 +28,7 @@
 #include "walkthrough/walks/tree_keys.hpp"
 #include "walkthrough/walks/tree_snapshot.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -809,45 +810,66 @@ inline void markLandmark(Walk& walk) {
 // ---- Questions ----
 
 // Sets on the landmark of the successor query, which shows the answer, the question of the
-// successor of `k`: its key (a whole number), read from the node Tree_Minimum returned at its
-// step 2 or the node Tree_Successor's step 3 reached; where the climb ran past the root, whether
-// k has a successor at all (no). No question where k is not a key. Constant time.
+// successor of `k`, asked one way whatever the answer: its key (a whole number), read from the
+// node Tree_Minimum returned at its step 2 or the node Tree_Successor's step 3 reached; none,
+// where the climb ran past the root. No question where k is not a key. Constant time.
 inline void askSuccessor(Step& landmark, std::int32_t k) {
   const std::string key = std::to_string(k);
   if (cites(landmark, "Tree_Minimum", 2)) {
-    landmark.question = Question{"What is the successor of " + key +
-                                     ", the key that follows it in order, as a whole number?",
-                                 Question::Form::number,
-                                 {},
-                                 std::to_string(markedCell(landmark, 0).value)};
+    const std::string answer = std::to_string(markedCell(landmark, 0).value);
+    landmark.question =
+        Question{"What is the successor of " + key + ", the key that follows it in order?",
+                 Question::Form::numberOrNone,
+                 {},
+                 answer,
+                 key +
+                     " has a right subtree, so its successor is the smallest "
+                     "key there, the leftmost: " +
+                     answer + "."};
   } else if (cites(landmark, "Tree_Successor", 3) && landmark.marks.size() == 2) {
-    landmark.question = Question{"What is the successor of " + key +
-                                     ", the key that follows it in order, as a whole number?",
-                                 Question::Form::number,
-                                 {},
-                                 std::to_string(markedCell(landmark, 1).value)};
+    const std::string answer = std::to_string(markedCell(landmark, 1).value);
+    landmark.question =
+        Question{"What is the successor of " + key + ", the key that follows it in order?",
+                 Question::Form::numberOrNone,
+                 {},
+                 answer,
+                 key +
+                     " has no right subtree, so its successor is its lowest "
+                     "ancestor whose left subtree holds it: " +
+                     answer + "."};
   } else if (cites(landmark, "Tree_Successor", 3)) {
-    landmark.question = Question{"Does " + key +
-                                     " have a successor, a key that follows it in "
-                                     "order, yes or no?",
-                                 Question::Form::yesNo,
-                                 {},
-                                 "no"};
+    landmark.question =
+        Question{"What is the successor of " + key + ", the key that follows it in order?",
+                 Question::Form::numberOrNone,
+                 {},
+                 "none",
+                 key + " has no right subtree and no ancestor whose left "
+                       "subtree holds it: it is the largest key."};
   }
 }
 
 // Sets on the landmark of the deletion of `k`, the release of the node Tree_Deletion handed
 // back, the question of which node is spliced out: the key it holds (a whole number), read from
-// the node released. No question where k is not a key. Constant time.
-inline void askSpliced(Step& landmark, std::int32_t k) {
+// the node released; why that node, from `twoChildren`, whether k's node had two children. No
+// question where k is not a key. Constant time.
+inline void askSpliced(Step& landmark, std::int32_t k, bool twoChildren) {
   if (!cites(landmark, "deleteKey", 2)) {
     return;
   }
-  landmark.question = Question{"Which key does the node spliced out to delete " +
-                                   std::to_string(k) + " hold, as a whole number?",
-                               Question::Form::number,
-                               {},
-                               std::to_string(markedCell(landmark, 0).value)};
+  const std::string key = std::to_string(k);
+  const std::string answer = std::to_string(markedCell(landmark, 0).value);
+  landmark.question =
+      Question{"Which key does the node spliced out to delete " + key + " hold?",
+               Question::Form::number,
+               {},
+               answer,
+               twoChildren ? "The node of " + key +
+                                 " has two children, so its successor, which has no left child, is "
+                                 "spliced out: it holds " +
+                                 answer + "."
+                           : "The node of " + key +
+                                 " has at most one child, so it is spliced out itself: it holds " +
+                                 answer + "."};
 }
 
 // Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
@@ -867,7 +889,11 @@ inline void askQuestions(Walk& walk) {
   // The last step of each part is its landmark, which states the result of its operation; the
   // step before it is the last the operation took, which shows the answer.
   askSuccessor(**(parts[2].end() - 2), static_cast<std::int32_t>(walk.facts.at("successor")));
-  askSpliced(**(parts[3].end() - 2), static_cast<std::int32_t>(walk.facts.at("deletion")));
+  const bool twoChildren = std::any_of(parts[3].begin(), parts[3].end(), [](const Step* step) {
+    return cites(*step, "Tree_Deletion", 4);
+  });
+  askSpliced(**(parts[3].end() - 2), static_cast<std::int32_t>(walk.facts.at("deletion")),
+             twoChildren);
 }
 
 // orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one

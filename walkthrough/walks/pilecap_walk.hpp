@@ -161,12 +161,15 @@ inline std::vector<StackCommand> scenarioScript() {
 }
 
 // Returns the question of what a pop answers, answered by `answer`, the value pilecap's pop
-// returned. Constant time.
-inline Question popQuestion(std::int32_t answer) {
+// returned, from the empty stack where `empty`. Constant time.
+inline Question popQuestion(std::int32_t answer, bool empty) {
   Question question;
   question.ask = "What value does pop answer, as a whole number?";
   question.form = Question::Form::number;
   question.answer = std::to_string(answer);
+  question.why = empty ? "The stack is empty, so pop answers " + question.answer + "."
+                       : "pop answers the value on top, the last one pushed and not yet popped: " +
+                             question.answer + ".";
   return question;
 }
 
@@ -210,7 +213,8 @@ inline void recordPop(Walk& walk, Watcher& watcher, pilecap::stack* S, bool scen
   const std::size_t before = walk.steps.size();
   const std::int32_t popped = pilecap::pop(S, watcher);
   const std::string answer = std::to_string(popped);
-  if (walk.steps.size() > before && cites(walk.steps.back(), "pop", 1)) {
+  const bool empty = walk.steps.size() > before && cites(walk.steps.back(), "pop", 1);
+  if (empty) {
     endOperation(walk, watcher, before, "pop",
                  "pop: the stack is empty, so pop answers " + answer + " and nothing changes.");
   } else {
@@ -218,7 +222,7 @@ inline void recordPop(Walk& walk, Watcher& watcher, pilecap::stack* S, bool scen
                  "pop answers " + answer + ", the value on top, and releases its cell" +
                      (scenario ? "; the program writes " + answer + "." : "."));
   }
-  walk.steps.back().question = popQuestion(popped);
+  walk.steps.back().question = popQuestion(popped, empty);
 }
 
 // Records the release of the cells left on `S` through pilecap::releaseAll, its steps and then

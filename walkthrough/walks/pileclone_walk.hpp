@@ -90,11 +90,15 @@ struct Watcher {
     made.landmark = true;
     if (!ontoTurning) {
       const Part& copy = made.snapshot.parts.at(copyPart);
+      const std::string answer = std::to_string(copy.cells.at(0).value);
       made.question = Question{"Which value, a whole number, does this pop off the turning "
                                "stack answer?",
                                Question::Form::number,
                                {},
-                               std::to_string(copy.cells.at(0).value)};
+                               answer,
+                               "pop answers the turning stack's top, the last value pushed "
+                               "onto it and not yet popped: " +
+                                   answer + "."};
     }
     steps->push_back(made);
   }

@@ -164,7 +164,9 @@ inline Question roundQuestion(int round, std::int32_t min) {
                       " move from ring 1 to the end of ring 2?",
                   Question::Form::number,
                   {},
-                  std::to_string(min)};
+                  std::to_string(min),
+                  "Each round moves the smallest value left in ring 1, and that is " +
+                      std::to_string(min) + "."};
 }
 
 // --- The watcher ---

@@ -289,12 +289,18 @@ inline void askQuestions(Walk& walk) {
     }
     // The words start "Key K of N: ", the heading of the key offered.
     const std::string offered = step.words.substr(0, step.words.find(':'));
+    const std::string key = std::to_string(tree.cells[static_cast<std::size_t>(linked)].value);
+    const std::string below = std::to_string(tree.cells[static_cast<std::size_t>(parent)].value);
+    const bool left = tree.cells[static_cast<std::size_t>(parent)].left == linked;
     step.question = Question{
-        offered + " is " + std::to_string(tree.cells[static_cast<std::size_t>(linked)].value) +
-            ": below which key is it linked, as a whole number?",
+        offered + " is " + key + ": below which key is it linked, as a whole number?",
         Question::Form::number,
         {},
-        std::to_string(tree.cells[static_cast<std::size_t>(parent)].value)};
+        below,
+        "The descent from the root goes left of each larger key and right of each smaller one, "
+        "and ends at " +
+            below + ", whose " + (left ? "left" : "right") + " link was null: " + key +
+            " is linked there."};
   }
 }
 

@@ -146,16 +146,24 @@ inline std::string citationText(const Citation& citation) {
   return text;
 }
 
-// A question a quiz asks before a step whose outcome can be predicted (the value a removal
+// A question a quiz asks about a step whose outcome can be predicted (the value a removal
 // answers, the slot a sifted value comes to rest in, a successor, where a key is linked, ...).
-// Its answer is what the step recorded, never worked out again. An answer is a whole number, yes
-// or no, or one of a few words.
+// Its answer is what the step recorded, never worked out again, and so is its why. An answer is
+// a whole number (within a range, where the question has one), a whole number or the word none,
+// yes or no, or one of a few words.
 struct Question {
-  enum class Form { number, yesNo, choice };
+  enum class Form { number, numberOrNone, yesNo, choice };
   std::string ask; // "What does remove answer?"
   Form form = Form::number;
   std::vector<std::string> choices; // the words a choice takes ("left", "right")
-  std::string answer;               // "-2147483647", "yes", "left"
+  std::string answer;               // "-2147483647", "none", "yes", "left"
+  // One sentence on why the answer is what it is, shown after a wrong answer: "9 is not less
+  // than its parent 4 (slot 1), so it stays in slot 2."
+  std::string why{};
+  // The range a number is answered from, each end where it has one (a slot from 1 to the heap's
+  // size, a count from 0): an answer past it is asked again, as one of another form is.
+  std::optional<std::int32_t> lowest{};
+  std::optional<std::int32_t> highest{};
 };
 
 // One recorded step.
@@ -165,7 +173,9 @@ struct Step {
   std::string words;
   bool landmark = false;
   Citation citation;
-  std::optional<Question> question; // asked by --quiz before the step is shown
+  // Asked by --quiz before the first step of the step's operation is shown (before its landmark,
+  // where only the landmarks are).
+  std::optional<Question> question;
   // The operation the step belongs to (its number in Walk::operations), and whether it is that
   // operation's heading: the step that says what is asked, before the operation has done
   // anything, its snapshot the state the operation starts from.
