@@ -150,11 +150,18 @@ void PrintTo(const ResultCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// Returns `text` without the white space around it.
+// Returns the words of `text` joined by single spaces, without a full stop at its end: a line the
+// program writes, as a sentence of a walk holds it.
 std::string trimmedText(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \n");
-  return first == std::string::npos ? ""
-                                    : text.substr(first, text.find_last_not_of(" \n") - first + 1);
+  std::istringstream words(text);
+  std::string joined;
+  for (std::string word; words >> word;) {
+    joined += (joined.empty() ? "" : " ") + word;
+  }
+  if (!joined.empty() && joined.back() == '.') {
+    joined.pop_back();
+  }
+  return joined;
 }
 
 // An orchard tree planted from `keys` by orchard's own plantKeys, released when it goes.
@@ -193,7 +200,8 @@ std::string heapRemoval(const std::vector<std::int32_t>& values) {
   }
   const std::int32_t answer = heapdrill::remove();
   heapdrill::reset();
-  return "remove answers " + std::to_string(answer);
+  return std::string("remove answers ") + (values.empty() ? "the sentinel " : "") +
+         std::to_string(answer);
 }
 
 // What pilecap's pop answers after `values` are pushed onto a new stack.

@@ -472,12 +472,12 @@ inline std::string valuesHeld(std::int32_t count) {
 // of elements.
 inline void openCommand(Walk& walk, const HeapCommand& command) {
   const std::string held = heapdrill::heapSize == 0
-                               ? "the heap is empty"
-                               : "the heap holds " + valuesHeld(heapdrill::heapSize);
+                               ? "which is empty"
+                               : "which holds " + valuesHeld(heapdrill::heapSize);
   const std::string title =
       command.removes ? "Remove the smallest" : "Insert " + std::to_string(command.value);
-  const std::string asked = command.removes ? "Remove the smallest value: " + held + "."
-                                            : title + " into the heap: " + held + " before it.";
+  const std::string asked = command.removes ? "Remove the smallest value of the heap, " + held + "."
+                                            : title + " into the heap, " + held + ".";
   openOperation(walk, title, asked, Snapshot{{takeHeap()}}, header,
                 command.removes ? "remove" : "insert");
 }
