@@ -15,7 +15,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +45,67 @@ struct Cell {
   int parent = nullLink;
   int next = nullLink;
   std::string label; // what the walk calls the cell, where it names it ("aPtr", "depth 2")
+};
+
+// The cells of a part, shared by the snapshots that hold the same ones: a part copied from
+// another (the snapshot of a step that only read the structure, copied from the step before)
+// shares its cells until one of the two is changed, which then copies them for itself. So a
+// search down a tree costs no copy of the tree for each step it reads. Reading costs what a
+// vector's does; the first change after a copy costs one copy of the cells; a change through a
+// part that is not const (indexing it, or iterating it, to write) is that change.
+class Cells {
+public:
+  using value_type = Cell;
+  using size_type = std::size_t;
+  using iterator = std::vector<Cell>::iterator;
+  using const_iterator = std::vector<Cell>::const_iterator;
+
+  Cells() = default;
+  Cells(std::vector<Cell> cells) : cells_(std::make_shared<std::vector<Cell>>(std::move(cells))) {}
+  Cells(std::initializer_list<Cell> cells) : Cells(std::vector<Cell>(cells)) {}
+
+  // The cells, to read. Constant time.
+  const std::vector<Cell>& all() const { return cells_ ? *cells_ : none(); }
+  operator const std::vector<Cell>&() const { return all(); }
+  std::size_t size() const { return all().size(); }
+  bool empty() const { return all().empty(); }
+  const Cell& operator[](std::size_t i) const { return all()[i]; }
+  const Cell& at(std::size_t i) const { return all().at(i); }
+  const Cell& front() const { return all().front(); }
+  const Cell& back() const { return all().back(); }
+  const_iterator begin() const { return all().begin(); }
+  const_iterator end() const { return all().end(); }
+
+  // The cells, to change: copied first where another part shares them. Linear in their number
+  // then, else constant time.
+  Cell& operator[](std::size_t i) { return own()[i]; }
+  Cell& at(std::size_t i) { return own().at(i); }
+  Cell& front() { return own().front(); }
+  Cell& back() { return own().back(); }
+  iterator begin() { return own().begin(); }
+  iterator end() { return own().end(); }
+  void push_back(const Cell& cell) { own().push_back(cell); }
+  void reserve(std::size_t n) { own().reserve(n); }
+  void resize(std::size_t n) { own().resize(n); }
+  void clear() { cells_.reset(); }
+
+private:
+  // Returns the cells of this part alone, copied where they are shared.
+  std::vector<Cell>& own() {
+    if (!cells_) {
+      cells_ = std::make_shared<std::vector<Cell>>();
+    } else if (cells_.use_count() > 1) {
+      cells_ = std::make_shared<std::vector<Cell>>(*cells_);
+    }
+    return *cells_;
+  }
+  // Returns the cells of a part that has none.
+  static const std::vector<Cell>& none() {
+    static const std::vector<Cell> empty;
+    return empty;
+  }
+
+  std::shared_ptr<std::vector<Cell>> cells_;
 };
 
 // How a part is drawn.
@@ -77,7 +140,7 @@ struct Part {
   // count do not tell it: "" for a queue's front, a ring's head, a tree's root, a stack's top.
   std::string entryName;
   bool letters = false;              // values are characters (mirrorword)
-  std::vector<Cell> cells;           // every shape but heap
+  Cells cells;                       // every shape but heap
   std::vector<std::int32_t> slots;   // heap: slots 0 to size
   int entry = nullLink;              // root, top, front or head
   int rear = nullLink;               // a queue's rear
