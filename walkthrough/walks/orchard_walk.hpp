@@ -808,25 +808,26 @@ inline void markLandmark(Walk& walk) {
 
 // ---- Questions ----
 
-// Sets on the landmark of the successor query, which shows the answer, the question of the
-// successor of `k`: its key (a whole number), read from the node Tree_Minimum returned at its
-// step 2 or the node Tree_Successor's step 3 reached; where the climb ran past the root, whether
-// k has a successor at all (no). No question where k is not a key. Constant time.
-inline void askSuccessor(Step& landmark, std::int32_t k) {
+// Sets on the landmark of the successor query, which states the answer, the question of the
+// successor of `k`: its key (a whole number), read from `last`, the last step the query took: the
+// node Tree_Minimum returned at its step 2 or the node Tree_Successor's step 3 reached; where the
+// climb ran past the root, whether k has a successor at all (no). No question where k is not a
+// key. Constant time.
+inline void askSuccessor(const Step& last, Step& landmark, std::int32_t k) {
   const std::string key = std::to_string(k);
-  if (cites(landmark, "Tree_Minimum", 2)) {
+  if (cites(last, "Tree_Minimum", 2)) {
     landmark.question = Question{"What is the successor of " + key +
                                      ", the key that follows it in order, as a whole number?",
                                  Question::Form::number,
                                  {},
-                                 std::to_string(markedCell(landmark, 0).value)};
-  } else if (cites(landmark, "Tree_Successor", 3) && landmark.marks.size() == 2) {
+                                 std::to_string(markedCell(last, 0).value)};
+  } else if (cites(last, "Tree_Successor", 3) && last.marks.size() == 2) {
     landmark.question = Question{"What is the successor of " + key +
                                      ", the key that follows it in order, as a whole number?",
                                  Question::Form::number,
                                  {},
-                                 std::to_string(markedCell(landmark, 1).value)};
-  } else if (cites(landmark, "Tree_Successor", 3)) {
+                                 std::to_string(markedCell(last, 1).value)};
+  } else if (cites(last, "Tree_Successor", 3)) {
     landmark.question = Question{"Does " + key +
                                      " have a successor, a key that follows it in "
                                      "order, yes or no?",
@@ -836,18 +837,19 @@ inline void askSuccessor(Step& landmark, std::int32_t k) {
   }
 }
 
-// Sets on the landmark of the deletion of `k`, the release of the node Tree_Deletion handed
-// back, the question of which node is spliced out: the key it holds (a whole number), read from
-// the node released. No question where k is not a key. Constant time.
-inline void askSpliced(Step& landmark, std::int32_t k) {
-  if (!cites(landmark, "deleteKey", 2)) {
+// Sets on the landmark of the deletion of `k`, which states its result, the question of which
+// node is spliced out: the key it holds (a whole number), read from `last`, the deletion's last
+// step, the release of the node Tree_Deletion handed back. No question where k is not a key.
+// Constant time.
+inline void askSpliced(const Step& last, Step& landmark, std::int32_t k) {
+  if (!cites(last, "deleteKey", 2)) {
     return;
   }
   landmark.question = Question{"Which key does the node spliced out to delete " +
                                    std::to_string(k) + " hold, as a whole number?",
                                Question::Form::number,
                                {},
-                               std::to_string(markedCell(landmark, 0).value)};
+                               std::to_string(markedCell(last, 0).value)};
 }
 
 // Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
@@ -864,10 +866,13 @@ inline void askQuestions(Walk& walk) {
   if (parts.size() < 5) {
     return;
   }
-  // The last step of each part is its landmark, which states the result of its operation; the
-  // step before it is the last the operation took, which shows the answer.
-  askSuccessor(**(parts[2].end() - 2), static_cast<std::int32_t>(walk.facts.at("successor")));
-  askSpliced(**(parts[3].end() - 2), static_cast<std::int32_t>(walk.facts.at("deletion")));
+  // The last step of each part is its landmark, which states the result of its operation and
+  // takes the question; the step before it is the last the operation took, which the answer is
+  // read from.
+  askSuccessor(**(parts[2].end() - 2), *parts[2].back(),
+               static_cast<std::int32_t>(walk.facts.at("successor")));
+  askSpliced(**(parts[3].end() - 2), *parts[3].back(),
+             static_cast<std::int32_t>(walk.facts.at("deletion")));
 }
 
 // orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
