@@ -367,8 +367,9 @@ def every_step_walk(walkthrough, args):
     output, _ = run(walkthrough, ["--every-step"] + args)
     text = output.decode()
     steps = []
-    for found in re.finditer(r"^Step (\d+) of (\d+)( \(landmark\))?\. (.*?)\n  code: ([^\n]*)$",
-                             text, re.M | re.S):
+    for found in re.finditer(
+            r"^Step (\d+) of (\d+)( \(landmark \d+ of \d+\))?\. (.*?)\n  code: ([^\n]*)$",
+            text, re.M | re.S):
         words = re.sub(r"\n  ", " ", found.group(4))
         steps.append((bool(found.group(3)), words, found.group(5)))
     return steps

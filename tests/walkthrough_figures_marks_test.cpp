@@ -39,12 +39,13 @@ Walk walkOf(const std::string& program, const std::vector<std::string>& args) {
   return recorded.walk.value_or(Walk{});
 }
 
-// Returns the positions in walk.steps of the steps that cite `operation` step `number`.
+// Returns the positions in walk.steps of the steps that cite `operation` step `number`, but the
+// headings of operations, which cite their operation as a whole before it touches anything.
 std::vector<std::size_t> positionsCiting(const Walk& walk, const std::string& operation,
                                          int number) {
   std::vector<std::size_t> found;
   for (std::size_t i = 0; i < walk.steps.size(); ++i) {
-    if (cites(walk.steps[i], operation, number)) {
+    if (cites(walk.steps[i], operation, number) && !walk.steps[i].heading) {
       found.push_back(i);
     }
   }

@@ -809,7 +809,13 @@ TEST(HeapFigure, AFigureOf999SlotsStaysUnder1200PxWide) {
 TEST(HeapFigure, ItemsKeepTheirKeysAndOnlyWhatChangedDiffers) {
   const Walk& walk = walkOf999();
   std::size_t pairs = 0;
-  for (std::size_t k = 1; k < walk.steps.size(); k += 331) {
+  // The walk opens on the empty heap, drawn without a tree; the pairs start from the first step
+  // that holds an element.
+  std::size_t firstHeld = 0;
+  while (walk.steps.at(firstHeld).snapshot.parts.at(0).slots.size() < 2) {
+    ++firstHeld;
+  }
+  for (std::size_t k = firstHeld + 1; k < walk.steps.size(); k += 331) {
     const Step& before = walk.steps[k - 1];
     const Step& after = walk.steps[k];
     const Part& a = before.snapshot.parts.at(0);

@@ -329,34 +329,40 @@ PageParts partsOf(const std::string& page) {
 }
 
 TEST(PageLimit, GivesWayStepsWrittenInFullFirstThenRefuses) {
-  const Recorded recorded = findProgram("heapdrill")->record({}, 1); // its 22 steps
+  const Recorded recorded = findProgram("heapdrill")->record({}, 1);
   ASSERT_TRUE(recorded.walk);
   const Walk& walk = *recorded.walk;
+  const std::size_t n = walk.steps.size();
+  ASSERT_GT(n, 2U);
   const std::string full = *pageOf("heapdrill", {}, walk, 100'000'000);
-  ASSERT_EQ(partsOf(full).written, 22U);
+  ASSERT_EQ(partsOf(full).written, n);
   // The sizes of the last step written out, and of all of them, from the page in full.
-  const std::size_t last = full.find("<article class=\"step\" id=\"step-22\"");
+  const std::size_t last =
+      full.find("<article class=\"step\" id=\"step-" + std::to_string(n) + "\"");
   const std::size_t lastSize = full.find("</article>\n", last) + 11 - last;
   const std::size_t allSize = full.find("</article>\n", last) + 11 - full.find("<article");
-  const std::string noteOfAll = leftOutNote(0, 22);
+  const std::string noteOfAll = leftOutNote(0, n);
   const std::size_t fewest = full.size() - allSize + noteOfAll.size();
+  const std::string lastNumber = std::to_string(n);
   struct Case {
     const char* name;
     std::size_t limit;
     std::optional<std::size_t> written; // none: refused
     std::string note;
   };
-  const std::string noteOf22 = "<p class=\"note without-script\">Steps 22 to 22 are drawn only";
+  const std::string noteOfLast = "<p class=\"note without-script\">Steps " + lastNumber + " to " +
+                                 lastNumber + " are drawn only";
   const std::vector<Case> cases{
-      {"far above", 100'000'000, 22, ""},
-      {"at the page's size", full.size(), 22, ""},
-      {"one byte short", full.size() - 1, 21, noteOf22},
-      {"the last step's room, and the note's", full.size() - lastSize + leftOutNote(21, 22).size(),
-       21, noteOf22},
-      {"a byte less", full.size() - lastSize + leftOutNote(21, 22).size() - 1, 20,
-       "<p class=\"note without-script\">Steps 21 to 22 are drawn only"},
+      {"far above", 100'000'000, n, ""},
+      {"at the page's size", full.size(), n, ""},
+      {"one byte short", full.size() - 1, n - 1, noteOfLast},
+      {"the last step's room, and the note's",
+       full.size() - lastSize + leftOutNote(n - 1, n).size(), n - 1, noteOfLast},
+      {"a byte less", full.size() - lastSize + leftOutNote(n - 1, n).size() - 1, n - 2,
+       "<p class=\"note without-script\">Steps " + std::to_string(n - 1) + " to " + lastNumber +
+           " are drawn only"},
       {"no step written out", fewest, 0,
-       "<p class=\"note without-script\">Steps 1 to 22 are drawn only"},
+       "<p class=\"note without-script\">Steps 1 to " + lastNumber + " are drawn only"},
       {"past the step data", fewest - 1, std::nullopt, ""},
       {"nothing", 0, std::nullopt, ""},
   };
@@ -383,7 +389,7 @@ TEST(PageLimit, GivesWayStepsWrittenInFullFirstThenRefuses) {
 TEST(PageLimit, AWalkTooLargeForAPageIsRefusedWithNothingWritten) {
   // The longest script heapdrill takes, and the costliest: 999 values in descending order, each
   // sifted up to the root, then 500 removals each followed by the insertion of the least value,
-  // and a last removal. Its 22,486 steps' data alone passes 10,000,000 bytes.
+  // and a last removal. Its 24,486 steps' data alone passes 10,000,000 bytes.
   std::vector<std::string> args{"--html", "heapdrill"};
   for (int value = 999; value >= 1; --value) {
     args.push_back(std::to_string(value));
@@ -393,12 +399,18 @@ TEST(PageLimit, AWalkTooLargeForAPageIsRefusedWithNothingWritten) {
     args.push_back("-2147483648");
   }
   args.push_back("-");
+  const Recorded recorded =
+      findProgram("heapdrill")->record(std::vector<std::string>(args.begin() + 2, args.end()), 1);
+  ASSERT_TRUE(recorded.walk);
+  const std::size_t steps = recorded.walk->steps.size();
+  EXPECT_GT(steps, 20'000U);
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(run(args, out, err, 1), badUse);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "walkthrough: --html: the page of this walk (22486 steps) would take "
-                       "more than 10000000 bytes, the most a page may take\n" +
+  EXPECT_EQ(err.str(), "walkthrough: --html: the page of this walk (" + std::to_string(steps) +
+                           " steps) would take more than 10000000 bytes, the most a page may "
+                           "take\n" +
                            usage());
 }
 
@@ -414,12 +426,16 @@ TEST(Page, OfALetterWalkKeepsItsLettersInert) {
 
 TEST(Page, WritesEveryStepInFullWhenTheWalkIsSmall) {
   const std::string page = walk({"--html", "heapdrill"});
-  for (int k = 1; k <= 22; ++k) {
+  const Recorded recorded = findProgram("heapdrill")->record({}, 1);
+  ASSERT_TRUE(recorded.walk);
+  const std::size_t n = recorded.walk->steps.size();
+  ASSERT_GT(n, 2U);
+  for (std::size_t k = 1; k <= n; ++k) {
     EXPECT_NE(page.find("<article class=\"step\" id=\"step-" + std::to_string(k) + "\">"),
               std::string::npos)
         << k;
   }
-  EXPECT_EQ(page.find("id=\"step-23\""), std::string::npos);
+  EXPECT_EQ(page.find("id=\"step-" + std::to_string(n + 1) + "\""), std::string::npos);
   EXPECT_EQ(page.find("drawn only with scripting on"), std::string::npos);
 }
 
@@ -455,14 +471,27 @@ TEST(Page, NamesItsCommandWithAtMostTwelveArguments) {
 }
 
 TEST(SvgFile, DrawsTheLastStepOrTheOneNamed) {
+  const Recorded recorded = findProgram("heapdrill")->record({}, 1);
+  ASSERT_TRUE(recorded.walk);
+  const std::vector<Step>& steps = recorded.walk->steps;
+  const std::string total = std::to_string(steps.size());
+  // The step named: the first insertion's result, which cites insert as a whole.
+  std::size_t named = 0;
+  while (named < steps.size() && (steps[named].heading || !steps[named].landmark)) {
+    ++named;
+  }
+  ASSERT_LT(named, steps.size());
+  ASSERT_EQ(steps[named].citation.operation, "insert");
+  const std::string number = std::to_string(named + 1);
   const std::string last = walk({"--svg", "heapdrill"});
   EXPECT_EQ(last.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=", 0), 0U);
-  EXPECT_NE(last.find("<title>Step 22 of 22: "), std::string::npos);
-  const std::string third = walk({"--svg", "--svg-step", "3", "heapdrill"});
-  EXPECT_NE(third.find("<title>Step 3 of 22: "), std::string::npos);
+  EXPECT_NE(last.find("<title>Step " + total + " of " + total + ": "), std::string::npos);
+  const std::string third = walk({"--svg", "--svg-step", number, "heapdrill"});
+  EXPECT_NE(third.find("<title>Step " + number + " of " + total + ": " + steps[named].words),
+            std::string::npos);
   EXPECT_NE(third.find("<style>"), std::string::npos);
   EXPECT_NE(third.find(">code: heapdrill/heapdrill.hpp insert</text>"), std::string::npos);
-  EXPECT_EQ(walk({"--svg-step", "22", "--svg", "heapdrill"}), last);
+  EXPECT_EQ(walk({"--svg-step", total, "--svg", "heapdrill"}), last);
 }
 
 } // namespace

@@ -105,8 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WholeNumber,
 struct RefusalCase {
   const char* name;
   std::vector<std::string> args;
-  const char* line;
+  std::string line;
 };
+
+// Returns the number of steps heapdrill's own walk records. Linear in its steps.
+std::size_t heapdrillSteps() {
+  const Recorded recorded = findProgram("heapdrill")->record({}, 1);
+  return recorded.walk ? recorded.walk->steps.size() : 0;
+}
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
   *out << c.name;
@@ -120,7 +126,7 @@ TEST_P(Refusal, SaysWhatIsWrongThenTheUsageAndExitsWithStatus2) {
   EXPECT_EQ(run(GetParam().args, out, err, 1), 2);
   EXPECT_EQ(out.str(), "");
   // The usage, which names the programs of the table, is checked by the tests of the table.
-  EXPECT_EQ(err.str(), std::string(GetParam().line) + "\n" + usage());
+  EXPECT_EQ(err.str(), GetParam().line + "\n" + usage());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,8 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--svg", "--svg-step", "1", "--svg-step", "2", "heapdrill"},
                     "walkthrough: --svg-step is given twice"},
         RefusalCase{"svg_step_past_the_last",
-                    {"--svg", "--svg-step", "23", "heapdrill"},
-                    "walkthrough: --svg-step 23: the walk has 22 steps"},
+                    {"--svg", "--svg-step", std::to_string(heapdrillSteps() + 1), "heapdrill"},
+                    "walkthrough: --svg-step " + std::to_string(heapdrillSteps() + 1) +
+                        ": the walk has " + std::to_string(heapdrillSteps()) + " steps"},
         RefusalCase{"html_bad_program_argument",
                     {"--html", "heapdrill", "x"},
                     "walkthrough: heapdrill: \"x\" is neither a 32-bit decimal integer nor \"-\""},

@@ -164,7 +164,8 @@ TEST(ChainwalkRecord, TheLevelsGoDownToTheEndThenComeBackUp) {
   const Walk walk = recorded();
   std::vector<std::string> levels;
   for (const Step& step : walk.steps) {
-    if (step.citation.operation == "delete_recursive") {
+    // The heading of the release asks it before any level is entered.
+    if (step.citation.operation == "delete_recursive" && !step.heading) {
       const Part& level = step.snapshot.parts.at(2);
       levels.push_back(std::to_string(step.citation.step) + "@" +
                        std::to_string(level.cells.at(0).value));
@@ -427,9 +428,7 @@ TEST(ChainwalkEveryStep, WritesEveryStepWithItsCitationAndFitsTheConsole) {
   const std::string text = walk({"--every-step", "chainwalk"});
   expectFitsConsole(text, "chainwalk --every-step");
   const Walk walk = recorded();
-  EXPECT_NE(text.find("Step " + std::to_string(walk.steps.size()) + " of " +
-                      std::to_string(walk.steps.size()) + " (landmark)."),
-            std::string::npos);
+  EXPECT_NE(text.find(lastLandmarkLine(walk)), std::string::npos) << lastLandmarkLine(walk);
   EXPECT_NE(text.find("  code: chainwalk/chainwalk.hpp delete_recursive step 3\n"),
             std::string::npos);
   EXPECT_NE(text.find(", which held 52  <- released\n"), std::string::npos);

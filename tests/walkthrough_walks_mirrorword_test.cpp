@@ -202,46 +202,73 @@ TEST(MirrorwordRecording, EachLetterIsPushedThenEnqueuedAndEachPairPoppedThenDeq
   for (const Step& step : walk.steps) {
     EXPECT_EQ(step.citation.header, "mirrorword/mirrorword.hpp");
     made.push_back(step.citation.operation + " " + std::to_string(step.citation.step) +
-                   (step.landmark ? " landmark" : ""));
+                   (step.landmark ? " landmark" : "") + (step.heading ? " heading" : ""));
   }
   const std::vector<std::string> perLetter{"push 2", "push 3", "enqueue 2", "enqueue 3",
                                            "enqueue 4"};
-  const std::vector<std::string> perPair{"pop 2", "pop 3", "dequeue 2", "dequeue 3",
-                                         "comparePairs 2 landmark"};
-  std::vector<std::string> expected;
+  // Each pair is an operation of its own, opened by a heading that cites comparePairs.
+  const std::vector<std::string> perPair{
+      "comparePairs 0 heading", "pop 2", "pop 3", "dequeue 2", "dequeue 3",
+      "comparePairs 2 landmark"};
+  std::vector<std::string> expected{"fillStackAndQueue 0 heading"};
   expected.insert(expected.end(), perLetter.begin(), perLetter.end());
   expected.insert(expected.end(), perLetter.begin(), perLetter.end());
   expected.push_back("fillStackAndQueue 0 landmark");
   expected.insert(expected.end(), perPair.begin(), perPair.end());
   expected.insert(expected.end(), perPair.begin(), perPair.end());
+  expected.push_back("comparePairs 0 heading");
   expected.push_back("comparePairs 3 landmark");
   EXPECT_EQ(made, expected);
 }
 
+// Returns the `nth` step (from 1) of `walk` that cites `operation` step `number`, but the
+// headings; fails the test where there is none.
+const Step& nthCiting(const Walk& walk, const std::string& operation, int number, std::size_t nth) {
+  std::size_t seen = 0;
+  for (const Step& step : walk.steps) {
+    if (!step.heading && cites(step, operation, number) && ++seen == nth) {
+      return step;
+    }
+  }
+  ADD_FAILURE() << "no step " << nth << " citing " << operation << " step " << number;
+  static const Step nothing;
+  return nothing;
+}
+
 TEST(MirrorwordRecording, EachStepShowsTheCellsAsTheOperationLeftThem) {
   const Walk walk = recorded("ab");
-  ASSERT_EQ(walk.steps.size(), 22U);
+  // Five steps a letter and a landmark, five steps a pair and its landmark, and the verdict;
+  // then a heading for the filling, each pair and the verdict.
+  const std::size_t headings = static_cast<std::size_t>(std::count_if(
+      walk.steps.begin(), walk.steps.end(), [](const Step& step) { return step.heading; }));
+  ASSERT_EQ(walk.steps.size() - headings, 2 * 5 + 1 + 2 * 5 + 1U);
+  ASSERT_EQ(headings, 4U);
+  ASSERT_EQ(walk.operations.size(), headings);
   // The second letter: pushed onto [a], enqueued behind [a].
-  EXPECT_EQ(lettersOf(walk.steps[5], "stack"), "a");
-  EXPECT_EQ(lettersOf(walk.steps[5], "new cell"), "b...") << "it links into the stack";
-  EXPECT_EQ(lettersOf(walk.steps[6], "stack"), "ba");
-  EXPECT_EQ(lettersOf(walk.steps[7], "queue"), "a");
-  EXPECT_EQ(lettersOf(walk.steps[7], "new cell"), "b") << "it links to null";
-  const Part& linkedIn = walk.steps[8].snapshot.parts[1];
+  EXPECT_EQ(lettersOf(nthCiting(walk, "push", 2, 2), "stack"), "a");
+  EXPECT_EQ(lettersOf(nthCiting(walk, "push", 2, 2), "new cell"), "b...")
+      << "it links into the stack";
+  EXPECT_EQ(lettersOf(nthCiting(walk, "push", 3, 2), "stack"), "ba");
+  EXPECT_EQ(lettersOf(nthCiting(walk, "enqueue", 2, 2), "queue"), "a");
+  EXPECT_EQ(lettersOf(nthCiting(walk, "enqueue", 2, 2), "new cell"), "b") << "it links to null";
+  const Part& linkedIn = nthCiting(walk, "enqueue", 3, 2).snapshot.parts[1];
   EXPECT_EQ(partLetters(linkedIn), "ab");
   EXPECT_EQ(linkedIn.count, 1) << "the count grows only with the rear";
   EXPECT_EQ(linkedIn.rear, 0);
-  const Part& rearMoved = walk.steps[9].snapshot.parts[1];
+  const Part& rearMoved = nthCiting(walk, "enqueue", 4, 2).snapshot.parts[1];
   EXPECT_EQ(rearMoved.count, 2);
   EXPECT_EQ(rearMoved.rear, 1);
   // The first pair: 'b' unlinked from the top, then released.
-  EXPECT_EQ(lettersOf(walk.steps[11], "stack"), "a");
-  EXPECT_EQ(lettersOf(walk.steps[11], "unlinked"), "b...");
-  EXPECT_EQ(walk.steps[12].snapshot.parts.size(), 2U) << "a released cell is not drawn";
-  EXPECT_EQ(walk.steps[12].words, "pop: the unlinked cell is released, and pop answers 'b'.");
-  EXPECT_EQ(walk.steps[14].words, "dequeue: the unlinked cell is released, and dequeue answers "
-                                  "'a'.");
-  EXPECT_EQ(walk.steps[15].words, "Pair 1: pop gives 'b', dequeue gives 'a': they differ.");
+  EXPECT_EQ(lettersOf(nthCiting(walk, "pop", 2, 1), "stack"), "a");
+  EXPECT_EQ(lettersOf(nthCiting(walk, "pop", 2, 1), "unlinked"), "b...");
+  EXPECT_EQ(nthCiting(walk, "pop", 3, 1).snapshot.parts.size(), 2U)
+      << "a released cell is not drawn";
+  EXPECT_EQ(nthCiting(walk, "pop", 3, 1).words,
+            "pop: the unlinked cell is released, and pop answers 'b'.");
+  EXPECT_EQ(nthCiting(walk, "dequeue", 3, 1).words,
+            "dequeue: the unlinked cell is released, and dequeue answers 'a'.");
+  EXPECT_EQ(nthCiting(walk, "comparePairs", 2, 1).words,
+            "Pair 1: pop gives 'b', dequeue gives 'a': they differ.");
 }
 
 struct WordCase {
@@ -392,7 +419,7 @@ TEST_P(RecordedWord, EachQuestionIsAnsweredByWhatItsStepShows) {
 
 // The walk says "a palindrome" in its own words, whichever way the verdict goes, while the line
 // mirrorword writes keeps the program's words: no step's words drop the article, and only the
-// step of the verdict names a palindrome at all.
+// step of the verdict names a palindrome at all, but the heading of comparePairs, which asks it.
 TEST_P(RecordedWord, OnlyTheProgramsOwnLineSaysIsPalindrome) {
   std::istringstream in(GetParam().word);
   std::ostringstream out;
@@ -402,16 +429,25 @@ TEST_P(RecordedWord, OnlyTheProgramsOwnLineSaysIsPalindrome) {
   EXPECT_TRUE(line == "The string is palindrome." || line == "The string is not palindrome.")
       << line;
   std::size_t naming = 0;
+  std::size_t asking = 0;
   for (const Step& step : recorded(GetParam().word).steps) {
     for (const char* unarticled : {"is palindrome", "is not palindrome"}) {
       EXPECT_EQ(step.words.find(unarticled), std::string::npos) << step.words;
     }
-    if (step.words.find("palindrome") != std::string::npos) {
+    if (step.words.find("palindrome") == std::string::npos) {
+      continue;
+    }
+    if (step.heading) {
+      ++asking;
+      EXPECT_EQ(step.citation.operation, "comparePairs") << step.words;
+      EXPECT_NE(step.words.find('?'), std::string::npos) << step.words;
+    } else {
       ++naming;
       EXPECT_TRUE(cites(step, "comparePairs", 3)) << step.words;
     }
   }
   EXPECT_EQ(naming, 1U);
+  EXPECT_LE(asking, 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, RecordedWord, testing::ValuesIn(takenWords),

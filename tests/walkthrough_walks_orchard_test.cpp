@@ -595,9 +595,17 @@ TEST(OrchardRecording, TheListingIsWhatTreeInorderWrote) {
     const Walk walk = recorded({"--seed", std::to_string(seed)});
     const std::vector<Steps> parts = partsOfScenario(walk);
     ASSERT_EQ(parts.size(), 6U);
-    // The tree Tree_Inorder listed is the one the deletion left: list that snapshot again.
+    // The tree Tree_Inorder listed is the one the deletion left: list that snapshot again. The
+    // listing opens with its heading and ends with the landmark that states its result, both
+    // citing Tree_Inorder as a whole; every step between writes a key.
+    ASSERT_GE(parts[4].size(), 2U);
+    EXPECT_TRUE(parts[4].front()->heading);
+    EXPECT_TRUE(parts[4].back()->landmark);
+    EXPECT_TRUE(cites(*parts[4].front(), "Tree_Inorder", 0));
+    EXPECT_TRUE(cites(*parts[4].back(), "Tree_Inorder", 0));
+    const Steps written(parts[4].begin() + 1, parts[4].end() - 1);
     std::string keys;
-    for (const Step* step : parts[4]) {
+    for (const Step* step : written) {
       ASSERT_TRUE(cites(*step, "Tree_Inorder", 2));
       keys += std::to_string(markedCell(*step, 0).value) + "\n";
     }
@@ -611,7 +619,7 @@ TEST(OrchardRecording, TheListingIsWhatTreeInorderWrote) {
       sorted += std::to_string(key) + "\n";
     }
     EXPECT_EQ(keys, sorted) << seed;
-    EXPECT_EQ(parts[4].size(), static_cast<std::size_t>(orchard::keyCount - 1));
+    EXPECT_EQ(written.size(), static_cast<std::size_t>(orchard::keyCount - 1));
   }
 }
 
@@ -648,10 +656,23 @@ TEST(OrchardRecording, EveryStepCitesANumberedStepOfOrchardAndMarksCellsItHolds)
   for (std::uint32_t seed = 0; seed < 40; ++seed) {
     const Walk walk = recorded({"--seed", std::to_string(seed)});
     int landmarks = 0;
-    for (const Step& step : walk.steps) {
+    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+      const Step& step = walk.steps[i];
       landmarks += step.landmark ? 1 : 0;
       EXPECT_EQ(step.citation.header, "orchard/orchard.hpp");
-      EXPECT_GT(step.citation.step, 0) << step.citation.operation;
+      // A heading, and a result step closeOperation added, cite their operation as a whole;
+      // every other step a numbered step of it.
+      const Step& heading = walk.steps[headingOf(walk, i)];
+      EXPECT_TRUE(heading.heading);
+      if (step.heading) {
+        EXPECT_EQ(step.citation.step, 0) << step.citation.operation;
+        EXPECT_TRUE(step.marks.empty()) << step.words;
+      } else if (i == walk.operations.at(step.operation).last && step.citation.step == 0) {
+        EXPECT_EQ(step.citation.operation, heading.citation.operation) << step.words;
+        EXPECT_TRUE(step.landmark) << step.words;
+      } else {
+        EXPECT_GT(step.citation.step, 0) << step.citation.operation;
+      }
       EXPECT_FALSE(step.words.empty());
       for (const Mark& mark : step.marks) {
         ASSERT_LT(static_cast<std::size_t>(mark.part), step.snapshot.parts.size()) << step.words;
@@ -1147,6 +1168,7 @@ TEST(OrchardQuestions, AreAnsweredByWhatTheirStepShows) {
        {std::vector<std::string>{"--seed", "7"}, std::vector<std::string>{"--seed", "7", "87"},
         std::vector<std::string>{"--seed", "7", "188"}}) {
     const Walk walk = recorded(args);
+    EXPECT_FALSE(asked(walk).empty()) << "a quiz over the landmarks alone asks something";
     for (const Step* step : asked(walk)) {
       EXPECT_TRUE(step->landmark);
       const std::string shown = oneLine(written([&](std::ostream& out) {
@@ -1157,7 +1179,8 @@ TEST(OrchardQuestions, AreAnsweredByWhatTheirStepShows) {
         EXPECT_NE(shown.find(step->question->answer), std::string::npos) << shown;
       } else {
         EXPECT_EQ(step->question->form, Question::Form::numberOrNone);
-        EXPECT_NE(shown.find("no node follows"), std::string::npos) << shown;
+        // The landmark states the result: the key has no successor.
+        EXPECT_NE(shown.find(" has no successor"), std::string::npos) << shown;
       }
     }
   }

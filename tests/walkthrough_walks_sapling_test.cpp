@@ -261,7 +261,8 @@ TEST(SaplingRecording, ReleaseHandsBackEachElementAfterItsChildren) {
 
 // A watcher that hands each step to the walk's Watcher, then checks the tree of the step it
 // recorded against a snapshot of the tree taken anew at that moment, and the element offered
-// against one of that element.
+// against one of that element; where the step opens an operation, its heading against the tree
+// as it was before the step.
 struct CheckingWatcher {
   Watcher& watcher;
   const sapling::tree_el* const* root;
@@ -269,9 +270,17 @@ struct CheckingWatcher {
 
   template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
     const std::size_t before = watcher.walk->steps.size();
+    const Part treeBefore = saplingPart("tree", *root);
     watcher(step, touched...);
-    ASSERT_EQ(watcher.walk->steps.size(), before + 1) << "every step is recorded";
+    const std::size_t added = watcher.walk->steps.size() - before;
+    ASSERT_TRUE(added == 1 || added == 2) << "every step is recorded, after a heading or not";
+    if (added == 2) {
+      const Step& heading = watcher.walk->steps[before];
+      EXPECT_TRUE(heading.heading);
+      EXPECT_TRUE(sameTree(treeOf(heading), treeBefore)) << heading.words;
+    }
     const Step& recordedStep = watcher.walk->steps.back();
+    EXPECT_FALSE(recordedStep.heading);
     checked.insert(citationText(recordedStep.citation));
     EXPECT_TRUE(sameTree(treeOf(recordedStep), saplingPart("tree", *root)))
         << citationText(recordedStep.citation) << ": " << recordedStep.words;
@@ -480,9 +489,8 @@ TEST(SaplingEveryStep, EveryStepFitsTheConsoleWithItsCitation) {
       ++citations;
     }
     EXPECT_EQ(citations, recordedWalk.steps.size());
-    EXPECT_NE(text.find("Step " + std::to_string(recordedWalk.steps.size()) + " of " +
-                        std::to_string(recordedWalk.steps.size()) + " (landmark)."),
-              std::string::npos);
+    EXPECT_NE(text.find(lastLandmarkLine(recordedWalk)), std::string::npos)
+        << lastLandmarkLine(recordedWalk);
   }
 }
 

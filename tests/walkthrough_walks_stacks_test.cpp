@@ -202,16 +202,27 @@ std::vector<std::pair<std::string, int>> citationsOf(const Walk& walk) {
 
 TEST(PilecapRecording, TakesEachStepOfPushPopAndReleaseAllInTheirOrder) {
   const Walk walk = recorded(pilecap_walk::record);
-  std::vector<std::pair<std::string, int>> expected{{"initialize", 0}};
+  // Each operation opens with its heading, which cites it as a whole: the initialization, each
+  // push, the scenario's one pop, then releaseAll, which pops the cells left.
+  std::vector<std::pair<std::string, int>> expected{{"initialize", 0}, {"initialize", 0}};
   for (std::size_t i = 0; i < std::size(pilecap::scenario); ++i) {
+    expected.emplace_back("push", 0);
     expected.emplace_back("push", 2);
     expected.emplace_back("push", 3);
   }
+  expected.emplace_back("pop", 0);
   for (std::size_t i = 0; i < std::size(pilecap::scenario); ++i) {
+    if (i == 1) {
+      expected.emplace_back("releaseAll", 0);
+    }
     expected.emplace_back("pop", 2);
     expected.emplace_back("pop", 3);
   }
   EXPECT_EQ(citationsOf(walk), expected);
+  ASSERT_EQ(walk.operations.size(), std::size(pilecap::scenario) + 3);
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    EXPECT_EQ(walk.steps[i].heading, i == walk.operations.at(walk.steps[i].operation).first) << i;
+  }
   for (const Step& step : walk.steps) {
     EXPECT_EQ(step.citation.header, "pilecap/pilecap.hpp");
   }
@@ -455,12 +466,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PilecapRecording, ANewCellIsDrawnLinkedToTheOldTopBeforeTopNamesIt) {
   const Walk walk = recorded(pilecap_walk::record);
   ASSERT_GE(walk.steps.size(), 10U);
+  const std::vector<Step> linking = stepsOf(walk, "push", 2);
+  const std::vector<Step> unlinking = stepsOf(walk, "pop", 2);
+  ASSERT_EQ(linking.size(), std::size(pilecap::scenario));
+  ASSERT_FALSE(unlinking.empty());
   std::ostringstream linked;
-  pilecap_text::drawStep(linked, walk.steps[7]); // push 9, step 2
+  pilecap_text::drawStep(linked, linking.back()); // push 9, step 2
   EXPECT_EQ(linked.str(), "  top -> 1 -> 6 -> 2 -> null (cnt 3)\n"
                           "  cell -> 9 (linked) -> 1 -> 6 -> 2 -> null\n");
   std::ostringstream unlinked;
-  pilecap_text::drawStep(unlinked, walk.steps[9]); // pop, step 2
+  pilecap_text::drawStep(unlinked, unlinking.front()); // pop, step 2
   EXPECT_EQ(unlinked.str(), "  top -> 1 -> 6 -> 2 -> null (cnt 3)\n"
                             "  cell -> 9 (unlinked) -> 1 -> 6 -> 2 -> null\n");
 }

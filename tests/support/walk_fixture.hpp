@@ -147,6 +147,17 @@ inline std::vector<walkthrough::Step> stepsOf(const walkthrough::Walk& walk,
   return found;
 }
 
+// Returns how --every-step opens the last step of `walk`, a landmark: "Step T of T (landmark M of
+// M).", with T its steps and M its landmarks. Linear in its steps.
+inline std::string lastLandmarkLine(const walkthrough::Walk& walk) {
+  const std::string steps = std::to_string(walk.steps.size());
+  const std::string landmarks =
+      std::to_string(std::count_if(walk.steps.begin(), walk.steps.end(),
+                                   [](const walkthrough::Step& step) { return step.landmark; }));
+  EXPECT_TRUE(!walk.steps.empty() && walk.steps.back().landmark) << "the last step is a landmark";
+  return "Step " + steps + " of " + steps + " (landmark " + landmarks + " of " + landmarks + ").";
+}
+
 // Runs walkthrough on `program` and then `args`, expecting a refusal: status 2, nothing on
 // standard output, and "walkthrough: " and `line` as the first line of standard error.
 inline void expectRefusal(const std::string& program, const std::vector<std::string>& args,

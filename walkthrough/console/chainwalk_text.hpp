@@ -154,15 +154,20 @@ inline void writeTrace(std::ostream& out, int number, const Part& list, const Pa
 
 // Writes the landmarks of a recorded walk of chainwalk: the list after each cell is linked, the
 // count and the print, the level each cell is given on the way down, then on the way back up
-// the trace of every level, line by line, with what it means and what is left of the list.
-// Linear in the size of the recorded steps.
+// the trace of every level, line by line, with what it means and what is left of the list. The
+// headings of the operations, which only say what is asked, are left to --every-step. Linear in
+// the size of the recorded steps.
 inline void writeLandmarks(std::ostream& out, const Walk& walk) {
   for (const std::string& sentence : walk.opening) {
     say(out, sentence);
   }
   out << std::endl;
   Descent descent;
+  bool linked = false; // whether a cell linked was drawn
   for (const Step& step : walk.steps) {
+    if (step.heading) {
+      continue;
+    }
     const std::string& operation = step.citation.operation;
     const int number = step.citation.step;
     const Part& list = step.snapshot.parts.at(0);
@@ -172,8 +177,9 @@ inline void writeLandmarks(std::ostream& out, const Walk& walk) {
                    (list.cells.size() == 1 ? " is the first cell:"
                                            : " becomes the next of the last cell:"));
       drawList(out, list, partNamed(step, chainwalk_walk::releasedName));
+      linked = true;
     } else if (operation == "count_list_recursive") {
-      if (&step != &walk.steps.front()) {
+      if (linked) {
         out << std::endl; // after the cells linked; the opening has its own
       }
       say(out, step.words);

@@ -809,14 +809,15 @@ inline void markLandmark(Walk& walk) {
 
 // ---- Questions ----
 
-// Sets on the landmark of the successor query, which shows the answer, the question of the
-// successor of `k`, asked one way whatever the answer: its key (a whole number), read from the
-// node Tree_Minimum returned at its step 2 or the node Tree_Successor's step 3 reached; none,
-// where the climb ran past the root. No question where k is not a key. Constant time.
-inline void askSuccessor(Step& landmark, std::int32_t k) {
+// Sets on the landmark of the successor query, which states the answer, the question of the
+// successor of `k`, asked one way whatever the answer: its key (a whole number), read from
+// `last`, the last step the query took: the node Tree_Minimum returned at its step 2 or the node
+// Tree_Successor's step 3 reached; none, where the climb ran past the root. No question where k
+// is not a key. Constant time.
+inline void askSuccessor(const Step& last, Step& landmark, std::int32_t k) {
   const std::string key = std::to_string(k);
-  if (cites(landmark, "Tree_Minimum", 2)) {
-    const std::string answer = std::to_string(markedCell(landmark, 0).value);
+  if (cites(last, "Tree_Minimum", 2)) {
+    const std::string answer = std::to_string(markedCell(last, 0).value);
     landmark.question =
         Question{"What is the successor of " + key + ", the key that follows it in order?",
                  Question::Form::numberOrNone,
@@ -826,8 +827,8 @@ inline void askSuccessor(Step& landmark, std::int32_t k) {
                      " has a right subtree, so its successor is the smallest "
                      "key there, the leftmost: " +
                      answer + "."};
-  } else if (cites(landmark, "Tree_Successor", 3) && landmark.marks.size() == 2) {
-    const std::string answer = std::to_string(markedCell(landmark, 1).value);
+  } else if (cites(last, "Tree_Successor", 3) && last.marks.size() == 2) {
+    const std::string answer = std::to_string(markedCell(last, 1).value);
     landmark.question =
         Question{"What is the successor of " + key + ", the key that follows it in order?",
                  Question::Form::numberOrNone,
@@ -837,7 +838,7 @@ inline void askSuccessor(Step& landmark, std::int32_t k) {
                      " has no right subtree, so its successor is its lowest "
                      "ancestor whose left subtree holds it: " +
                      answer + "."};
-  } else if (cites(landmark, "Tree_Successor", 3)) {
+  } else if (cites(last, "Tree_Successor", 3)) {
     landmark.question =
         Question{"What is the successor of " + key + ", the key that follows it in order?",
                  Question::Form::numberOrNone,
@@ -848,16 +849,16 @@ inline void askSuccessor(Step& landmark, std::int32_t k) {
   }
 }
 
-// Sets on the landmark of the deletion of `k`, the release of the node Tree_Deletion handed
-// back, the question of which node is spliced out: the key it holds (a whole number), read from
-// the node released; why that node, from `twoChildren`, whether k's node had two children. No
-// question where k is not a key. Constant time.
-inline void askSpliced(Step& landmark, std::int32_t k, bool twoChildren) {
-  if (!cites(landmark, "deleteKey", 2)) {
+// Sets on the landmark of the deletion of `k`, which states its result, the question of which
+// node is spliced out: the key it holds (a whole number), read from `last`, the deletion's last
+// step, the release of the node Tree_Deletion handed back; why that node, from `twoChildren`,
+// whether k's node had two children. No question where k is not a key. Constant time.
+inline void askSpliced(const Step& last, Step& landmark, std::int32_t k, bool twoChildren) {
+  if (!cites(last, "deleteKey", 2)) {
     return;
   }
   const std::string key = std::to_string(k);
-  const std::string answer = std::to_string(markedCell(landmark, 0).value);
+  const std::string answer = std::to_string(markedCell(last, 0).value);
   landmark.question =
       Question{"Which key does the node spliced out to delete " + key + " hold?",
                Question::Form::number,
@@ -886,14 +887,16 @@ inline void askQuestions(Walk& walk) {
   if (parts.size() < 5) {
     return;
   }
-  // The last step of each part is its landmark, which states the result of its operation; the
-  // step before it is the last the operation took, which shows the answer.
-  askSuccessor(**(parts[2].end() - 2), static_cast<std::int32_t>(walk.facts.at("successor")));
+  // The last step of each part is its landmark, which states the result of its operation and
+  // takes the question; the step before it is the last the operation took, which the answer is
+  // read from.
+  askSuccessor(**(parts[2].end() - 2), *parts[2].back(),
+               static_cast<std::int32_t>(walk.facts.at("successor")));
   const bool twoChildren = std::any_of(parts[3].begin(), parts[3].end(), [](const Step* step) {
     return cites(*step, "Tree_Deletion", 4);
   });
-  askSpliced(**(parts[3].end() - 2), static_cast<std::int32_t>(walk.facts.at("deletion")),
-             twoChildren);
+  askSpliced(**(parts[3].end() - 2), *parts[3].back(),
+             static_cast<std::int32_t>(walk.facts.at("deletion")), twoChildren);
 }
 
 // orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
