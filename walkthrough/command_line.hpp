@@ -4,7 +4,7 @@
 // the programs comes from the one table of them, programs().
 //
 //   walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]
-//   walkthrough --html PROGRAM [ARGUMENT...]
+//   walkthrough --html [--landmarks] PROGRAM [ARGUMENT...]
 //   walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...]
 //   walkthrough --help
 #pragma once
@@ -37,7 +37,7 @@ inline constexpr int badUse = 2;
 // The first lines of the usage and of the help: the console forms, the page and the figure.
 inline const char* const usageLine =
     "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
-    "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
+    "       walkthrough --html [--landmarks] PROGRAM [ARGUMENT...] > PAGE.html\n"
     "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the
@@ -98,7 +98,10 @@ inline const std::vector<std::string>& helpParagraphs() {
           "and ends with the score.",
       "--html writes one HTML page of every step, each drawn as a figure beside the code that "
       "made it, with buttons, a slider and the keys Left, Right, Home and End to step through "
-      "them; PAGE.html#step-N opens step N. The page is self-contained.",
+      "them, PageUp and PageDown (or [ and ]) and a list to go from one operation to another, "
+      "and Play at a speed chosen, or to the end of the operation; PAGE.html#step-N opens step "
+      "N. The page is self-contained. --html --landmarks writes a page of the landmarks alone, "
+      "each under its own step number in the walk, so that #step-N still names step N.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
       "The exit status is 0 when everything was written, 2 when the arguments are refused (one "
       "line and the usage on standard error), and 3 when the output could not be written (a full "
@@ -167,6 +170,7 @@ struct Options {
   bool stepping = false;
   bool quizzing = false;
   bool html = false;
+  bool landmarks = false;
   bool svg = false;
   std::optional<std::size_t> svgStep;
   int given = 0; // how many options were given
@@ -175,7 +179,7 @@ struct Options {
 // Tells whether `word` is one of the options. Constant time.
 inline bool isOption(const std::string& word) {
   return word == "--every-step" || word == "--step" || word == "--quiz" || word == "--html" ||
-         word == "--svg" || word == "--svg-step";
+         word == "--landmarks" || word == "--svg" || word == "--svg-step";
 }
 
 // Reads the option at the front of `rest` into `options` and takes it (and its value) off
@@ -197,11 +201,12 @@ inline std::optional<std::string> readOption(std::vector<std::string>& rest, Opt
     rest.erase(rest.begin());
     return std::nullopt;
   }
-  bool& flag = option == "--step"   ? options.stepping
-               : option == "--quiz" ? options.quizzing
-               : option == "--html" ? options.html
-               : option == "--svg"  ? options.svg
-                                    : options.everyStep;
+  bool& flag = option == "--step"        ? options.stepping
+               : option == "--quiz"      ? options.quizzing
+               : option == "--html"      ? options.html
+               : option == "--landmarks" ? options.landmarks
+               : option == "--svg"       ? options.svg
+                                         : options.everyStep;
   if (flag) {
     return option + " is given twice";
   }
@@ -210,7 +215,8 @@ inline std::optional<std::string> readOption(std::vector<std::string>& rest, Opt
 }
 
 // Returns why the options given do not go together, if they do not: --html and --svg each
-// draw the walk their own way, alone; --svg-step names the step --svg draws. Constant time.
+// draw the walk their own way, alone; --landmarks chooses the steps of --html's page, and
+// --svg-step the step --svg draws. Constant time.
 inline std::optional<std::string> refuseCombination(const Options& options) {
   const char* console = options.everyStep  ? "--every-step"
                         : options.stepping ? "--step"
@@ -227,20 +233,24 @@ inline std::optional<std::string> refuseCombination(const Options& options) {
   if (options.svgStep && !options.svg) {
     return std::string("--svg-step needs --svg");
   }
+  if (options.landmarks && !options.html) {
+    return std::string("--landmarks needs --html");
+  }
   return std::nullopt;
 }
 
 // Draws the recorded `walk` of `program`, made from its arguments `args`, as `options` ask: the
-// page, one step's figure, the steps one at a time (with or without the quiz), the quiz, every
-// step, or the landmarks. Returns the exit status: 0, or badUse when --svg-step names no step of
-// the walk or the walk's page would pass the page's limit (nothing is written then). Linear in
-// what it draws.
+// page (of every step, or of the landmarks), one step's figure, the steps one at a time (with or
+// without the quiz), the quiz, every step, or the landmarks. Returns the exit status: 0, or badUse
+// when --svg-step names no step of the walk or the walk's page would pass the page's limit (nothing
+// is written then). Linear in what it draws.
 inline int showWalk(const Options& options, const Program& program,
                     const std::vector<std::string>& args, const Walk& walk, std::istream& in,
                     std::ostream& out, std::ostream& err) {
   int status = 0;
   if (options.html) {
-    const std::optional<std::string> page = pageOf(program.name, args, walk);
+    const std::optional<std::string> page =
+        pageOf(program.name, args, walk, pageLimit, options.landmarks);
     if (!page) {
       return refuse(err, "--html: the page of this walk (" + countOf(walk.steps.size(), "step") +
                              ") would take more than " + std::to_string(pageLimit) +
