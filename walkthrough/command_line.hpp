@@ -80,8 +80,8 @@ inline const char* const helpOpening =
 // The help after the list of programs: what the options do, then what the arguments are. Each
 // entry is a paragraph that starts a line of its own, wrapped to the console when written; an
 // empty entry is a blank line. A phrase made unbroken stays on one line: a command of --step
-// with what it does ("q to quit."), what orchard chooses with where from ("keys from"), and
-// heapdrill's worked example.
+// with what it does ("q to quit."), an option with the one it goes with, what orchard chooses with
+// where from ("keys from"), and heapdrill's worked example.
 inline const std::vector<std::string>& helpParagraphs() {
   static const std::vector<std::string> paragraphs{
       "",
@@ -100,8 +100,10 @@ inline const std::vector<std::string>& helpParagraphs() {
       "made it, with buttons, a slider and the keys Left, Right, Home and End to step through "
       "them, PageUp and PageDown (or [ and ]) and a list to go from one operation to another, "
       "and Play at a speed chosen, or to the end of the operation; PAGE.html#step-N opens step "
-      "N. The page is self-contained. --html --landmarks writes a page of the landmarks alone, "
-      "each under its own step number in the walk, so that #step-N still names step N.",
+      "N. The page is self-contained. " +
+          unbroken("--html --landmarks") +
+          " writes a page of the landmarks alone, each under its own step number in the walk, "
+          "so that #step-N still names step N.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
       "The exit status is 0 when everything was written, 2 when the arguments are refused (one "
       "line and the usage on standard error), and 3 when the output could not be written (a full "

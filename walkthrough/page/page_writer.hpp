@@ -354,6 +354,11 @@ inline std::string legendHtml(const PageSteps& page) {
   return out + "</ul>";
 }
 
+// Returns the legend of the marks every step of `walk` shows, as above. Linear in their number.
+inline std::string legendHtml(const Walk& walk) {
+  return legendHtml(pageStepsOf(walk));
+}
+
 // The most arguments a page's heading repeats of its command line.
 inline constexpr std::size_t argumentsShown = 12;
 
