@@ -10,11 +10,17 @@ document (they stand in <noscript>), that the figure the page's script draws for
 figure written out for that step (read from the <noscript>'s text, parsed apart), that the
 buttons, the slider and the keys move between steps with the position and the address
 following, End and Home drawing the last and first steps as written, that Play and Pause work
-and that page.html#step-3 opens step 3; with scripting off, that every step's figure is laid
-out one below the other and the listings are shown. The console must stay free of errors, and
-each screenshot (OUT_DIR/*.png) must show more than one colour. Last, the largest pages
-(heapdrill with 999 values, and with their 999 removals too) must each go to its last step and
-back to its first within a few seconds each, its first step drawn as written.
+and that page.html#step-3 opens step 3; that the buttons, the keys and the list of the
+operations go to the operations' headings, that Play's speeds differ and "to the end of this
+operation" stops on the operation's result, that Enter on Next to the last step leaves the
+focus on a control that works, that the live region says each step's words, and that the
+address is written a few times a second while the slider moves and ends on its step; with
+scripting off, that every step's figure is laid out one below the other and the listings are
+shown. The console must stay free of errors, and each screenshot (OUT_DIR/*.png) must show more
+than one colour. Pages of the landmarks alone (--landmarks) must hold exactly the landmarks,
+each named by its step number in the walk. Last, the largest pages (heapdrill with 999 values,
+and with their 999 removals too) must each go to its last step and back to its first within a
+few seconds each, its first step drawn as written.
 
 Prints one line per check passed; exits 1 at the first failure, saying what was wrong.
 Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil.
@@ -33,7 +39,7 @@ from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 CHROMEDRIVER = "/usr/bin/chromedriver"
 CHROMIUM = "/usr/bin/chromium"
@@ -49,6 +55,11 @@ PAGES = [
     ("heapdrill-40", ["heapdrill"] + [str(i * 17 % 41) for i in range(1, 41)] + ["-", "-"]),
     ("chainwalk", ["chainwalk"]),
     ("ringsort", ["ringsort"]),
+]
+# The pages of the landmarks alone (--html --landmarks), each landmark under its step number.
+LANDMARKS = [
+    ("heapdrill-40-landmarks", ["--landmarks"] + PAGES[2][1]),
+    ("orchard-seed-7-landmarks", ["--landmarks", "orchard", "--seed", "7"]),
 ]
 # The largest pages: 999 values in descending order, then also their 999 removals (the most
 # steps a documented walk takes, 20,952).
@@ -332,12 +343,23 @@ def check_ends_disabled(driver, n, total):
                 f"step {n}: #{name} is {'disabled' if state[name] else 'enabled'}")
 
 
+def wait_for_address(driver, n, seconds=1.0):
+    """Waits until the address ends with #step-n (the page writes it at most every 250 ms, so
+    after a quick run of moves it follows within that time); fails after seconds. Costs one
+    poll every 20 ms."""
+    try:
+        WebDriverWait(driver, seconds, poll_frequency=0.02).until(
+            lambda d: d.execute_script("return location.hash") == f"#step-{n}")
+    except TimeoutException:
+        address = driver.execute_script("return location.hash")
+        raise Failure(f"step {n}: the address ends with \"{address}\"") from None
+
+
 def check_at(driver, n, total):
     """Checks the page shows step n: position, address, slider and end buttons. Costs a few
     round trips."""
     wait_for_step(driver, n, total)
-    address = driver.execute_script("return location.hash")
-    require(address == f"#step-{n}", f"step {n}: the address ends with \"{address}\"")
+    wait_for_address(driver, n)
     slider = driver.find_element(By.ID, "slider").get_attribute("value")
     require(slider == str(n), f"step {n}: the slider stands at {slider}")
     check_ends_disabled(driver, n, total)
@@ -423,6 +445,229 @@ def check_play(driver, page, total):
     passed(page, f"Play advances on its own, Pause stops it ({stopped})")
 
 
+def operations_of(driver):
+    """The page's operations from its step data: [title, first, last], steps from 1. Costs
+    one parse of the data."""
+    return driver.execute_script(
+        "return JSON.parse(document.getElementById('walk-data').textContent).operations")
+
+
+def operation_at(operations, n):
+    """The index of the operation that holds step n. Costs a pass over the operations."""
+    for k, (_, first, last) in enumerate(operations):
+        if first <= n <= last:
+            return k
+    raise Failure(f"step {n} lies in no operation: {operations[:4]}...")
+
+
+def check_operation_buttons(driver, page, total, operations):
+    """Checks the buttons and the keys that move by operation: each goes to the heading of the
+    operation after or before the one shown, from its heading or from inside it, and stops at
+    the first and the last. Costs a few dozen round trips."""
+    require(len(operations) >= 3, f"{len(operations)} operations, too few to move between")
+    headings = [first for _, first, _ in operations]
+    require(headings[0] == 1 and operations[-1][2] == total,
+            f"the operations do not run from step 1 to {total}: {operations[:2]}...")
+    go_to_address(driver, 1, total)
+    driver.find_element(By.ID, "next-operation").click()
+    check_at(driver, headings[1], total)
+    for key, k in ((Keys.PAGE_DOWN, 2), (Keys.PAGE_UP, 1), ("]", 2), ("[", 1)):
+        press(driver, key)
+        check_at(driver, headings[k], total)
+    driver.find_element(By.ID, "previous-operation").click()
+    check_at(driver, 1, total)
+    passed(page, "Next operation and Previous operation, PageDown, PageUp, ] and [ go from "
+                 "heading to heading")
+    # From a step inside an operation, or its result, to the next operation's heading.
+    inside = operations[1][2]
+    go_to_address(driver, inside, total)
+    press(driver, Keys.PAGE_DOWN)
+    check_at(driver, headings[2], total)
+    go_to_address(driver, inside, total)
+    press(driver, Keys.PAGE_UP)
+    check_at(driver, headings[0], total)
+    passed(page, f"from step {inside}, the result of operation 2, PageDown and PageUp go to "
+                 f"the headings of operations 3 and 1")
+    go_to_address(driver, total, total)
+    press(driver, Keys.PAGE_DOWN)
+    check_at(driver, total, total)
+    require(not driver.find_element(By.ID, "next-operation").is_enabled(),
+            "Next operation is enabled in the last operation")
+    go_to_address(driver, 1, total)
+    press(driver, Keys.PAGE_UP)
+    check_at(driver, 1, total)
+    require(not driver.find_element(By.ID, "previous-operation").is_enabled(),
+            "Previous operation is enabled in the first operation")
+    passed(page, "moving by operation stops at the first and the last operation")
+
+
+def check_operation_list(driver, page, total, operations):
+    """Checks the labelled list of the operations: one choice each, named by its title; a
+    choice, by the mouse or by a key, shows its heading; the list follows the step shown.
+    Costs a few dozen round trips."""
+    listing = driver.find_element(By.ID, "operation")
+    label = driver.execute_script(
+        "var l = document.querySelector('label[for=operation]'); return l ? l.textContent : ''")
+    require(label.strip(), "the list of the operations has no label")
+    choices = listing.find_elements(By.TAG_NAME, "option")
+    require(len(choices) == len(operations),
+            f"the list holds {len(choices)} choices for {len(operations)} operations")
+    for choice, (title, _, _) in zip(choices[:5], operations):
+        require(title in choice.text, f"the choice \"{choice.text}\" does not name \"{title}\"")
+    last = len(operations) - 1
+    Select(listing).select_by_index(last)
+    check_at(driver, operations[last][1], total)
+    Select(listing).select_by_index(1)
+    check_at(driver, operations[1][1], total)
+    # By the keyboard: the list focused, Down chooses the next operation.
+    listing.send_keys(Keys.ARROW_DOWN)
+    check_at(driver, operations[2][1], total)
+    passed(page, f"the list \"{label.strip()}\" of {len(operations)} operations shows the "
+                 f"heading chosen, by the mouse and by the key Down")
+    # The list follows the step shown, whatever moved it.
+    for n in (operations[2][2], operations[last][1] - 1, total):
+        go_to_address(driver, n, total)
+        value = listing.get_attribute("value")
+        require(value == str(operation_at(operations, n)),
+                f"step {n}: the list shows operation {value}, not {operation_at(operations, n)}")
+    passed(page, "the list shows the operation of the step shown")
+
+
+def check_focus_kept(driver, page, total):
+    """Checks that Enter on Next, pressed until the last step, leaves the focus on a control
+    that works: Enter there moves again. Costs a few round trips per step."""
+    start = max(1, total - 3)
+    go_to_address(driver, start, total)
+    driver.find_element(By.ID, "next").send_keys(Keys.ENTER)
+    for n in range(start + 1, total + 1):
+        check_at(driver, n, total)
+        if n < total:
+            webdriver.ActionChains(driver).send_keys(Keys.ENTER).perform()
+    focused = driver.execute_script(
+        "var e = document.activeElement; return e ? [e.localName, e.id, !!e.disabled] : null")
+    require(focused and focused[0] in ("button", "input", "select") and not focused[2],
+            f"after Enter on Next to the last step the focus is on {focused}")
+    webdriver.ActionChains(driver).send_keys(Keys.ENTER).perform()
+    wait_for_step(driver, total - 1, total)
+    passed(page, f"Enter on Next to step {total} leaves the focus on #{focused[1]}, which "
+                 f"Enter works: step {total - 1}")
+
+
+def check_spoken(driver, page, total):
+    """Checks the live region says the step's words after each move, by button, key and
+    slider. Costs a few round trips per move."""
+    spoken = driver.find_element(By.ID, "spoken")
+    require(spoken.get_attribute("aria-live") == "polite",
+            f"#spoken has aria-live \"{spoken.get_attribute('aria-live')}\"")
+    go_to_address(driver, 1, total)
+    moves = (lambda: driver.find_element(By.ID, "next").click(),
+             lambda: press(driver, Keys.ARROW_RIGHT),
+             lambda: press(driver, Keys.PAGE_DOWN),
+             lambda: driver.find_element(By.ID, "slider").send_keys(Keys.ARROW_LEFT))
+    for move in moves:
+        move()
+        said = driver.execute_script("return [document.getElementById('spoken').textContent,"
+                                     "document.getElementById('words').textContent,"
+                                     "document.getElementById('position').textContent]")
+        require(said[1] and said[1] in said[0] and said[0].startswith(said[2]),
+                f"the live region says \"{said[0]}\" of \"{said[2]}\": \"{said[1]}\"")
+    passed(page, "the live region says each step's position and words, after a button, a key "
+                 "and the slider")
+
+
+# Moves the slider from step 1 to arguments[0], a step every arguments[1] ms, as a drag does,
+# recording each address written meanwhile with its time; calls back with the moves' end time
+# and the addresses written.
+DRAG_SLIDER = """
+var last = arguments[0], every = arguments[1], done = arguments[arguments.length - 1];
+var slider = document.getElementById('slider'), written = [], replace = history.replaceState;
+var start = performance.now();
+history.replaceState = function (state, title, url) {
+  written.push([performance.now() - start, String(url)]);
+  return replace.apply(history, arguments);
+};
+var n = 1;
+function move() {
+  n += 1;
+  slider.value = String(n);
+  slider.dispatchEvent(new Event('input', {bubbles: true}));
+  if (n < last) { setTimeout(move, every); } else { done([performance.now() - start, written]); }
+}
+move();
+"""
+
+
+def check_address_while_sliding(driver, page, total):
+    """Checks the address while the slider moves a step every 25 ms: written a few times a
+    second, no two writes within 200 ms, steps on the way among them, and, once it stops, the
+    step it stopped on. Costs about 1.5 s."""
+    last = min(total, 60)
+    require(last >= 20, f"{total} steps, too few to drag the slider over")
+    go_to_address(driver, 1, total)
+    time.sleep(0.3)
+    took, written = driver.execute_async_script(DRAG_SLIDER, last, 25)
+    during = [entry for entry in written if entry[0] <= took]
+    require(len(during) >= 2, f"the address was written {len(during)} times in {took:.0f} ms "
+                              f"of sliding: {written}")
+    require(len(during) <= took / 250 + 2,
+            f"the address was written {len(during)} times in {took:.0f} ms: {during}")
+    gaps = [b[0] - a[0] for a, b in zip(written, written[1:])]
+    require(all(gap >= 200 for gap in gaps), f"two writes of the address within 200 ms: {written}")
+    on_the_way = [url for _, url in during if url not in ("#step-1", f"#step-{last}")]
+    require(on_the_way, f"no step on the way was written while sliding: {written}")
+    wait_for_step(driver, last, total)
+    wait_for_address(driver, last, 0.6)
+    passed(page, f"sliding to step {last} in {took:.0f} ms wrote the address {len(during)} "
+                 f"times (every {min(gaps):.0f} ms or more), and it ends on #step-{last}")
+
+
+def steps_played(driver, total, speed, seconds):
+    """Plays from step 1 at `speed` for `seconds` and returns how many steps it moved. Costs
+    the time played."""
+    go_to_address(driver, 1, total)
+    Select(driver.find_element(By.ID, "speed")).select_by_value(speed)
+    play = driver.find_element(By.ID, "play")
+    play.click()
+    time.sleep(seconds)
+    play.click()
+    return int(position(driver).split(" ")[1]) - 1
+
+
+def check_speeds(driver, page, total, operations):
+    """Checks Play's speeds: fast moves more steps than normal and normal than slow in the same
+    time; "to the end of this operation" stops on the step that states the operation's result,
+    and from there plays the next operation to its result. Costs about 10 s."""
+    label = driver.execute_script(
+        "var l = document.querySelector('label[for=speed]'); return l ? l.textContent : ''")
+    require(label.strip(), "the speed has no label")
+    moved = {speed: steps_played(driver, total, speed, 3.2) for speed in ("slow", "normal", "fast")}
+    require(moved["fast"] > moved["normal"] > moved["slow"] >= 1 and moved["fast"] >= 8,
+            f"steps moved in 3.2 s: {moved}")
+    passed(page, f"steps moved in 3.2 s: slow {moved['slow']}, normal {moved['normal']}, fast "
+                 f"{moved['fast']}")
+    # An operation of three steps or more, followed by one of at most six.
+    k = next((k for k, (_, first, last) in enumerate(operations[:-1])
+              if last - first >= 2 and operations[k + 1][2] - last <= 6), None)
+    require(k is not None, "no operation of three steps or more before one of six at most")
+    result, after = operations[k][2], operations[k + 1][2]
+    Select(driver.find_element(By.ID, "speed")).select_by_value("operation")
+    play = driver.find_element(By.ID, "play")
+    for start, end in ((result - 2, result), (result, after)):
+        go_to_address(driver, start, total)
+        play.click()
+        try:
+            WebDriverWait(driver, 8, poll_frequency=0.05).until(lambda d: play.text == "Play")
+        except TimeoutException:
+            raise Failure(f"played from step {start} to the end of its operation, still playing "
+                          f"at \"{position(driver)}\"") from None
+        check_at(driver, end, total)
+        time.sleep(1.0)
+        check_at(driver, end, total)
+    Select(driver.find_element(By.ID, "speed")).select_by_value("normal")
+    passed(page, f"to the end of this operation: from step {result - 2} it stops on step "
+                 f"{result}, its result, and from there on step {after}, the next one's")
+
+
 def check_written_part_left_out(driver, page):
     """Checks that with scripting on the document holds no step written out and no listing:
     they stand in <noscript>, which the browser keeps as text. Costs one round trip."""
@@ -430,6 +675,22 @@ def check_written_part_left_out(driver, page):
         "return document.querySelectorAll('article.step, #steps, figure.listing').length")
     require(left_in == 0, f"{left_in} steps or listings written out are in the document")
     passed(page, "the steps and listings written out stay out of the scripted document")
+
+
+def check_navigation(driver, page, total, out_dir, name):
+    """Every check of moving by operation, of Play's speeds, of the focus, of the live region
+    and of the address while sliding, then a screenshot of the controls. Costs about 20 s."""
+    operations = operations_of(driver)
+    check_operation_buttons(driver, page, total, operations)
+    check_operation_list(driver, page, total, operations)
+    check_focus_kept(driver, page, total)
+    check_spoken(driver, page, total)
+    check_address_while_sliding(driver, page, total)
+    check_speeds(driver, page, total, operations)
+    go_to_address(driver, operations[1][1], total)
+    screenshot(driver, page, out_dir, name + "-controls",
+               driver.find_element(By.CSS_SELECTOR, "#viewer"))
+    console_is_clean(driver, page)
 
 
 def check_scripted(driver, page, url, out_dir, name):
@@ -447,6 +708,7 @@ def check_scripted(driver, page, url, out_dir, name):
     screenshot(driver, page, out_dir, name + "-middle")
     check_controls(driver, page, total)
     console_is_clean(driver, page)
+    check_navigation(driver, page, total, out_dir, name)
 
     open_page(driver, url + "#step-3")
     check_at(driver, 3, total)
@@ -491,6 +753,72 @@ def check_unscripted(driver, page, url, out_dir, name):
     screenshot(driver, page, out_dir, name + "-noscript")
     driver.execute_script("document.getElementById('step-2').scrollIntoView();")
     screenshot(driver, page, out_dir, name + "-noscript-steps")
+    console_is_clean(driver, page)
+
+
+def wait_for_landmark(driver, k, data, seconds=3.0):
+    """Waits until the page of landmarks shows landmark k (from 1), with its number in the
+    walk in the position and in the address; fails after seconds. Costs one poll every 50 ms."""
+    number = data["numbers"][k - 1]
+    wanted = f"Landmark {k} of {data['total']}, step {number} of {data['walkTotal']}"
+    try:
+        WebDriverWait(driver, seconds, poll_frequency=0.05).until(
+            lambda d: position(d) == wanted)
+    except TimeoutException:
+        raise Failure(f"expected \"{wanted}\", the page shows \"{position(driver)}\"") from None
+    wait_for_address(driver, number)
+    slider = driver.find_element(By.ID, "slider").get_attribute("value")
+    require(slider == str(k), f"landmark {k}: the slider stands at {slider}")
+
+
+def check_landmarks(driver, page, url, out_dir, name):
+    """Checks a page of landmarks: it holds the landmarks alone, written out each under its
+    number in the walk; the position says "Landmark K of M, step N of T"; the buttons, the keys
+    and the address move between them, each drawn as written; an address naming a step that is
+    no landmark opens the landmark before it. Costs a page load and a few dozen round trips."""
+    open_page(driver, url)
+    data = driver.execute_script(
+        "var d = JSON.parse(document.getElementById('walk-data').textContent);"
+        "return {total: d.total, walkTotal: d.walkTotal, numbers: d.numbers};")
+    numbers, count = data["numbers"], data["total"]
+    require(numbers and len(numbers) == count and count >= 3 and count < data["walkTotal"],
+            f"the page of landmarks holds {count} of {data['walkTotal']} steps: {numbers}")
+    written = driver.execute_script(
+        WRITTEN_PART + "return Array.from(writtenPart().querySelectorAll('#steps article'))"
+        ".map(function (a) { return [a.id, a.querySelector('h2').textContent]; });")
+    require([article for article, _ in written] == [f"step-{n}" for n in numbers],
+            f"the landmarks written out are {written[:4]}..., not steps {numbers[:4]}...")
+    require(all(heading == f"Step {n} of {data['walkTotal']} (landmark)"
+                for (_, heading), n in zip(written, numbers)),
+            f"the landmarks written out are headed {written[:3]}...")
+    passed(page, f"holds the {count} landmarks of {data['walkTotal']} steps, each under its "
+                 f"step number")
+    require(steps_total(driver) == count, f"the slider goes to {steps_total(driver)}")
+    wait_for_landmark(driver, 1, data)
+    check_step_matches(driver, page, numbers[0])
+    driver.find_element(By.ID, "next").click()
+    wait_for_landmark(driver, 2, data)
+    check_step_matches(driver, page, numbers[1])
+    press(driver, Keys.END)
+    wait_for_landmark(driver, count, data)
+    check_step_matches(driver, page, numbers[-1])
+    press(driver, Keys.HOME)
+    wait_for_landmark(driver, 1, data)
+    press(driver, Keys.PAGE_DOWN)
+    wait_for_landmark(driver, 2, data)
+    passed(page, "Next, End, Home and PageDown move between landmarks, each drawn as written, "
+                 "the position and the address naming its step in the walk")
+    driver.execute_script("location.hash = arguments[0];", f"#step-{numbers[2]}")
+    wait_for_landmark(driver, 3, data)
+    # A step between two landmarks opens the one before it.
+    between = next((n for n in range(numbers[0] + 1, numbers[-1]) if n not in numbers), None)
+    require(between is not None, f"no step between the landmarks {numbers}")
+    before = max(k for k, n in enumerate(numbers, start=1) if n < between)
+    open_page(driver, url + f"#step-{between}")
+    wait_for_landmark(driver, before, data)
+    passed(page, f"the address #step-{numbers[2]} opens landmark 3, #step-{between} landmark "
+                 f"{before}, the last before it")
+    screenshot(driver, page, out_dir, name, driver.find_element(By.CSS_SELECTOR, "#viewer"))
     console_is_clean(driver, page)
 
 
@@ -547,6 +875,9 @@ def main(arguments):
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_scripted(scripted, name, url, out_dir, name)
             check_unscripted(unscripted, name, url, out_dir, name)
+        for name, page_arguments in LANDMARKS:
+            url = "file://" + write_page(binary, out_dir, name, page_arguments)
+            check_landmarks(scripted, name, url, out_dir, name)
         for name, page_arguments in LARGEST:
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_largest(scripted, name, url, out_dir, name)

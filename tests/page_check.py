@@ -18,7 +18,8 @@ written by WALKTHROUGH and must:
   - keep what it writes for a page without scripting, the steps written out in full and the
     listings, inside one <noscript>, after the scripts;
   - hold step data (JSON, the first steps' records before the script and the rest after it)
-    with one entry per step, each step's words, citation and text alternative (decoded from
+    with one entry per step, operations that follow one another from the first step to the
+    last, each step naming the operation that holds it, each step's words, citation and text alternative (decoded from
     their changes) the same as the figure written out in full for that step, the listings the
     script shows the same as those written out, and, for walks small enough, the same steps as
     `walkthrough --every-step` prints for the same walk;
@@ -323,6 +324,28 @@ def walk_data(page, failures):
     return data
 
 
+def check_operations(data, failures):
+    """Checks the operations of the step data: one after another from step 1 to the last, each
+    with a title, and each step's operation (its last field) the one whose steps hold it.
+
+    Cost: linear in the number of steps."""
+    operations, steps = data.get("operations"), data["steps"]
+    if not failures.check(isinstance(operations, list) and operations,
+                          f"the step data holds no operations: {operations!r}"):
+        return
+    following = 1
+    for k, (title, first, last) in enumerate(operations):
+        failures.check(title and first == following and first <= last,
+                       f"operation {k + 1} ({title!r}) runs from step {first} to {last}, not from "
+                       f"step {following}")
+        for n in range(first, min(last, len(steps)) + 1):
+            failures.check(steps[n - 1][-1] == k,
+                           f"step {n} names operation {steps[n - 1][-1]}, not {k} ({title!r})")
+        following = last + 1
+    failures.check(following == len(steps) + 1,
+                   f"the operations end at step {following - 1} of {len(steps)}")
+
+
 def check_steps(page, data, figures, failures):
     """Checks the step data against the page: one entry per step, each drawn in full (while the
     page's size allows) with the same words, citation and text alternative.
@@ -345,8 +368,9 @@ def check_steps(page, data, figures, failures):
     else:
         failures.check(not note, "a note of steps drawn only with scripting on, yet all are drawn")
     citations = data["citations"]
+    check_operations(data, failures)
     for k, step in enumerate(steps, start=1):
-        failures.check(len(step) == 8, f"step {k}'s data has {len(step)} fields, not 8")
+        failures.check(len(step) == 9, f"step {k}'s data has {len(step)} fields, not 9")
         failures.check(0 <= step[2] < len(citations), f"step {k} cites no citation ({step[2]})")
         failures.check(step[3].startswith(f"Step {k} of {total}."),
                        f"step {k}'s text alternative does not start \"Step {k} of {total}.\"")

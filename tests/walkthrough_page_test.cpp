@@ -1,7 +1,8 @@
 // Tests of the page and the figure files: the source listings taken from the embedded headers,
-// the step data that holds only what changed between two figures, the escapes that keep text
-// inert in markup and in a script and every byte printable, the page's limit, the part for a
-// page without scripting kept in <noscript>, and --svg's choice of step.
+// the step data that holds only what changed between two figures, and the operations, the page
+// of the landmarks alone, the escapes that keep text inert in markup and in a script and every
+// byte printable, the page's limit, the part for a page without scripting kept in <noscript>,
+// and --svg's choice of step.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/page/code_listing.hpp"
@@ -468,6 +469,156 @@ TEST(Page, NamesItsCommandWithAtMostTwelveArguments) {
             "walkthrough --html heapdrill 1 2 3 4 5 6 7 8 9 10 11 12 ... (13 arguments)");
   const std::string page = walk({"--html", "heapdrill", "3", "1", "2"});
   EXPECT_NE(page.find("<title>walkthrough --html heapdrill 3 1 2</title>"), std::string::npos);
+}
+
+// --- The operations in the step data, and the page of the landmarks ---
+
+// A walk of three operations by hand: "Insert 4" of steps 0 to 2 (its result, step 2, a
+// landmark), "Insert 9" of steps 3 to 4 with no landmark, "Remove" of steps 5 to 7 (steps 6
+// and 7 landmarks).
+Walk threeOperations() {
+  Walk walk;
+  const auto step = [&walk](const std::string& words, bool landmark) {
+    Step made;
+    made.words = words;
+    made.landmark = landmark;
+    walk.steps.push_back(made);
+  };
+  openOperation(walk, "Insert 4", "Insert 4 into the heap.", Snapshot{}, "h.hpp", "insert");
+  step("4 goes into slot 1.", false);
+  closeOperation(walk, "4 is the root.");
+  walk.steps.back().landmark = true;
+  openOperation(walk, "Insert 9", "Insert 9 into the heap.", Snapshot{}, "h.hpp", "insert");
+  closeOperation(walk, "9 is in slot 2.");
+  openOperation(walk, "Remove", "Remove the smallest.", Snapshot{}, "h.hpp", "remove");
+  step("9 moves to the root.", true);
+  closeOperation(walk, "remove answers 4.");
+  walk.steps.back().landmark = true;
+  return walk;
+}
+
+TEST(PageSteps, GiveEachOperationItsFirstAndLastStepShownAndEachStepItsOperation) {
+  const Walk walk = threeOperations();
+  ASSERT_EQ(walk.steps.size(), 8U);
+  const PageSteps every = pageStepsOf(walk);
+  EXPECT_EQ(every.indexes, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(every.operationOf, (std::vector<int>{0, 0, 0, 1, 1, 2, 2, 2}));
+  EXPECT_EQ(operationsData(every), "[[\"Insert 4\",1,3],[\"Insert 9\",4,5],[\"Remove\",6,8]]");
+  EXPECT_EQ(numbersData(every), "");
+  // The landmarks: steps 3, 7 and 8 of the walk; "Insert 9" has none and is left out.
+  const PageSteps landmarks = pageStepsOf(walk, true);
+  EXPECT_EQ(landmarks.indexes, (std::vector<std::size_t>{2, 6, 7}));
+  EXPECT_EQ(landmarks.operationOf, (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(operationsData(landmarks), "[[\"Insert 4\",1,1],[\"Remove\",2,3]]");
+  EXPECT_EQ(numbersData(landmarks), ",\"numbers\":[3,7,8]");
+}
+
+// The records of the step data of `page`, one string each, from its "[" to its "]", read from
+// both script elements of data in order.
+std::vector<std::string> stepRecordsOf(const std::string& page) {
+  std::vector<std::string> records;
+  const std::size_t data = page.find("\"steps\":[");
+  const std::size_t rest = page.find("id=\"walk-rest\">[");
+  for (const auto& [from, end] : {std::pair{page.find('[', data), page.find("]}</script>", data)},
+                                  {page.find('[', rest), page.find("]</script>", rest)}}) {
+    // Each record opens a line of its own with "[".
+    for (std::size_t at = page.find("\n[", from); at < end;) {
+      const std::size_t next = std::min(page.find("\n[", at + 1), end);
+      const std::size_t close = page.rfind(']', next - 1);
+      records.push_back(page.substr(at + 1, close - at));
+      at = next;
+    }
+  }
+  return records;
+}
+
+// The operation a record of the step data names, its last field.
+int operationOfRecord(const std::string& record) {
+  return std::stoi(record.substr(record.rfind(',') + 1));
+}
+
+// Returns the operations of the step data of `page`, as the page writes them.
+std::string operationsOfPage(const std::string& page) {
+  const std::size_t at = page.find("\"operations\":") + 13;
+  return page.substr(at, page.find("]]", at) + 2 - at);
+}
+
+TEST(StepData, HoldsEveryOperationOfEachWalkAndEachStepsOperation) {
+  for (const Program* program : programs()) {
+    const Recorded recorded = program->record({}, 1);
+    ASSERT_TRUE(recorded.walk) << program->name;
+    const Walk& walk = *recorded.walk;
+    ASSERT_FALSE(walk.operations.empty()) << program->name;
+    const std::string page = *pageOf(program->name, {}, walk);
+    // The operations as the page writes them: each with its heading and its result, from 1.
+    std::string wanted = "[";
+    for (const Operation& operation : walk.operations) {
+      wanted += (wanted.size() > 1 ? ",[" : "[") + dataString(operation.title) + ',' +
+                std::to_string(operation.first + 1) + ',' + std::to_string(operation.last + 1) +
+                ']';
+      EXPECT_TRUE(walk.steps[operation.first].heading) << program->name << ": " << operation.title;
+    }
+    EXPECT_EQ(operationsOfPage(page), wanted + "]") << program->name;
+    const std::vector<std::string> records = stepRecordsOf(page);
+    ASSERT_EQ(records.size(), walk.steps.size()) << program->name;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      EXPECT_EQ(operationOfRecord(records[k]), static_cast<int>(walk.steps[k].operation))
+          << program->name << ", step " << k + 1 << ": " << records[k].substr(0, 60);
+    }
+    EXPECT_EQ(page.find("\"numbers\":"), std::string::npos) << program->name;
+  }
+}
+
+// The numbers N of the articles id="step-N" a page writes out, in order.
+std::vector<std::size_t> articleNumbers(const std::string& page) {
+  std::vector<std::size_t> numbers;
+  const std::string open = "<article class=\"step\" id=\"step-";
+  for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+    numbers.push_back(std::stoul(page.substr(at + open.size())));
+  }
+  return numbers;
+}
+
+TEST(LandmarksPage, HoldsExactlyTheLandmarksEachUnderItsStepNumberInTheWalk) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"heapdrill"}, {"orchard", "--seed", "7"}, {"chainwalk"}}) {
+    const std::string& name = args[0];
+    const Recorded recorded =
+        findProgram(name)->record(std::vector<std::string>(args.begin() + 1, args.end()), 1);
+    ASSERT_TRUE(recorded.walk) << name;
+    const Walk& recordedWalk = *recorded.walk;
+    const std::size_t total = recordedWalk.steps.size();
+    std::vector<std::size_t> landmarks; // their numbers in the walk, from 1
+    std::string numbers;
+    for (std::size_t i = 0; i < total; ++i) {
+      if (recordedWalk.steps[i].landmark) {
+        landmarks.push_back(i + 1);
+        numbers += (numbers.empty() ? "" : ",") + std::to_string(i + 1);
+      }
+    }
+    ASSERT_GT(landmarks.size(), 1U) << name;
+    ASSERT_LT(landmarks.size(), total) << name;
+    std::vector<std::string> command{"--html", "--landmarks"};
+    command.insert(command.end(), args.begin(), args.end());
+    const std::string page = walk(command);
+    EXPECT_EQ(articleNumbers(page), landmarks) << name;
+    EXPECT_EQ(stepRecordsOf(page).size(), landmarks.size()) << name;
+    EXPECT_NE(page.find("\"total\":" + std::to_string(landmarks.size()) +
+                        ",\"walkTotal\":" + std::to_string(total) + ","),
+              std::string::npos)
+        << name;
+    EXPECT_NE(page.find(",\"numbers\":[" + numbers + "],"), std::string::npos) << name;
+    for (const std::size_t n : landmarks) {
+      const std::string step = "Step " + std::to_string(n) + " of " + std::to_string(total);
+      EXPECT_NE(page.find("<h2>" + step + " (landmark)</h2>"), std::string::npos) << step;
+      EXPECT_NE(page.find("<title>" + step + ": "), std::string::npos) << step;
+    }
+    EXPECT_NE(page.find("</code>: " + countOf(landmarks.size(), "landmark") + " of " +
+                        countOf(total, "step") + ".</p>"),
+              std::string::npos)
+        << name;
+    EXPECT_NE(page.find("<title>walkthrough --html --landmarks " + name), std::string::npos);
+  }
 }
 
 TEST(SvgFile, DrawsTheLastStepOrTheOneNamed) {

@@ -5,7 +5,7 @@
 //
 //   walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]
 //   walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]
-//   walkthrough --html PROGRAM [ARGUMENT...]
+//   walkthrough --html [--landmarks] PROGRAM [ARGUMENT...]
 //   walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...]
 //   walkthrough --help
 #pragma once
@@ -39,7 +39,7 @@ inline constexpr int badUse = 2;
 inline const char* const usageLine =
     "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
     "       walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]\n"
-    "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
+    "       walkthrough --html [--landmarks] PROGRAM [ARGUMENT...] > PAGE.html\n"
     "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the
@@ -82,8 +82,8 @@ inline const char* const helpOpening =
 // The help after the list of programs: what the options do, then what the arguments are. Each
 // entry is a paragraph that starts a line of its own, wrapped to the console when written; an
 // empty entry is a blank line. A phrase made unbroken stays on one line: a command of --step
-// with what it does ("q to quit."), what orchard chooses with where from ("keys from"), and
-// heapdrill's worked example.
+// with what it does ("q to quit."), an option with the one it goes with, what orchard chooses with
+// where from ("keys from"), and heapdrill's worked example.
 inline const std::vector<std::string>& helpParagraphs() {
   static const std::vector<std::string> paragraphs{
       "",
@@ -104,7 +104,12 @@ inline const std::vector<std::string>& helpParagraphs() {
       "answer and why; with --every-step the steps are numbered as --every-step numbers them.",
       "--html writes one HTML page of every step, each drawn as a figure beside the code that "
       "made it, with buttons, a slider and the keys Left, Right, Home and End to step through "
-      "them; PAGE.html#step-N opens step N. The page is self-contained.",
+      "them, PageUp and PageDown (or [ and ]) and a list to go from one operation to another, "
+      "and Play at a speed chosen, or to the end of the operation; PAGE.html#step-N opens step "
+      "N. The page is self-contained. " +
+          unbroken("--html --landmarks") +
+          " writes a page of the landmarks alone, each under its own step number in the walk, "
+          "so that #step-N still names step N.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
       "The exit status is 0 when everything was written, 2 when the arguments are refused (one "
       "line and the usage on standard error), and 3 when the output could not be written (a full "
@@ -174,6 +179,7 @@ struct Options {
   bool quizzing = false;
   bool answers = false;
   bool html = false;
+  bool landmarks = false;
   bool svg = false;
   std::optional<std::size_t> svgStep;
   int given = 0; // how many options were given
@@ -182,7 +188,7 @@ struct Options {
 // Tells whether `word` is one of the options. Constant time.
 inline bool isOption(const std::string& word) {
   return word == "--every-step" || word == "--step" || word == "--quiz" || word == "--answers" ||
-         word == "--html" || word == "--svg" || word == "--svg-step";
+         word == "--html" || word == "--landmarks" || word == "--svg" || word == "--svg-step";
 }
 
 // Reads the option at the front of `rest` into `options` and takes it (and its value) off
@@ -204,12 +210,13 @@ inline std::optional<std::string> readOption(std::vector<std::string>& rest, Opt
     rest.erase(rest.begin());
     return std::nullopt;
   }
-  bool& flag = option == "--step"      ? options.stepping
-               : option == "--quiz"    ? options.quizzing
-               : option == "--answers" ? options.answers
-               : option == "--html"    ? options.html
-               : option == "--svg"     ? options.svg
-                                       : options.everyStep;
+  bool& flag = option == "--step"        ? options.stepping
+               : option == "--quiz"      ? options.quizzing
+               : option == "--answers"   ? options.answers
+               : option == "--html"      ? options.html
+               : option == "--landmarks" ? options.landmarks
+               : option == "--svg"       ? options.svg
+                                         : options.everyStep;
   if (flag) {
     return option + " is given twice";
   }
@@ -218,8 +225,9 @@ inline std::optional<std::string> readOption(std::vector<std::string>& rest, Opt
 }
 
 // Returns why the options given do not go together, if they do not: --html and --svg each
-// draw the walk their own way, alone; --svg-step names the step --svg draws; --answers writes
-// the answer sheet of --quiz, which --step has no part in. Constant time.
+// draw the walk their own way, alone; --landmarks chooses the steps of --html's page, and
+// --svg-step the step --svg draws; --answers writes the answer sheet of --quiz, which --step has
+// no part in. Constant time.
 inline std::optional<std::string> refuseCombination(const Options& options) {
   const char* console = options.everyStep  ? "--every-step"
                         : options.stepping ? "--step"
@@ -242,6 +250,9 @@ inline std::optional<std::string> refuseCombination(const Options& options) {
   }
   if (options.answers && options.stepping) {
     return std::string("--answers and --step cannot be given together");
+  }
+  if (options.landmarks && !options.html) {
+    return std::string("--landmarks needs --html");
   }
   return std::nullopt;
 }
@@ -266,16 +277,17 @@ inline std::string sheetTitle(const Program& program, const std::vector<std::str
 }
 
 // Draws the recorded `walk` of `program`, made from its arguments `args`, as `options` ask: the
-// page, one step's figure, the steps one at a time (with or without the quiz), the quiz's answer
-// sheet, the quiz, every step, or the landmarks. Returns the exit status: 0, or badUse when
-// --svg-step names no step of the walk or the walk's page would pass the page's limit (nothing is
-// written then). Linear in what it draws.
+// page (of every step, or of the landmarks), one step's figure, the steps one at a time (with or
+// without the quiz), the quiz's answer sheet, the quiz, every step, or the landmarks. Returns
+// the exit status: 0, or badUse when --svg-step names no step of the walk or the walk's page
+// would pass the page's limit (nothing is written then). Linear in what it draws.
 inline int showWalk(const Options& options, const Program& program,
                     const std::vector<std::string>& args, const Walk& walk, std::istream& in,
                     std::ostream& out, std::ostream& err) {
   int status = 0;
   if (options.html) {
-    const std::optional<std::string> page = pageOf(program.name, args, walk);
+    const std::optional<std::string> page =
+        pageOf(program.name, args, walk, pageLimit, options.landmarks);
     if (!page) {
       return refuse(err, "--html: the page of this walk (" + countOf(walk.steps.size(), "step") +
                              ") would take more than " + std::to_string(pageLimit) +

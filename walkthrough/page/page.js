@@ -1,12 +1,17 @@
 (function () {
   'use strict';
   // The step data (see walkthrough/page/step_data.hpp): the citations, the listings, the
-  // number of steps and, for each step, [landmark, words, citation, text alternative, width,
-  // height, changed items, gone items], its texts written whole or as their change from the
-  // step before's, its items as what changed. The records of the first steps stand before this
-  // script; the rest follow it and are read once the page is parsed.
+  // number of steps shown and the walk's, the operations ([title, first, last], the first and
+  // last of their steps shown, from 1), on a page of landmarks each step's number in the walk
+  // and, for each step, [landmark, words, citation, text alternative, width, height, changed
+  // items, gone items, operation], its texts written whole or as their change from the step
+  // before's, its items as what changed, its operation into the operations (-1 for none). The
+  // records of the first steps stand before this script; the rest follow it and are read once
+  // the page is parsed. A step is named here by its position among those shown, from 1; on a
+  // page of every step that is its number in the walk.
   var data = JSON.parse(document.getElementById('walk-data').textContent);
   var steps = data.steps, total = data.total, complete = steps.length === total;
+  var walkTotal = data.walkTotal, numbers = data.numbers || null, operations = data.operations;
   var glyphs = ['box', 'node', 'label', 'note', 'arrow', 'loop'];
   var layers = {box: 1, node: 1, label: 2, note: 2, arrow: 0, loop: 0};
   // The items drawn at step `at`, by number, kept in the order first seen.
@@ -118,7 +123,7 @@
   // Step n's figure as SVG markup, drawn from `state`, the items at step n.
   function markupOf(state, n) {
     decodeTo(n);
-    var step = steps[n - 1], layered = ['', '', ''], name = 'Step ' + n + ' of ' + total;
+    var step = steps[n - 1], layered = ['', '', ''], name = stepName(n);
     state.forEach(function (item) { layered[layers[glyphs[item[1]]]] += svgOfItem(item); });
     return '<svg class="figure" role="img" viewBox="0 0 ' + step[4] + ' ' + step[5] +
       '" width="' + step[4] + '" height="' + step[5] + '"><title>' +
@@ -190,6 +195,127 @@
     var mark = code.querySelector('.current');
     code.scrollTop = mark ? Math.max(0, mark.offsetTop - 40) : 0;
   }
+  // --- Numbers, operations, speeds, focus, the spoken step and the address ---
+  // The number in the walk of the step shown at n, and its name, "Step N of T".
+  function numberOf(n) { return numbers ? numbers[n - 1] : n; }
+  function stepName(n) { return 'Step ' + numberOf(n) + ' of ' + walkTotal; }
+  // What the position says of step n: on a page of landmarks "Landmark K of M, step N of T".
+  function positionText(n) {
+    if (numbers) {
+      return 'Landmark ' + n + ' of ' + total + ', step ' + numberOf(n) + ' of ' + walkTotal;
+    }
+    return stepName(n) + (steps[n - 1][0] ? ' (landmark)' : '');
+  }
+  // The position of the step numbered `number` in the walk: itself, or on a page of landmarks
+  // the last landmark at or before it (the first landmark when none is). Logarithmic.
+  function positionOfNumber(number) {
+    if (!numbers) { return number; }
+    // `low` ends as the count of the numbers at or below `number`.
+    var low = 0, high = numbers.length;
+    while (low < high) {
+      var middle = (low + high) >> 1;
+      if (numbers[middle] <= number) { low = middle + 1; } else { high = middle; }
+    }
+    return Math.max(1, low);
+  }
+  // The operation of step n, into `operations`, or -1.
+  function operationOf(n) { return n >= 1 && n <= steps.length ? steps[n - 1][8] : -1; }
+  // The step that states the result of the operation of step n; when n is that step, the
+  // result of the next operation's; the last step when there is none.
+  function operationEnd(n) {
+    var k = operationOf(n);
+    if (k >= 0 && operations[k][2] === n) { k = operationOf(n + 1); }
+    return k >= 0 ? operations[k][2] : total;
+  }
+  // Play's time between two steps for each speed, in ms.
+  var speeds = {slow: 1500, normal: 700, fast: 200, operation: 700};
+  // Fills the list of the operations, one choice each, numbered.
+  function listOperations() {
+    var list = $('operation');
+    list.textContent = '';
+    operations.forEach(function (operation, k) {
+      var choice = document.createElement('option');
+      choice.value = String(k);
+      choice.textContent = (k + 1) + '. ' + operation[0];
+      list.appendChild(choice);
+    });
+    list.disabled = operations.length === 0;
+  }
+  // Shows the heading step of the operation `by` after (or, negative, before) the one of the
+  // step shown.
+  function moveByOperation(by) {
+    var k = operationOf(shown) + by;
+    if (k >= 0 && k < operations.length) { show(operations[k][1]); }
+  }
+  // Marks the operation of step n in the list and sets the buttons that move by operation.
+  function showOperation(n) {
+    var k = operationOf(n);
+    if (k >= 0) { $('operation').value = String(k); }
+    var focused = document.activeElement;
+    $('previous-operation').disabled = k <= 0;
+    $('next-operation').disabled = k < 0 || k + 1 >= operations.length;
+    keepFocus(focused);
+  }
+  // Sets the buttons that move to the ends: First and Back off on the first step, Next and Last
+  // on the last.
+  function showEnds(n) {
+    var focused = document.activeElement;
+    $('first').disabled = $('back').disabled = n === 1;
+    $('next').disabled = $('last').disabled = n === total;
+    keepFocus(focused);
+  }
+  // The control that takes the focus from each button that may turn off under it.
+  var partners = {first: 'next', back: 'next', next: 'back', last: 'back',
+    'previous-operation': 'next-operation', 'next-operation': 'previous-operation'};
+  // When `focused`, the control that had the focus, has just turned off, gives the focus to
+  // its partner, or to the slider when that one is off too, so that the focus stays on a
+  // control that works (a disabled button drops it).
+  function keepFocus(focused) {
+    if (!focused || !focused.disabled ||
+        !Object.prototype.hasOwnProperty.call(partners, focused.id)) { return; }
+    var partner = $(partners[focused.id]);
+    (partner.disabled ? $('slider') : partner).focus();
+  }
+  // Says step n to a screen reader: its position and its words, in the live region.
+  function announce(n) {
+    $('spoken').textContent = positionText(n) + ': ' + words[n - 1];
+  }
+  // The address is written at most every `addressEvery` ms while the steps change quickly (a
+  // slider dragged, Play at its fastest); the last step asked for is written when that time is
+  // up, so the address always ends on the step shown.
+  var addressEvery = 250, addressWritten = -Infinity, addressTimer = null, addressWanted = 1;
+  function writeAddress(n) {
+    addressWanted = n;
+    if (addressTimer !== null) { return; }
+    var wait = addressWritten + addressEvery - performance.now();
+    if (wait <= 0) {
+      writeAddressNow();
+    } else {
+      addressTimer = setTimeout(writeAddressNow, wait);
+    }
+  }
+  function writeAddressNow() {
+    if (addressTimer !== null) { clearTimeout(addressTimer); addressTimer = null; }
+    addressWritten = performance.now();
+    var hash = '#step-' + numberOf(addressWanted);
+    if (location.hash !== hash) { history.replaceState(null, '', hash); }
+  }
+  // Listens to the buttons and the lists that move by operation and to the speed: a speed
+  // chosen while playing plays on at it.
+  function listenToOperationControls() {
+    $('previous-operation').addEventListener('click', function () {
+      pause();
+      moveByOperation(-1);
+    });
+    $('next-operation').addEventListener('click', function () { pause(); moveByOperation(1); });
+    $('operation').addEventListener('change', function () {
+      pause();
+      show(operations[Number($('operation').value)][1]);
+    });
+    $('speed').addEventListener('change', function () {
+      if (timer !== null) { pause(); play(); }
+    });
+  }
   function show(n) {
     n = Math.max(1, Math.min(total, n));
     if (n > steps.length) {
@@ -205,44 +331,58 @@
     var stage = $('figure').parentNode;
     stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
     $('words').textContent = words[n - 1];
-    $('position').textContent = 'Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '');
+    $('position').textContent = positionText(n);
     $('slider').value = String(n);
-    $('first').disabled = $('back').disabled = n === 1;
-    $('next').disabled = $('last').disabled = n === total;
+    showEnds(n);
     showCode(step[2]);
-    if (location.hash !== '#step-' + n) {
-      history.replaceState(null, '', '#step-' + n);
-    }
+    showOperation(n);
+    announce(n);
+    writeAddress(n);
   }
   function stepOfAddress() {
     var match = /^#step-(\d+)$/.exec(location.hash);
-    return match ? Number(match[1]) : 1;
+    return match ? positionOfNumber(Number(match[1])) : 1;
   }
   function pause() {
     if (timer !== null) { clearInterval(timer); timer = null; }
     $('play').textContent = 'Play';
     $('play').setAttribute('aria-pressed', 'false');
   }
+  // Plays from the step shown: a step every so often, as the speed chosen says, to the last
+  // step, or, for "to the end of this operation", to the step that states the result of the
+  // operation shown (of the next one when that step is shown already), then stops.
   function play() {
     if (shown === total) { show(1); }
+    var speed = $('speed').value, until = speed === 'operation' ? operationEnd(shown) : total;
     $('play').textContent = 'Pause';
     $('play').setAttribute('aria-pressed', 'true');
     timer = setInterval(function () {
-      if (shown >= total) { pause(); } else { show(shown + 1); }
-    }, 700);
+      if (shown < until) { show(shown + 1); }
+      if (shown >= until) { pause(); }
+    }, speeds[speed]);
   }
   if (total === 0) { return; }
   $('slider').max = String(total);
+  listOperations();
   $('first').addEventListener('click', function () { pause(); show(1); });
   $('back').addEventListener('click', function () { pause(); show(shown - 1); });
   $('next').addEventListener('click', function () { pause(); show(shown + 1); });
   $('last').addEventListener('click', function () { pause(); show(total); });
   $('play').addEventListener('click', function () { if (timer === null) { play(); } else { pause(); } });
   $('slider').addEventListener('input', function () { pause(); show(Number($('slider').value)); });
+  $('slider').addEventListener('change', writeAddressNow);
+  listenToOperationControls();
   document.addEventListener('keydown', function (event) {
-    if (event.target === $('slider') || event.altKey || event.ctrlKey || event.metaKey) { return; }
+    var target = event.target;
+    if (target === $('slider') || (target && target.localName === 'select') || event.altKey ||
+        event.ctrlKey || event.metaKey) { return; }
     var moves = {ArrowLeft: shown - 1, ArrowRight: shown + 1, Home: 1, End: total};
-    if (Object.prototype.hasOwnProperty.call(moves, event.key)) {
+    var byOperation = {PageUp: -1, '[': -1, PageDown: 1, ']': 1};
+    if (Object.prototype.hasOwnProperty.call(byOperation, event.key)) {
+      event.preventDefault();
+      pause();
+      moveByOperation(byOperation[event.key]);
+    } else if (Object.prototype.hasOwnProperty.call(moves, event.key)) {
       event.preventDefault();
       pause();
       show(moves[event.key]);

@@ -46,6 +46,61 @@ namespace walkthrough {
 // The most bytes a page may take.
 inline constexpr std::size_t pageLimit = 10'000'000;
 
+// The steps of a walk a page shows: every step, or with --landmarks its landmarks alone. Each
+// keeps its own number in the walk (its index in walk.steps, plus 1), which the page's heading
+// of it and the address #step-N name. Its operations are the walk's that hold a step shown,
+// their first and last steps given as positions among the steps shown.
+struct PageSteps {
+  const Walk* walk = nullptr;
+  bool landmarksOnly = false;
+  std::vector<std::size_t> indexes;  // into walk->steps, in order
+  std::vector<Operation> operations; // first and last: positions in `indexes`, from 0
+  std::vector<int> operationOf;      // each step shown's, into `operations`; -1 for none
+  // Returns the number in the walk of the step shown at `position`. Constant time.
+  std::size_t numberAt(std::size_t position) const { return indexes[position] + 1; }
+  // Returns the step shown at `position`. Constant time.
+  const Step& at(std::size_t position) const { return walk->steps[indexes[position]]; }
+};
+
+// Returns the operations of `page`, whose steps are chosen already: each of its walk's
+// operations that holds a step shown, its first and last the positions of the first and last of
+// them; and each step's operation among those. Linear in the number of steps shown and of
+// operations.
+inline void operationsOfPage(PageSteps& page) {
+  const std::vector<Operation>& all = page.walk->operations;
+  page.operationOf.assign(page.indexes.size(), -1);
+  std::size_t next = 0; // the first position not yet given an operation
+  for (const Operation& operation : all) {
+    // The positions shown from `next` on whose steps lie within the operation.
+    while (next < page.indexes.size() && page.indexes[next] < operation.first) {
+      ++next;
+    }
+    const std::size_t first = next;
+    while (next < page.indexes.size() && page.indexes[next] <= operation.last) {
+      page.operationOf[next] = static_cast<int>(page.operations.size());
+      ++next;
+    }
+    if (next > first) {
+      page.operations.push_back(Operation{operation.title, first, next - 1});
+    }
+  }
+}
+
+// Returns the steps of `walk` a page shows: all of them, or only its landmarks when
+// `landmarksOnly`, with their operations. Linear in the number of steps and of operations.
+inline PageSteps pageStepsOf(const Walk& walk, bool landmarksOnly = false) {
+  PageSteps page;
+  page.walk = &walk;
+  page.landmarksOnly = landmarksOnly;
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    if (!landmarksOnly || walk.steps[i].landmark) {
+      page.indexes.push_back(i);
+    }
+  }
+  operationsOfPage(page);
+  return page;
+}
+
 // The code a walk's steps cite: the listing of each operation (once), and for each citation the
 // listing it points into and the lines of its step.
 struct CitedCode {
@@ -118,14 +173,15 @@ inline CitedCode::Cited citedOf(const Citation& citation, int listing,
   return cited;
 }
 
-// Returns the code cited by the steps of `walk`, each listing taken from the embedded headers.
-// Linear in the number of steps, and in the size of the headers for each distinct operation.
-inline CitedCode citedCodeOf(const Walk& walk) {
+// Returns the code cited by the steps of `page`, each listing taken from the embedded headers;
+// ofStep is indexed by the position of a step among those shown. Linear in the number of steps
+// shown, and in the size of the headers for each distinct operation.
+inline CitedCode citedCodeOf(const PageSteps& page) {
   CitedCode code;
   ListingFinder listings;
   std::map<std::tuple<std::string, std::string, int>, int> citationIndex;
-  for (const Step& step : walk.steps) {
-    const Citation& citation = step.citation;
+  for (std::size_t position = 0; position < page.indexes.size(); ++position) {
+    const Citation& citation = page.at(position).citation;
     const auto key = std::make_tuple(citation.header, citation.operation, citation.step);
     auto found = citationIndex.find(key);
     if (found == citationIndex.end()) {
@@ -136,6 +192,38 @@ inline CitedCode citedCodeOf(const Walk& walk) {
     code.ofStep.push_back(found->second);
   }
   return code;
+}
+
+// Returns the code cited by every step of `walk`, as above. Linear in the number of steps.
+inline CitedCode citedCodeOf(const Walk& walk) {
+  return citedCodeOf(pageStepsOf(walk));
+}
+
+// Returns the operations of `page` as the step data holds them: for each [title, first, last],
+// its first step (its heading, on a page of every step) and its last (the one that states its
+// result) as positions among the steps shown, from 1. Linear in their length.
+inline std::string operationsData(const PageSteps& page) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < page.operations.size(); ++i) {
+    const Operation& operation = page.operations[i];
+    out += (i > 0 ? ",[" : "[") + dataString(operation.title) + ',' +
+           std::to_string(operation.first + 1) + ',' + std::to_string(operation.last + 1) + ']';
+  }
+  return out + "]";
+}
+
+// Returns, for a page of landmarks, the number in the walk of each step shown, as the step data
+// holds them ([4,8,13]); "" for a page of every step, whose positions are the numbers.
+// Linear in the number of steps shown.
+inline std::string numbersData(const PageSteps& page) {
+  if (!page.landmarksOnly) {
+    return "";
+  }
+  std::string out = ",\"numbers\":[";
+  for (std::size_t position = 0; position < page.indexes.size(); ++position) {
+    out += (position > 0 ? "," : "") + std::to_string(page.numberAt(position));
+  }
+  return out + "]";
 }
 
 // Returns the citations of the step data as JSON: for each [text, listing, first line, last
@@ -158,18 +246,19 @@ struct StepTexts {
   std::string description; // its figure's text alternative past its opening "Step K of M."
 };
 
-// Appends to `out`, after the records already there, the record of step `k` (from 0) of
-// `walk` in the step data, drawn as `figure`: [landmark, words, citation, text alternative,
-// width, height, changed items, gone items]. The words and the text alternative (less its
-// opening "Step K of M.", which the script writes itself, as figureOf does) are written as
-// their change from `texts`, those of the step before, which then become this step's; the
-// items as their change from `before`, the step before's. The title is the step's name and
-// words, as figureOf makes it. Linear in the size of the figure.
-inline void appendStepData(std::string& out, const Walk& walk, const CitedCode& code, std::size_t k,
-                           const Figure& figure, const std::vector<Item>& before, StepTexts& texts,
-                           KeyNumbers& numbers) {
-  const Step& step = walk.steps[k];
-  const std::size_t opening = stepName(k + 1, walk.steps.size()).size() + 1;
+// Appends to `out`, after the records already there, the record of the step shown at position
+// `k` (from 0) of `page` in the step data, drawn as `figure`: [landmark, words, citation, text
+// alternative, width, height, changed items, gone items, operation]. The words and the text
+// alternative (less its opening "Step N of T.", which the script writes itself, as figureOf
+// does) are written as their change from `texts`, those of the step shown before, which then
+// become this step's; the items as their change from `before`, the step before's. The title is
+// the step's name and words, as figureOf makes it. The operation is the step's, into the
+// page's operations (-1 for none). Linear in the size of the figure.
+inline void appendStepData(std::string& out, const PageSteps& page, const CitedCode& code,
+                           std::size_t k, const Figure& figure, const std::vector<Item>& before,
+                           StepTexts& texts, KeyNumbers& numbers) {
+  const Step& step = page.at(k);
+  const std::size_t opening = stepName(page.numberAt(k), page.walk->steps.size()).size() + 1;
   StepTexts now{printableText(plainText(step.words)),
                 printableText(figure.description.substr(opening))};
   out += out.empty() ? "\n[" : ",\n[";
@@ -179,7 +268,7 @@ inline void appendStepData(std::string& out, const Walk& walk, const CitedCode& 
   appendTextChange(out, texts.description, now.description);
   out += ',' + std::to_string(figure.width) + ',' + std::to_string(figure.height) + ',';
   appendChanges(out, before, figure.items, numbers);
-  out += ']';
+  out += ',' + std::to_string(page.operationOf[k]) + ']';
   texts = std::move(now);
 }
 
@@ -229,25 +318,26 @@ inline std::string citationHtml(const CitedCode& code, std::size_t k) {
   return "code: <a href=\"#code-" + std::to_string(cited.listing) + "\">" + text + "</a>";
 }
 
-// Returns step `k` (from 0) of `walk` written out in full, for the page without scripting: its
-// heading, words, citation and `figure`, its figure as figureOf drew it. Linear in the size of
-// the figure.
-inline std::string staticStepHtml(const Walk& walk, const CitedCode& code, std::size_t k,
+// Returns the step shown at position `k` (from 0) of `page` written out in full, for the page
+// without scripting: its heading (its number in the walk), words, citation and `figure`, its
+// figure as figureOf drew it. Linear in the size of the figure.
+inline std::string staticStepHtml(const PageSteps& page, const CitedCode& code, std::size_t k,
                                   const Figure& figure) {
-  const Step& step = walk.steps[k];
-  const std::size_t total = walk.steps.size();
-  return "<article class=\"step\" id=\"step-" + std::to_string(k + 1) + "\"><h2>" +
-         stepName(k + 1, total) + (step.landmark ? " (landmark)" : "") + "</h2><p>" +
-         escapedMarkup(plainText(step.words)) + "</p><p class=\"cite\">" + citationHtml(code, k) +
-         "</p><div class=\"drawing\">" + svgOf(figure, false) + "</div></article>\n";
+  const Step& step = page.at(k);
+  const std::size_t number = page.numberAt(k);
+  return "<article class=\"step\" id=\"step-" + std::to_string(number) + "\"><h2>" +
+         stepName(number, page.walk->steps.size()) + (step.landmark ? " (landmark)" : "") +
+         "</h2><p>" + escapedMarkup(plainText(step.words)) + "</p><p class=\"cite\">" +
+         citationHtml(code, k) + "</p><div class=\"drawing\">" + svgOf(figure, false) +
+         "</div></article>\n";
 }
 
-// Returns the legend of the marks: a sample box of each touch the walk shows, its name and its
-// cue. Linear in the number of marks of the walk's steps.
-inline std::string legendHtml(const Walk& walk) {
+// Returns the legend of the marks: a sample box of each touch the steps of `page` show, its name
+// and its cue. Linear in the number of marks of the steps shown.
+inline std::string legendHtml(const PageSteps& page) {
   std::set<Touch> shown;
-  for (const Step& step : walk.steps) {
-    for (const Mark& mark : step.marks) {
+  for (std::size_t position = 0; position < page.indexes.size(); ++position) {
+    for (const Mark& mark : page.at(position).marks) {
       shown.insert(mark.touch);
     }
   }
@@ -264,13 +354,21 @@ inline std::string legendHtml(const Walk& walk) {
   return out + "</ul>";
 }
 
+// Returns the legend of the marks every step of `walk` shows, as above. Linear in their number.
+inline std::string legendHtml(const Walk& walk) {
+  return legendHtml(pageStepsOf(walk));
+}
+
 // The most arguments a page's heading repeats of its command line.
 inline constexpr std::size_t argumentsShown = 12;
 
-// Returns the command line that writes the page, for its heading and title: at most
-// argumentsShown of its arguments, then how many more there are. Linear in their length.
-inline std::string commandOf(const std::string& program, const std::vector<std::string>& args) {
-  std::string command = "walkthrough --html " + program;
+// Returns the command line that writes the page, for its heading and title (with --landmarks
+// when `landmarksOnly`): at most argumentsShown of its arguments, then how many more there are.
+// Linear in their length.
+inline std::string commandOf(const std::string& program, const std::vector<std::string>& args,
+                             bool landmarksOnly = false) {
+  std::string command =
+      std::string("walkthrough --html ") + (landmarksOnly ? "--landmarks " : "") + program;
   for (std::size_t i = 0; i < args.size() && i < argumentsShown; ++i) {
     command += " " + args[i];
   }
@@ -293,31 +391,61 @@ inline std::string headHtml(const std::string& command) {
 }
 
 // Returns the opening of the page's body: the heading (the program's name), the command line
-// with the number of steps, the walk's opening sentences (those it has for a page, else its
-// console ones) and the legend of the marks. Linear in their length and the number of steps.
+// with the number of steps (and of the landmarks, on a page of them), the walk's opening
+// sentences (those it has for a page, else its console ones) and the legend of the marks.
+// Linear in their length and the number of steps.
 inline std::string openingHtml(const std::string& program, const std::string& command,
-                               const Walk& walk) {
-  std::string out = "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" +
-                    escapedMarkup(command) + "</code>: " + countOf(walk.steps.size(), "step") +
-                    ".</p>\n";
+                               const PageSteps& page) {
+  const Walk& walk = *page.walk;
+  const std::string steps = countOf(walk.steps.size(), "step");
+  std::string out =
+      "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" +
+      escapedMarkup(command) + "</code>: " +
+      (page.landmarksOnly ? countOf(page.indexes.size(), "landmark") + " of " + steps : steps) +
+      ".</p>\n";
   for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
     out += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
   }
-  return out + legendHtml(walk) + "\n";
+  return out + legendHtml(page) + "\n";
 }
 
+// The viewer's controls that move by operation and set Play's speed: the buttons to the
+// previous and the next operation, the list of the operations (filled by the script from the
+// step data) and the speeds, each with its label.
+inline const char* const operationControls =
+    "<div class=\"controls operations\">"
+    "<button id=\"previous-operation\" type=\"button\" aria-keyshortcuts=\"PageUp [\">"
+    "Previous operation</button>"
+    "<label for=\"operation\">Operation</label><select id=\"operation\"></select>"
+    "<button id=\"next-operation\" type=\"button\" aria-keyshortcuts=\"PageDown ]\">"
+    "Next operation</button>"
+    "<label for=\"speed\">Speed</label><select id=\"speed\">"
+    "<option value=\"slow\">slow</option><option value=\"normal\" selected>normal</option>"
+    "<option value=\"fast\">fast</option>"
+    "<option value=\"operation\">to the end of this operation</option></select></div>\n";
+
+// The viewer's line on its keys.
+inline const char* const keysHelp =
+    "<p class=\"keys\">Keys: Left and Right, the step before and the next; Home and End, the "
+    "first and the last; PageUp and PageDown (or [ and ]), the heading of the operation before "
+    "and of the next.</p>\n";
+
 // Returns the viewer, empty until the script fills it: the controls (buttons, slider, the
-// position), the step's words, its figure and the code panel beside it. Constant.
+// position; the operations and the speed), the line on its keys, the step's words, its figure
+// and the code panel beside it, and the region that says each step shown to a screen reader
+// (its position and words; the page shows them apart). Constant.
 inline std::string viewerHtml() {
-  return "<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
-         "<div class=\"controls\">"
-         "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
-         "<button id=\"back\" type=\"button\" aria-label=\"Step back\">Back</button>"
-         "<button id=\"play\" type=\"button\" aria-pressed=\"false\">Play</button>"
-         "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
-         "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
-         "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
-         "aria-label=\"Step\"><span id=\"position\" aria-live=\"polite\"></span></div>\n"
+  return std::string("<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
+                     "<div class=\"controls\">"
+                     "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
+                     "<button id=\"back\" type=\"button\" aria-label=\"Step back\">Back</button>"
+                     "<button id=\"play\" type=\"button\" aria-pressed=\"false\">Play</button>"
+                     "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
+                     "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
+                     "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
+                     "aria-label=\"Step\"><span id=\"position\"></span></div>\n") +
+         operationControls + keysHelp +
+         "<p id=\"spoken\" class=\"spoken\" aria-live=\"polite\"></p>\n"
          "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
          "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
          "</section>\n";
@@ -337,24 +465,31 @@ struct DrawnSteps {
   bool whole = true;                    // false: the data alone passed its room, unfinished
   std::string written;                  // the steps written out in full, one after another
   std::vector<std::size_t> writtenEnds; // where each of them ends in `written`
+  const char* named = "Steps";          // what the note of those left out calls them
 };
 
-// Draws each step of `walk` once, and makes of its figure the step's record of the step data
-// and, while the data and the steps written out so far stay within `room` bytes, the step
-// written out in full; stops, the data unfinished, as soon as the data alone passes `room` less
-// `kept`, the room the rest of the page needs even without a step written out. Linear in the
-// number of steps drawn times the size of a figure.
-inline DrawnSteps drawSteps(const Walk& walk, const CitedCode& code, std::size_t room,
+// Returns what a page of `page`'s steps calls them in its note of those left out. Constant.
+inline const char* namedOf(const PageSteps& page) {
+  return page.landmarksOnly ? "Landmarks" : "Steps";
+}
+
+// Draws each step `page` shows once, its figure named by its number in the walk, and makes of
+// it the step's record of the step data and, while the data and the steps written out so far
+// stay within `room` bytes, the step written out in full; stops, the data unfinished, as soon
+// as the data alone passes `room` less `kept`, the room the rest of the page needs even without
+// a step written out. Linear in the number of steps drawn times the size of a figure.
+inline DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t room,
                             std::size_t kept) {
   DrawnSteps drawn;
+  drawn.named = namedOf(page);
   KeyNumbers numbers;
   StepTexts texts;
   std::vector<Item> before;
   bool writing = true;
-  for (std::size_t k = 0; k < walk.steps.size(); ++k) {
-    Figure figure = figureOf(walk.steps[k], k + 1, walk.steps.size());
+  for (std::size_t k = 0; k < page.indexes.size(); ++k) {
+    Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
     std::string& records = drawn.first.size() < firstStepsBytes ? drawn.first : drawn.rest;
-    appendStepData(records, walk, code, k, figure, before, texts, numbers);
+    appendStepData(records, page, code, k, figure, before, texts, numbers);
     const std::size_t data = drawn.first.size() + drawn.rest.size();
     if (data + kept > room) {
       drawn.whole = false;
@@ -362,7 +497,7 @@ inline DrawnSteps drawSteps(const Walk& walk, const CitedCode& code, std::size_t
     }
     // The data only grows: a step that does not fit beside it now never will.
     if (writing) {
-      const std::string article = staticStepHtml(walk, code, k, figure);
+      const std::string article = staticStepHtml(page, code, k, figure);
       writing = data + drawn.written.size() + article.size() <= room;
       if (writing) {
         drawn.written += article;
@@ -375,25 +510,30 @@ inline DrawnSteps drawSteps(const Walk& walk, const CitedCode& code, std::size_t
 }
 
 // Returns the scripted part of the page: the step data of the first steps of `drawn` (with the
-// citations and the listings of `code`, and `total`, the number of steps), the script that
-// draws the steps from it and runs the controls (pageScript, made from
-// walkthrough/page/page.js), then the step data of the other steps. Linear in their size.
-inline std::string scriptedHtml(const CitedCode& code, std::size_t total, const DrawnSteps& drawn) {
+// citations and the listings of `code`; `total`, the number of steps shown, and the walk's
+// number of them; the operations of `page` and, on a page of landmarks, each step's number in
+// the walk), the script that draws the steps from it and runs the controls (pageScript, made
+// from walkthrough/page/page.js), then the step data of the other steps. Linear in their size.
+inline std::string scriptedHtml(const CitedCode& code, const PageSteps& page,
+                                const DrawnSteps& drawn) {
   return "<script type=\"application/json\" id=\"walk-data\">{\"citations\":" +
          citationsData(code) + ",\"listings\":" + listingsData(code) +
-         ",\"total\":" + std::to_string(total) + ",\"steps\":[" + drawn.first +
-         "]}</script>\n<script>\n" + pageScript +
+         ",\"total\":" + std::to_string(page.indexes.size()) +
+         ",\"walkTotal\":" + std::to_string(page.walk->steps.size()) +
+         ",\"operations\":" + operationsData(page) + numbersData(page) + ",\"steps\":[" +
+         drawn.first + "]}</script>\n<script>\n" + pageScript +
          "</script>\n<script type=\"application/json\" id=\"walk-rest\">[" + drawn.rest +
          "]</script>\n";
 }
 
-// Returns the note that steps `shown` + 1 to `total` are drawn only with scripting on, or ""
-// when every step is written out in full. Constant time.
-inline std::string leftOutNote(std::size_t shown, std::size_t total) {
+// Returns the note that steps (or landmarks, as `named` says) `shown` + 1 to `total` are drawn
+// only with scripting on, or "" when every one is written out in full. Constant time.
+inline std::string leftOutNote(std::size_t shown, std::size_t total,
+                               const std::string& named = "Steps") {
   if (shown >= total) {
     return "";
   }
-  return "<p class=\"note without-script\">Steps " + std::to_string(shown + 1) + " to " +
+  return "<p class=\"note without-script\">" + named + " " + std::to_string(shown + 1) + " to " +
          std::to_string(total) +
          " are drawn only with scripting on: written out in full, this many figures "
          "would make the page too large.</p>\n";
@@ -411,8 +551,8 @@ inline const char* const withoutScriptEnd = "</section></noscript>\n";
 inline std::size_t withoutScriptSize(const DrawnSteps& drawn, std::size_t shown, std::size_t total,
                                      const std::string& listings) {
   return std::string(withoutScriptStart).size() + (shown > 0 ? drawn.writtenEnds[shown - 1] : 0) +
-         leftOutNote(shown, total).size() + std::string(listingsStart).size() + listings.size() +
-         std::string(withoutScriptEnd).size();
+         leftOutNote(shown, total, drawn.named).size() + std::string(listingsStart).size() +
+         listings.size() + std::string(withoutScriptEnd).size();
 }
 
 // Returns the part of the page without scripting: the first `shown` steps of `drawn` written
@@ -422,40 +562,43 @@ inline std::string withoutScriptHtml(const DrawnSteps& drawn, std::size_t shown,
                                      const std::string& listings) {
   std::string out = withoutScriptStart;
   out.append(drawn.written, 0, shown > 0 ? drawn.writtenEnds[shown - 1] : 0);
-  return out + leftOutNote(shown, total) + listingsStart + listings + withoutScriptEnd;
+  return out + leftOutNote(shown, total, drawn.named) + listingsStart + listings + withoutScriptEnd;
 }
 
 // The page's closing tags.
 inline const char* const pageEnd = "</body>\n</html>\n";
 
 // Returns the page of `walk`, recorded by the walk of `program` (its name) from `args`, in at
-// most `limit` bytes: the head, the opening and the viewer; the step data and the script; then,
-// for the page without scripting, the steps written out in full from the first, as many as
-// the limit leaves room for (a note names the rest), and the listings. Returns nothing when the
-// page would pass `limit` even with no step written out in full. Linear in the number of steps
-// times the size of a figure; what it keeps of the data and the written steps stays within
-// `limit`.
+// most `limit` bytes: of every step, or of its landmarks alone when `landmarksOnly`, each under
+// its number in the walk. The head, the opening and the viewer; the step data and the script;
+// then, for the page without scripting, the steps written out in full from the first, as many
+// as the limit leaves room for (a note names the rest), and the listings. Returns nothing when
+// the page would pass `limit` even with no step written out in full. Linear in the number of
+// steps times the size of a figure; what it keeps of the data and the written steps stays
+// within `limit`.
 inline std::optional<std::string> pageOf(const std::string& program,
                                          const std::vector<std::string>& args, const Walk& walk,
-                                         std::size_t limit = pageLimit) {
-  const CitedCode code = citedCodeOf(walk);
-  const std::string command = commandOf(program, args);
-  const std::string start = headHtml(command) + openingHtml(program, command, walk) + viewerHtml();
+                                         std::size_t limit = pageLimit,
+                                         bool landmarksOnly = false) {
+  const PageSteps page = pageStepsOf(walk, landmarksOnly);
+  const CitedCode code = citedCodeOf(page);
+  const std::string command = commandOf(program, args, landmarksOnly);
+  const std::string start = headHtml(command) + openingHtml(program, command, page) + viewerHtml();
   const std::string listings = listingsHtml(code);
-  const std::size_t total = walk.steps.size();
+  const std::size_t total = page.indexes.size();
   // Every part but the step records, the written steps and the note of those left out.
-  const std::size_t fixed = start.size() + scriptedHtml(code, total, DrawnSteps{}).size() +
+  const std::size_t fixed = start.size() + scriptedHtml(code, page, DrawnSteps{}).size() +
                             withoutScriptSize(DrawnSteps{}, 0, 0, listings) +
                             std::string(pageEnd).size();
-  const std::size_t note = leftOutNote(0, total).size();
+  const std::size_t note = leftOutNote(0, total, namedOf(page)).size();
   if (fixed + note > limit) {
     return std::nullopt;
   }
-  const DrawnSteps drawn = drawSteps(walk, code, limit - fixed, note);
+  const DrawnSteps drawn = drawSteps(page, code, limit - fixed, note);
   if (!drawn.whole) {
     return std::nullopt;
   }
-  const std::string scripted = scriptedHtml(code, total, drawn);
+  const std::string scripted = scriptedHtml(code, page, drawn);
   // The data's size known now, the written steps that fit beside it; none always fit.
   const std::size_t other = start.size() + scripted.size() + std::string(pageEnd).size();
   std::size_t shown = drawn.writtenEnds.size();
