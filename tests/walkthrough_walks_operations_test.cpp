@@ -225,8 +225,7 @@ std::string copyListing(const std::vector<std::int32_t>& values) {
   common::stack* copy = pileclone::copyStack(&source);
   std::ostringstream out;
   pileclone::printStack(copy, out);
-  pileclone::releaseAll(copy);
-  delete copy;
+  pileclone::releaseAll(copy); // the record itself belongs to copyStack
   pileclone::releaseAll(&source);
   return trimmedText(out.str());
 }

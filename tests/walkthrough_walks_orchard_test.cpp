@@ -1262,3 +1262,43 @@ TEST(OrchardFoldedDrawing, MarksDeepInTheTreeAreShownInTheSubtreeThatHoldsThem) 
 }
 
 } // namespace
+
+namespace {
+
+using namespace walkthrough;
+
+// The walk recorded for its landmarks alone leaves out the comparisons on each insertion's way
+// down, and its landmarks are written word for word as from the whole walk.
+TEST(OrchardForLandmarks, WritesTheLandmarksOfTheWholeWalkFromFewerSteps) {
+  std::vector<std::string> sorted{"--keys"};
+  for (int key = 1; key <= 99; ++key) {
+    sorted.push_back(std::to_string(key));
+  }
+  const std::vector<std::vector<std::string>> inputs{
+      {}, {"--seed", "7"}, {"15", "40", "--seed", "3"}, {"--keys", "5", "5", "5"}, sorted};
+  for (const std::vector<std::string>& args : inputs) {
+    const Recorded whole = orchard_walk::record(args, 11);
+    const Recorded lean = orchard_walk::recordForLandmarks(args, 11);
+    ASSERT_TRUE(whole.walk && lean.walk);
+    std::ostringstream fromWhole;
+    std::ostringstream fromLean;
+    orchard_text::writeLandmarks(fromWhole, *whole.walk);
+    orchard_text::writeLandmarks(fromLean, *lean.walk);
+    EXPECT_EQ(fromLean.str(), fromWhole.str());
+    EXPECT_LT(lean.walk->steps.size(), whole.walk->steps.size());
+    for (const Step& step : lean.walk->steps) {
+      EXPECT_FALSE(cites(step, "Tree_Insertion", 2));
+    }
+  }
+  // The command line writes the landmarks from it: the same text as from the whole walk.
+  std::ostringstream out;
+  std::ostringstream err;
+  std::vector<std::string> args{"orchard"};
+  args.insert(args.end(), sorted.begin(), sorted.end());
+  ASSERT_EQ(walkthrough::run(args, out, err, 1), 0);
+  std::ostringstream whole;
+  orchard_text::writeLandmarks(whole, *orchard_walk::record(sorted, 1).walk);
+  EXPECT_EQ(out.str(), whole.str());
+}
+
+} // namespace

@@ -355,7 +355,10 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
     return refuse(err, "unknown program " + common::quoted(name));
   }
   // 3. The walk recorded from the program's arguments, then drawn.
-  const Recorded recorded = program->record(rest, clockSeed);
+  const bool landmarksWritten = options.given == 0;
+  const Recorded recorded = landmarksWritten && program->recordForLandmarks != nullptr
+                                ? program->recordForLandmarks(rest, clockSeed)
+                                : program->record(rest, clockSeed);
   if (!recorded.walk) {
     return refuse(err, recorded.refusal);
   }

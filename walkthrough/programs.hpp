@@ -47,6 +47,11 @@ struct Program {
   void (*writeLandmarks)(std::ostream& out, const Walk& walk);
   // Draws the snapshot of one step, its marks beside the cells where they read well.
   void (*drawStep)(std::ostream& out, const Step& step);
+  // Records the walk as `record` does but for the steps its landmarks are written without
+  // (writeLandmarks writes the same from either), where that saves time; null where it would
+  // not.
+  Recorded (*recordForLandmarks)(const std::vector<std::string>& args,
+                                 std::uint32_t clockSeed) = nullptr;
 };
 
 // Returns the programs, each walk's entry once. Constant time after the first call.
@@ -54,7 +59,7 @@ inline const std::vector<const Program*>& programs() {
   static const Program table[] = {
       {"orchard", "orchard [S [D]] [KEYS]", "search tree with parent links: successor, deletion",
        orchard_walk::header, orchard_walk::record, orchard_text::writeLandmarks,
-       orchard_text::drawStep},
+       orchard_text::drawStep, orchard_walk::recordForLandmarks},
       {"heapdrill", "heapdrill [VALUE | -]...", "array min-heap: VALUE inserts, - removes the top",
        heapdrill_walk::header, heapdrill_walk::record, heapdrill_text::writeLandmarks,
        heapdrill_text::drawStep},

@@ -714,6 +714,11 @@ struct Watcher {
   // Whether the operation of an insertion is open: from its first step to its link.
   bool inserting = false;
 
+  // Whether the comparisons of Tree_Insertion on the way down (its step 2) are left out: a walk
+  // whose landmarks alone are written reads none of them, and a tree as deep as it is long
+  // makes them most of its steps.
+  bool skipsDescent = false;
+
   // Opens the operation of the insertion of `key`, the next one, at its first step, on the tree
   // as the step before left it. Linear in the size of the tree.
   void openInsertion(std::int32_t key) {
@@ -758,6 +763,9 @@ struct Watcher {
     }
     if (operation == "Tree_Insertion" && !inserting) {
       openInsertion((step.number == 2 ? node(1) : node(0))->mellowness);
+    }
+    if (skipsDescent && operation == "Tree_Insertion" && step.number == 2) {
+      return;
     }
     Recording now = recordingOf(seen, step);
     if (!wordStep(now, operation, step.number, node)) {
@@ -1038,10 +1046,11 @@ inline void recordDeletion(Walk& walk, orchard::FruitPtr* root, Watcher& watcher
 // number of steps times the size of the tree.
 inline Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& given,
                            std::optional<std::int32_t> successor,
-                           std::optional<std::int32_t> deletion) {
+                           std::optional<std::int32_t> deletion, bool forLandmarks = false) {
   Walk walk;
   orchard::FruitPtr root = nullptr;
   Watcher watcher{&walk, &root};
+  watcher.skipsDescent = forLandmarks;
 
   // 1. orchard's own tree: the twenty insertions of the keys it draws, or of the keys given.
   recordPlanting(walk, &root, watcher, seed, given);
@@ -1093,9 +1102,11 @@ inline Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& 
 }
 
 // Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., --keys taking every
-// argument after it) and records its walk, or refuses them. Without a seed or keys the walk takes
-// `clockSeed`. Time as recordScenario.
-inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+// argument after it) and records its walk, or refuses them; `forLandmarks` leaves out the steps
+// the landmarks are written without, as recordForLandmarks says. Without a seed or keys the walk
+// takes `clockSeed`. Time as recordScenario.
+inline Recorded recordWith(const std::vector<std::string>& args, std::uint32_t clockSeed,
+                           bool forLandmarks) {
   const KeysGiven keys = readKeysGiven("orchard", args, fewestKeys, mostKeys);
   if (!keys.refusal.empty()) {
     return refused(keys.refusal);
@@ -1116,8 +1127,22 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
   if (read.numbers.size() > 1) {
     deletion = read.numbers[1];
   }
-  return Recorded{
-      recordScenario(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion), ""};
+  return Recorded{recordScenario(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion,
+                                 forLandmarks),
+                  ""};
+}
+
+// Reads orchard's arguments and records its walk, every step of it, or refuses them, as
+// recordWith says. Time as recordScenario.
+inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  return recordWith(args, clockSeed, false);
+}
+
+// Records the walk as record does, but without the comparisons of each insertion on its way
+// down, which the landmarks are written without: linear in the insertions, not in the depths
+// they go down to, times the size of the tree.
+inline Recorded recordForLandmarks(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  return recordWith(args, clockSeed, true);
 }
 
 } // namespace walkthrough::orchard_walk
