@@ -178,18 +178,24 @@ std::string asWritten(std::string text) {
   return text;
 }
 
-// Returns the number, among the steps shown (every step, or the landmarks), of the step a
-// question on walk.steps[index] is about: that step, or the first landmark from it on.
+// Returns the number, among all the steps of the walk (as every mode numbers them), of the step
+// a question on walk.steps[index] is about: that step with every step shown, else the first
+// landmark from it on, or the last landmark where none is after it.
 std::size_t numberOfStepAbout(const Walk& walk, std::size_t index, bool everyStep) {
   if (everyStep) {
     return index + 1;
   }
-  const auto landmarksBefore = static_cast<std::size_t>(
-      std::count_if(walk.steps.begin(), walk.steps.begin() + static_cast<std::ptrdiff_t>(index),
-                    [](const Step& step) { return step.landmark; }));
-  const auto landmarks = static_cast<std::size_t>(std::count_if(
-      walk.steps.begin(), walk.steps.end(), [](const Step& step) { return step.landmark; }));
-  return std::min(landmarksBefore + 1, landmarks);
+  std::optional<std::size_t> lastLandmark;
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    if (walk.steps[i].landmark) {
+      if (i >= index) {
+        return i + 1;
+      }
+      lastLandmark = i;
+    }
+  }
+  EXPECT_TRUE(lastLandmark.has_value()) << "a walk without landmarks asks about no step";
+  return lastLandmark.value_or(0) + 1;
 }
 
 class QuizOverEveryWalk : public testing::TestWithParam<QuizWalk> {};
@@ -215,22 +221,30 @@ TEST_P(QuizOverEveryWalk, AsksEachQuestionOnceBeforeAnyStepOfItsOperationIsShown
       SCOPED_TRACE(question.ask);
       EXPECT_TRUE(asked.insert(answered.index).second) << "asked twice";
       EXPECT_TRUE(answered.right) << "the recorded answer " << question.answer;
+      // Asked before a step that is shown, numbered among all the steps of the walk.
       ASSERT_GE(answered.askedBefore, 1U);
-      ASSERT_LE(answered.askedBefore, shown.size());
+      ASSERT_LE(answered.askedBefore, walk.steps.size());
+      EXPECT_TRUE(std::binary_search(shown.begin(), shown.end(), answered.askedBefore - 1))
+          << "asked before step " << answered.askedBefore << ", which is not shown";
       // The steps shown before the question: none of its operation, and so none whose words
       // hold its answer as a whole word.
       const std::size_t start = operationStart(walk, answered.index);
-      for (std::size_t at = 0; at + 1 < answered.askedBefore; ++at) {
-        const Step& before = walk.steps[shown[at]];
-        if (operationStart(walk, shown[at]) != start) {
+      for (const std::size_t index : shown) {
+        if (index + 1 >= answered.askedBefore) {
+          break;
+        }
+        const Step& before = walk.steps[index];
+        if (operationStart(walk, index) != start) {
           continue;
         }
-        ADD_FAILURE() << "step " << at + 1 << " of its operation was shown before it";
+        ADD_FAILURE() << "step " << index + 1 << " of its operation was shown before it";
         EXPECT_FALSE(
             hasWord(before.words, question.answer, question.form == Question::Form::choice))
-            << "step " << at + 1 << " told the answer " << question.answer << ": " << before.words;
+            << "step " << index + 1 << " told the answer " << question.answer << ": "
+            << before.words;
       }
       EXPECT_LE(answered.askedBefore, answered.answerAt);
+      EXPECT_EQ(answered.answerAt, numberOfStepAbout(walk, answered.index, everyStep));
     }
     expectFitsConsole(out.str(), "quiz");
   }
@@ -248,11 +262,10 @@ TEST_P(QuizOverEveryWalk, SteppingAsksTheSameQuestionsBeforeTheSameSteps) {
     quizThrough(quiz, out, quizzed.program->drawStep, walk, everyStep);
     // The learner goes on with n after each step, answering each question where it comes.
     const std::vector<Answered>& expected = quiz.answered();
-    const std::size_t total = stepsShown(walk, everyStep).size();
     std::string typed;
     std::size_t next = 0;
-    for (std::size_t number = 1; number <= total; ++number) {
-      for (; next < expected.size() && expected[next].askedBefore == number; ++next) {
+    for (const std::size_t index : stepsShown(walk, everyStep)) {
+      for (; next < expected.size() && expected[next].askedBefore == index + 1; ++next) {
         typed += walk.steps[expected[next].index].question->answer + "\n";
       }
       typed += "n\n";
@@ -267,7 +280,65 @@ TEST_P(QuizOverEveryWalk, SteppingAsksTheSameQuestionsBeforeTheSameSteps) {
     for (std::size_t k = 0; k < expected.size(); ++k) {
       EXPECT_EQ(stepped.answered()[k].index, expected[k].index);
       EXPECT_EQ(stepped.answered()[k].askedBefore, expected[k].askedBefore);
+      EXPECT_EQ(stepped.answered()[k].answerAt, expected[k].answerAt);
       EXPECT_TRUE(stepped.answered()[k].right);
+    }
+  }
+}
+
+// Returns answers enough for any `asked` questions of `walk` asked in any order: the recorded
+// answers of all its questions, once for each. The quiz takes the first line of the asked
+// question's form and range, and its own answer is among each round. Linear in the questions
+// times `asked`.
+std::string answersInAnyOrder(const Walk& walk, std::size_t asked) {
+  std::string typed;
+  for (std::size_t k = 0; k < asked; ++k) {
+    typed += rightAnswers(walk);
+  }
+  return typed;
+}
+
+TEST_P(QuizOverEveryWalk, AStepReachedByItsNumberOrByOAsksItsOperationsQuestionsFirst) {
+  const Quizzed quizzed = recordedWalk(GetParam());
+  ASSERT_NE(quizzed.program, nullptr);
+  const Walk& walk = quizzed.walk;
+  const std::vector<std::size_t> questions = questionSteps(walk);
+  for (const bool everyStep : {false, true}) {
+    SCOPED_TRACE(everyStep ? "--step --quiz --every-step" : "--step --quiz");
+    const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+    ASSERT_FALSE(shown.empty());
+    // From the first step shown, to step `index` (shown or not) by its number, or by o.
+    for (std::size_t index = 0; index < walk.steps.size(); ++index) {
+      std::vector<std::string> commands{std::to_string(index + 1)};
+      if (!walk.operations.empty() && walk.steps[index].heading &&
+          walk.steps[index].operation == walk.steps[shown.front()].operation + 1) {
+        commands.push_back("o");
+      }
+      for (const std::string& command : commands) {
+        SCOPED_TRACE("to step " + std::to_string(index + 1) + " by " + command);
+        std::istringstream answers(answersInAnyOrder(walk, questions.size()));
+        std::istringstream in(command + "\nq\n");
+        std::ostringstream out;
+        Quiz quiz(answers, out);
+        EXPECT_EQ(stepThrough(in, out, quizzed.program->drawStep, walk, everyStep, &quiz), 0);
+        std::set<std::size_t> asked;
+        for (const Answered& answered : quiz.answered()) {
+          asked.insert(answered.index);
+          // Asked before the first step shown, or before the step reached.
+          EXPECT_TRUE(answered.askedBefore == shown.front() + 1 ||
+                      answered.askedBefore == index + 1)
+              << "asked before step " << answered.askedBefore;
+        }
+        // Every question of the operations of the two steps shown was asked before them.
+        for (const std::size_t i : questions) {
+          const std::size_t start = operationStart(walk, i);
+          if (start == operationStart(walk, index) ||
+              start == operationStart(walk, shown.front())) {
+            EXPECT_EQ(asked.count(i), 1U)
+                << "step " << index + 1 << " was shown before " << walk.steps[i].question->ask;
+          }
+        }
+      }
     }
   }
 }
@@ -372,9 +443,19 @@ TEST_P(QuizOverEveryWalk, TheAnswerSheetListsTheQuizsQuestionsInItsOrderAndReads
     EXPECT_EQ(in.peek(), '2') << "the sheet reads nothing";
     expectFitsConsole(out.str(), "answer sheet");
 
-    // Each entry as the console writes it: a sentence a line, wrapped, the last three indented.
+    // Its first line names the walk and the mode, and numbers the steps among all of them.
     const std::string& sheet = out.str();
-    std::size_t from = 0;
+    std::string mode = everyStep ? "--quiz --every-step" : "--quiz";
+    std::replace(mode.begin(), mode.end(), ' ', unbrokenSpace);
+    std::ostringstream first;
+    say(first, "Answer sheet of the quiz of " + sheetTitle(*quizzed.program, GetParam().args) +
+                   " as " + mode + " asks it, its steps numbered as every mode numbers them (" +
+                   countOf(walk.steps.size(), "step") + ").");
+    ASSERT_GE(sheet.size(), first.str().size()) << sheet;
+    EXPECT_EQ(sheet.substr(0, first.str().size()), first.str());
+
+    // Each entry as the console writes it: a sentence a line, wrapped, the last three indented.
+    std::size_t from = first.str().size();
     for (std::size_t k = 0; k < quiz.answered().size(); ++k) {
       const Answered& answered = quiz.answered()[k];
       const Question& question = *walk.steps[answered.index].question;
@@ -451,9 +532,65 @@ TEST_F(OperationsFixture, TheQuestionsOfAnOperationComeBeforeItsHeadingOrItsLand
       // Asked before the first step of the operation shown: its heading, or its landmark.
       const auto first = std::lower_bound(shown.begin(), shown.end(), operation.first);
       ASSERT_NE(first, shown.end());
-      EXPECT_EQ(answered[k].askedBefore, static_cast<std::size_t>(first - shown.begin()) + 1);
+      EXPECT_EQ(answered[k].askedBefore, *first + 1);
     }
   }
+}
+
+// A walk of three operations made by hand, each a heading, a landmark, an inner step and a
+// closing step; the middle one asks its question on its landmark, so that with landmarks alone a
+// step typed by its number can lie after the landmark whose question it follows.
+struct QuestionOnALandmarkFixture : testing::Test {
+  Walk walk;
+
+  QuestionOnALandmarkFixture() {
+    walk.opening = {"A walk made by hand."};
+    for (const std::string& title :
+         {std::string("first"), std::string("second"), std::string("third")}) {
+      openOperation(walk, title, title + " asked", Snapshot{}, "fake/fake.hpp", "op");
+      Step landmark;
+      landmark.words = title + " landmark";
+      landmark.landmark = true;
+      if (title == "second") {
+        Question question;
+        question.ask = "What does second answer?";
+        question.answer = "42";
+        question.why = "It answers 42.";
+        landmark.question = question;
+      }
+      walk.steps.push_back(landmark);
+      Step inner;
+      inner.words = title + " inner, its answer 42 shown";
+      walk.steps.push_back(inner);
+      closeOperation(walk, title + " done");
+    }
+  }
+};
+
+TEST_F(QuestionOnALandmarkFixture, AStepTypedAfterItsOperationsLandmarkComesAfterItsQuestion) {
+  ASSERT_EQ(walk.operations.size(), 3U);
+  const Operation& second = walk.operations[1];
+  // The inner step after the second landmark: the first step of it that is no landmark.
+  std::size_t inner = second.first;
+  while (inner <= second.last && !walk.steps[inner].landmark) {
+    ++inner;
+  }
+  ++inner;
+  ASSERT_LT(inner, second.last);
+  ASSERT_FALSE(walk.steps[inner].landmark);
+  std::istringstream answers("42\n");
+  std::istringstream in(std::to_string(inner + 1) + "\nq\n");
+  std::ostringstream out;
+  Quiz quiz(answers, out);
+  EXPECT_EQ(stepThrough(
+                in, out, [](std::ostream&, const Step&) {}, walk, false, &quiz),
+            0);
+  ASSERT_EQ(quiz.answered().size(), 1U) << out.str();
+  EXPECT_EQ(quiz.answered()[0].askedBefore, inner + 1);
+  const std::size_t question = out.str().find("Question: What does second answer?");
+  const std::size_t shown = out.str().find("second inner, its answer 42 shown");
+  ASSERT_NE(shown, std::string::npos) << out.str();
+  EXPECT_LT(question, shown) << out.str();
 }
 
 // --- Judging a number within a range, or none ---

@@ -278,14 +278,19 @@ public:
   Quiz(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
   // Asks, before the step at position `step` of walk.steps is shown, each question of the steps
-  // askedBefore gives for it (for a step not among those shown, for the first shown after it)
-  // that was not asked already, in the order of their steps; `steps` are the QuizSteps of
-  // `walk`. Returns false when the input ended before an answer (the quiz is over), else true.
-  // Logarithmic in the number of steps, and linear in the questions asked and the length of the
-  // answers read.
+  // askedBefore gives for it (for a step not among those shown, for the first shown after it,
+  // and from the start of the step's own operation on, which may lie before the step shown
+  // before it) that was not asked already, in the order of their steps; `steps` are the
+  // QuizSteps of `walk`. Returns false when the input ended before an answer (the quiz is over),
+  // else true. Logarithmic in the number of steps, and linear in the questions asked and the
+  // length of the answers read.
   bool askBefore(const Walk& walk, const QuizSteps& steps, std::size_t step) {
     const std::size_t at = shownPosition(steps.shown, step);
-    for (const std::size_t index : questionsOf(steps, askedBefore(steps, at))) {
+    AskedSteps asked = askedBefore(steps, at);
+    // A step not shown itself (reached by its number or by o) lies after the step shown before
+    // it, but its operation may start before that one: its whole operation is asked.
+    asked.first = std::min(asked.first, steps.starts[step]);
+    for (const std::size_t index : questionsOf(steps, asked)) {
       if (asked_.count(index) == 0 &&
           !ask(*walk.steps[index].question,
                Answered{index, step + 1, answerShownAt(steps.shown, index) + 1, false})) {
