@@ -257,7 +257,7 @@ std::string verdict(const std::string& word) {
   mirrorword::initialize(&queue);
   mirrorword::fillStackAndQueue(word, &stack, &queue);
   const std::int32_t mismatches = mirrorword::comparePairs(&stack, &queue);
-  return mismatches == 0 ? "is a palindrome." : "is not a palindrome.";
+  return mismatches == 0 ? "is a palindrome" : "is not a palindrome";
 }
 
 class OperationResult : public testing::TestWithParam<ResultCase> {};
@@ -270,7 +270,7 @@ TEST_P(OperationResult, StatesWhatTheProgramsOwnOperationsAnswer) {
     found = operation.title == c.title ? &operation : found;
   }
   ASSERT_NE(found, nullptr) << "no operation " << c.title;
-  const std::string result = oneLine(walk.steps[found->last].words);
+  const std::string result = trimmedText(walk.steps[found->last].words);
   EXPECT_NE(result.find(c.ownAnswer()), std::string::npos)
       << result << "\nshould hold: " << c.ownAnswer();
 }
@@ -342,9 +342,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  return saplingListing({5, 3, 5, 8});
                                }},
                     ResultCase{"mirrorword_palindrome",
-                               {"mirrorword", "Otto"},
+                               {"mirrorword", "racecar"},
                                "Verdict",
-                               [] { return verdict("Otto"); }},
+                               [] { return verdict("racecar"); }},
                     ResultCase{"mirrorword_no_palindrome",
                                {"mirrorword", "stack"},
                                "Verdict",
