@@ -100,8 +100,8 @@ inline const std::vector<std::string>& helpParagraphs() {
           "are shown, what it will be; after a wrong answer it gives the right one and why, "
           "and it ends with the score and the steps of the questions missed.",
       "--quiz --answers writes the quiz's answer sheet and reads nothing: each question in the "
-      "order it is asked, with the step it comes before, the step that shows its answer, the "
-      "answer and why; with --every-step the steps are numbered as --every-step numbers them.",
+      "order --quiz asks it (with --every-step, as --quiz --every-step does), with the step it "
+      "comes before, the step that shows its answer, the answer and why.",
       "--html writes one HTML page of every step, each drawn as a figure beside the code that "
       "made it, with buttons, a slider and the keys Left, Right, Home and End to step through "
       "them, PageUp and PageDown (or [ and ]) and a list to go from one operation to another, "
