@@ -218,7 +218,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"html_bad_program_argument",
                     {"--html", "heapdrill", "x"},
                     "walkthrough: heapdrill: \"x\" is neither a 32-bit decimal integer nor \"-\""},
-        RefusalCase{"html_help", {"--html", "--help"}, "walkthrough: --help takes no arguments"}),
+        RefusalCase{"html_help", {"--html", "--help"}, "walkthrough: --help takes no arguments"},
+        RefusalCase{"note_without_html",
+                    {"--note", "Read slowly", "heapdrill"},
+                    "walkthrough: --note needs --html"},
+        RefusalCase{"note_with_svg",
+                    {"--svg", "--note", "Read slowly", "heapdrill"},
+                    "walkthrough: --note needs --html"},
+        RefusalCase{
+            "note_without_text", {"--html", "--note"}, "walkthrough: --note needs a text after it"},
+        RefusalCase{"note_empty",
+                    {"--html", "--note", "", "heapdrill"},
+                    "walkthrough: --note needs a text after it"},
+        RefusalCase{"note_twice",
+                    {"--html", "--note", "a", "--note", "b", "heapdrill"},
+                    "walkthrough: --note is given twice"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 TEST(CommandLine, AtMost999HeapValuesAreHeldAndAThousandthIsWalkedAsInsertRefusesIt) {

@@ -292,14 +292,25 @@ inline std::string headHtml(const std::string& command) {
          "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n";
 }
 
-// Returns the opening of the page's body: the heading (the program's name), the command line
-// with the number of steps, the walk's opening sentences (those it has for a page, else its
-// console ones) and the legend of the marks. Linear in their length and the number of steps.
+// Returns the teacher's note `note` as the page shows it under its heading, every byte outside
+// printable ASCII written as its hex code and markup's characters as references, as the title
+// is; "" for no note. Linear in its length.
+inline std::string teacherNoteHtml(const std::string& note) {
+  if (note.empty()) {
+    return "";
+  }
+  return "<p class=\"teacher-note\"><strong>Note:</strong> " + escapedMarkup(note) + "</p>\n";
+}
+
+// Returns the opening of the page's body: the heading (the program's name), the teacher's
+// `note` (if any), the command line with the number of steps, the walk's opening sentences
+// (those it has for a page, else its console ones) and the legend of the marks. Linear in
+// their length and the number of steps.
 inline std::string openingHtml(const std::string& program, const std::string& command,
-                               const Walk& walk) {
-  std::string out = "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" +
-                    escapedMarkup(command) + "</code>: " + countOf(walk.steps.size(), "step") +
-                    ".</p>\n";
+                               const Walk& walk, const std::string& note) {
+  std::string out = "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n" + teacherNoteHtml(note) +
+                    "<p class=\"opening\"><code>" + escapedMarkup(command) +
+                    "</code>: " + countOf(walk.steps.size(), "step") + ".</p>\n";
   for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
     out += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
   }
@@ -429,7 +440,8 @@ inline std::string withoutScriptHtml(const DrawnSteps& drawn, std::size_t shown,
 inline const char* const pageEnd = "</body>\n</html>\n";
 
 // Returns the page of `walk`, recorded by the walk of `program` (its name) from `args`, in at
-// most `limit` bytes: the head, the opening and the viewer; the step data and the script; then,
+// most `limit` bytes, with the teacher's `note` under its heading ("" for none): the head, the
+// opening and the viewer; the step data and the script; then,
 // for the page without scripting, the steps written out in full from the first, as many as
 // the limit leaves room for (a note names the rest), and the listings. Returns nothing when the
 // page would pass `limit` even with no step written out in full. Linear in the number of steps
@@ -437,21 +449,23 @@ inline const char* const pageEnd = "</body>\n</html>\n";
 // `limit`.
 inline std::optional<std::string> pageOf(const std::string& program,
                                          const std::vector<std::string>& args, const Walk& walk,
-                                         std::size_t limit = pageLimit) {
+                                         std::size_t limit = pageLimit,
+                                         const std::string& note = "") {
   const CitedCode code = citedCodeOf(walk);
   const std::string command = commandOf(program, args);
-  const std::string start = headHtml(command) + openingHtml(program, command, walk) + viewerHtml();
+  const std::string start =
+      headHtml(command) + openingHtml(program, command, walk, note) + viewerHtml();
   const std::string listings = listingsHtml(code);
   const std::size_t total = walk.steps.size();
   // Every part but the step records, the written steps and the note of those left out.
   const std::size_t fixed = start.size() + scriptedHtml(code, total, DrawnSteps{}).size() +
                             withoutScriptSize(DrawnSteps{}, 0, 0, listings) +
                             std::string(pageEnd).size();
-  const std::size_t note = leftOutNote(0, total).size();
-  if (fixed + note > limit) {
+  const std::size_t leftOut = leftOutNote(0, total).size();
+  if (fixed + leftOut > limit) {
     return std::nullopt;
   }
-  const DrawnSteps drawn = drawSteps(walk, code, limit - fixed, note);
+  const DrawnSteps drawn = drawSteps(walk, code, limit - fixed, leftOut);
   if (!drawn.whole) {
     return std::nullopt;
   }

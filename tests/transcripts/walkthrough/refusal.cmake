@@ -49,7 +49,7 @@ string(APPEND names "${line}\n")
 string(REPLACE "@SEMICOLON@" ";" names "${names}")
 string(CONCAT wanted "${expected_error}\n"
        "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
-       "       walkthrough --html PROGRAM [ARGUMENT...] > PAGE.html\n"
+       "       walkthrough --html [--note TEXT] PROGRAM [ARGUMENT...] > PAGE.html\n"
        "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
        "${names}")
 if(NOT stderr_text STREQUAL wanted)
