@@ -334,6 +334,23 @@ inline std::string viewerHtml() {
          "</section>\n";
 }
 
+// Returns the print form, which the script runs: what to print (every step, the landmarks, or
+// the steps from A to B) and the button that prepares the printed view and prints it; then the
+// printed view, empty until the script fills it, shown only on paper. The page's style hides
+// both from a page without scripting. Constant.
+inline std::string printHtml() {
+  return "<form id=\"print-form\" aria-label=\"Print the steps\"><fieldset><legend>Print</legend>"
+         "<label><input type=\"radio\" name=\"print-what\" value=\"all\" checked> all steps</label>"
+         "<label><input type=\"radio\" name=\"print-what\" value=\"landmarks\"> landmarks</label>"
+         "<label><input type=\"radio\" name=\"print-what\" value=\"range\"> steps</label>"
+         "<input id=\"print-from\" type=\"number\" min=\"1\" value=\"1\" "
+         "aria-label=\"First step to print\"><span>to</span>"
+         "<input id=\"print-to\" type=\"number\" min=\"1\" value=\"1\" "
+         "aria-label=\"Last step to print\">"
+         "<button id=\"print\" type=\"submit\">Print</button></fieldset></form>\n"
+         "<section id=\"print-view\" aria-label=\"The steps as printed\"></section>\n";
+}
+
 // The most bytes of step data the script reads before it draws its first figure: the records
 // of the first steps, at least one, stand before the script; the rest follow it, with the
 // steps written out in full, and are read once the page is parsed, so that the first figure
@@ -454,7 +471,7 @@ inline std::optional<std::string> pageOf(const std::string& program,
   const CitedCode code = citedCodeOf(walk);
   const std::string command = commandOf(program, args);
   const std::string start =
-      headHtml(command) + openingHtml(program, command, walk, note) + viewerHtml();
+      headHtml(command) + openingHtml(program, command, walk, note) + viewerHtml() + printHtml();
   const std::string listings = listingsHtml(code);
   const std::size_t total = walk.steps.size();
   // Every part but the step records, the written steps and the note of those left out.
