@@ -284,7 +284,7 @@ TEST(Page, ShowsTheTeachersNoteUnderItsHeadingEscapedAsItsTitleIs) {
     // The command line the page repeats is the program's, as without a note.
     EXPECT_NE(page.find("<title>walkthrough --html heapdrill</title>"), std::string::npos);
   }
-  EXPECT_EQ(walk({"--html", "heapdrill"}).find("teacher-note"), std::string::npos);
+  EXPECT_EQ(walk({"--html", "heapdrill"}).find("<p class=\"teacher-note\">"), std::string::npos);
 }
 
 // Returns the text of each script element of `page`, from its start tag's end to "</script>".

@@ -321,29 +321,34 @@
     }
     return out + '<pre class="code printed-code">' + lines + '<\/pre>';
   }
-  // Step n as the printed view shows it, drawn from `state`, its items: its heading, its
-  // words, its figure and its cited lines, in one block kept on one sheet.
+  // Step n as the printed view shows it, drawn from `state`, its items: an element holding its
+  // heading, its words, its figure and its cited lines, one block kept on one sheet.
   function printedStep(state, n) {
-    var step = steps[n - 1];
-    return '<article class="printed-step"><h2>Step ' + n + ' of ' + total +
-      (step[0] ? ' (landmark)' : '') + '<\/h2><p class="printed-words">' +
-      escaped(words[n - 1]) + '<\/p><div class="printed-figure">' + markupOf(state, n) +
-      '<\/div>' + printedCode(n) + '<\/article>';
+    var step = steps[n - 1], block = document.createElement('article');
+    block.className = 'printed-step';
+    block.innerHTML = '<h2>Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '') +
+      '<\/h2><p class="printed-words">' + escaped(words[n - 1]) + '<\/p>' +
+      '<div class="printed-figure">' + markupOf(state, n) + '<\/div>' + printedCode(n);
+    return block;
   }
   // Fills the printed view with the steps the print form chooses, each drawn from the items
   // replayed from the first step: linear in the number of steps up to the last chosen, and
   // in the size of the figures chosen.
   function preparePrint() {
     readRecords();
-    var numbers = stepsToPrint(), chosen = new Set(numbers), state = new Map(), parts = [];
-    var last = numbers.length ? numbers[numbers.length - 1] : 0;
+    var numbers = stepsToPrint(), chosen = new Set(numbers), state = new Map();
+    var last = numbers.length ? numbers[numbers.length - 1] : 0, view = $('print-view');
+    var choice = document.createElement('p');
+    choice.className = 'printed-choice';
+    choice.textContent = (numbers.length === 1 ? '1 step' : numbers.length + ' steps') +
+      ' of ' + total + '.';
+    view.textContent = '';
+    view.appendChild(choice);
     decodeTo(last);
     for (var n = 1; n <= last; n += 1) {
       apply(state, n);
-      if (chosen.has(n)) { parts.push(printedStep(state, n)); }
+      if (chosen.has(n)) { view.appendChild(printedStep(state, n)); }
     }
-    $('print-view').innerHTML = '<p class="printed-choice">' + (numbers.length === 1 ?
-      '1 step' : numbers.length + ' steps') + ' of ' + total + '.<\/p>' + parts.join('');
   }
   // Runs the print form: its button prepares the printed view, then prints; printing from the
   // browser's own menu prepares it too, as the form stands; the view is emptied afterwards. The
@@ -370,6 +375,7 @@
     });
     window.addEventListener('afterprint', function () { $('print-view').textContent = ''; });
   }
+  setUpPrinting();
   if (total === 0) { return; }
   $('slider').max = String(total);
   $('first').addEventListener('click', function () { pause(); show(1); });
@@ -388,7 +394,6 @@
     }
   });
   window.addEventListener('hashchange', function () { show(stepOfAddress()); });
-  setUpPrinting();
   show(stepOfAddress());
   if (document.readyState === 'loading') {
     document.addEventListener('DOMContentLoaded', readRest);

@@ -7,12 +7,15 @@
 // only what changed, so the page for the largest walk stays small. Buttons, a slider, the keys
 // Left, Right, Home and End and the address "#step-N" move between steps. The records of the
 // first steps stand before the script, the rest after it, so the first figure waits for
-// neither the rest nor what follows. With scripting off, the page shows the steps one after
-// another, each figure written out in full, as many as the page's size allows (a note says
-// which steps only the script draws), then the code listings: all of it inside <noscript>,
-// after the script, so that a browser with scripting on builds none of it. The script and the
-// page's style are files of their own, walkthrough/page/page.js and page.css, embedded by the
-// build (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
+// neither the rest nor what follows. Under the viewer a print form chooses the steps to print
+// (every step, the landmarks, or a range), which the script lays out in the printed view, each
+// step whole on a sheet. A teacher's note given with --note stands under the heading. With
+// scripting off, the page shows the steps one after another, each figure written out in full,
+// as many as the page's size allows (a note says which steps only the script draws), then the
+// code listings: all of it inside <noscript>, after the script, so that a browser with
+// scripting on builds none of it. The script and the page's style are files of their own,
+// walkthrough/page/page.js and page.css, embedded by the build
+// (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
 //
 // A page takes at most pageLimit bytes, all of it counted: the figures written out in full are
 // what gives way first; a walk whose step data, listings and script alone would pass the limit
