@@ -831,21 +831,16 @@ TEST(HeapFigure, ATreeCutShortSaysSoAndDrawsThePathToEachTouchedSlot) {
     EXPECT_EQ(itemsOf(drawing.items, Glyph::box, "slot").front().y1,
               itemsOf(unmarked.items, Glyph::box, "slot").front().y1);
     EXPECT_EQ(drawing.height, unmarked.height);
-    bool deep = false;
-    for (const Mark& mark : c.marks) {
-      deep = deep || mark.cell > 31;
-    }
-    EXPECT_EQ(drawing.description.find("the path down to the slots the step touched") !=
-                  std::string::npos,
-              deep)
+    EXPECT_NE(drawing.description.find("the first 5 levels (slots 1 to 31), and below them the "
+                                       "path down to any slot the step touched"),
+              std::string::npos)
         << drawing.description;
   }
   // A tree drawn whole says nothing of slots left out.
   for (const std::size_t count : {0U, 1U, 7U, 31U}) {
-    EXPECT_TRUE(itemsOf(drawHeapFigure(heapOf(count), "0.", {Mark{Touch::compared, 0, 1}}).items,
-                        Glyph::note, "cut-off")
-                    .empty())
-        << count;
+    const PartDrawing whole = drawHeapFigure(heapOf(count), "0.", {Mark{Touch::compared, 0, 1}});
+    EXPECT_TRUE(itemsOf(whole.items, Glyph::note, "cut-off").empty()) << count;
+    EXPECT_EQ(whole.description.find("path"), std::string::npos) << whole.description;
   }
 }
 

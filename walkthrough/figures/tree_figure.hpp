@@ -788,18 +788,13 @@ inline std::string heapWords(const std::vector<std::int32_t>& slots, const HeapM
     }
   }
   const std::size_t shown = std::min(elements, (std::size_t{1} << metrics.levels) - 1);
-  words += " The tree above the array shows " +
-           (shown == elements ? std::string("all ") : std::string("the first ")) +
-           countOf(static_cast<std::size_t>(metrics.levels), "level") + " (slots 1 to " +
-           std::to_string(shown) + "): the children of slot i are slots 2i and 2i+1.";
-  const std::vector<std::size_t> path = heapPathSlots(slots, metrics, marks);
-  if (!path.empty()) {
-    words += " Below them it shows the path down to the slots the step touched: slots";
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      words += (i > 0 ? ", " : " ") + std::to_string(path[i]);
-    }
-    words += ".";
-  }
+  words +=
+      " The tree above the array shows " +
+      (shown == elements ? std::string("all ") : std::string("the first ")) +
+      countOf(static_cast<std::size_t>(metrics.levels), "level") + " (slots 1 to " +
+      std::to_string(shown) + ")" +
+      (metrics.cutShort() ? ", and below them the path down to any slot the step touched" : "") +
+      ": the children of slot i are slots 2i and 2i+1.";
   return words;
 }
 
