@@ -17,15 +17,21 @@ focus on a control that works, that the live region says each step's words, and 
 address is written a few times a second while the slider moves and ends on its step; with
 scripting off, that every step's figure is laid out one below the other and the listings are
 shown. The console must stay free of errors, and each screenshot (OUT_DIR/*.png) must show more
-than one colour. Pages of the landmarks alone (--landmarks) must hold exactly the landmarks,
-each named by its step number in the walk. Last, the largest pages (heapdrill with 999 values,
-and with their 999 removals too) must each go to its last step and back to its first within a
-few seconds each, its first step drawn as written.
+than one colour. Each page is printed to PDF (OUT_DIR/*-print.pdf, its first sheet as a PNG
+beside it) as its print form chooses: every step, the landmarks or a range, each sheet holding
+whole steps, every step's heading, figure, citation and cited lines on one sheet, and no
+button. Pages of the landmarks alone (--landmarks) must hold exactly the landmarks, each named
+by its step number in the walk. Last, the largest pages (heapdrill with 999 values, and with
+their 999 removals too, and orchard's chain of 99 sorted keys) must each go to its last step
+and back to its first within a few seconds each, its first step drawn as written, and after
+each move keep the marked items inside the visible part of the figure's box, and the marked
+code lines in view beside or under it, without the page scrolling.
 
 Prints one line per check passed; exits 1 at the first failure, saying what was wrong.
-Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil.
+Needs Debian's chromium, chromium-driver, python3-selenium, python3-pil and poppler-utils.
 """
 
+import base64
 import io
 import os
 import re
@@ -39,6 +45,7 @@ from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.print_page_options import PrintOptions
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -63,10 +70,21 @@ LANDMARKS = [
 ]
 # The largest pages: 999 values in descending order, then also their 999 removals (the most
 # steps a documented walk takes, 20,952).
+# Orchard's 99 sorted keys make a chain 99 levels deep, its figure far wider and taller than
+# the stage.
 LARGEST = [
     ("heapdrill-999", ["heapdrill"] + [str(v) for v in range(999, 0, -1)]),
     ("heapdrill-999-removed", ["heapdrill"] + [str(v) for v in range(999, 0, -1)] + ["-"] * 999),
+    ("orchard-99-sorted", ["orchard", "--keys"] + [str(k) for k in range(1, 100)]),
 ]
+# What each page prints, by its print form: ("all",), ("landmarks",) or ("range", A, B).
+PRINTS = {
+    "orchard-seed-7": [("all",)],
+    "heapdrill": [("all",), ("range", 4, 9)],
+    "heapdrill-40": [("landmarks",)],
+    "chainwalk": [("range", 2, 7)],
+    "ringsort": [("landmarks",)],
+}
 
 # A canonical form of an SVG figure, computed in the page: its size, title and description,
 # and one string per item group (the children of each g.layer, prefixed with their layer's
@@ -151,6 +169,72 @@ return Array.from(document.querySelectorAll('#steps article.step')).map(function
   return [article.id, box.top + window.scrollY, box.height, box.width,
           svg.getClientRects().length > 0 && getComputedStyle(svg).visibility !== 'hidden'];
 });
+"""
+
+
+# Where the marked items of the figure shown stand, against the figure's box (the part of the
+# stage that shows the figure, its client area) and the window: the distinct labels of the
+# marked items seen whole in both (an item a figure draws twice, a heap's slot in its tree and
+# its array, has one label), the most labels any one view of the box could hold (over the
+# views whose top is a marked item's top and whose left a marked item's left), the code
+# panel's first marked line against its own box and the window, and where the page and the
+# figure are scrolled. Costs one walk of the marked items, cubed (a step marks a few).
+MARKS_SEEN = """
+function clientBox(element) {
+  var r = element.getBoundingClientRect();
+  var left = r.left + element.clientLeft, top = r.top + element.clientTop;
+  return {left: left, top: top, right: left + element.clientWidth,
+          bottom: top + element.clientHeight};
+}
+function inside(r, box) {
+  return r.left >= box.left - 1 && r.right <= box.right + 1 && r.top >= box.top - 1 &&
+    r.bottom <= box.bottom + 1;
+}
+var place = document.getElementById('figure'), box = clientBox(place);
+var view = {left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight};
+var items = Array.from(place.querySelectorAll('svg [class*="mark-"]')).map(function (e) {
+  var r = e.getBoundingClientRect();
+  return {label: e.textContent, r: r, seen: inside(r, box) && inside(r, view)};
+});
+var seen = new Set(), labels = new Set(), best = 0;
+var height = box.bottom - box.top - 16, width = box.right - box.left - 16;
+items.forEach(function (a) {
+  labels.add(a.label);
+  if (a.seen) { seen.add(a.label); }
+  items.forEach(function (c) {
+    var held = new Set();
+    items.forEach(function (b) {
+      if (b.r.top >= a.r.top - 1 && b.r.bottom <= a.r.top + height + 1 &&
+          b.r.left >= c.r.left - 1 && b.r.right <= c.r.left + width + 1) { held.add(b.label); }
+    });
+    best = Math.max(best, held.size);
+  });
+});
+var code = document.getElementById('code'), line = code.querySelector('.line.current');
+var lineBox = line ? line.getBoundingClientRect() : null;
+return {
+  box: box, view: view, marked: items.length, labels: labels.size, seen: seen.size,
+  best: best, line: !!line,
+  lineSeen: line ? inside(lineBox, clientBox(code)) && inside(lineBox, view) : false,
+  wide: place.parentNode.classList.contains('wide'),
+  scrolled: place.scrollTop > 0 || place.scrollLeft > 0,
+  pageY: window.scrollY, words: document.getElementById('words').textContent
+};
+"""
+
+# The steps of the printed view, as the script prepared it: each one's heading, citation, the
+# heading of its figure's first part and its first cited line. Costs one walk of the view.
+PRINTED_STEPS = """
+return Array.from(document.querySelectorAll('#print-view article.printed-step')).map(
+  function (article) {
+    var name = article.querySelector('svg .name text');
+    var line = article.querySelector('.printed-code .line');
+    var number = line ? line.querySelector('.ln').textContent : '';
+    return [article.querySelector('h2').textContent,
+            article.querySelector('p.cite').textContent,
+            name ? name.textContent : null,
+            line ? line.textContent.slice(number.length).trim() : null];
+  });
 """
 
 
@@ -819,6 +903,184 @@ def check_landmarks(driver, page, url, out_dir, name):
     passed(page, f"the address #step-{numbers[2]} opens landmark 3, #step-{between} landmark "
                  f"{before}, the last before it")
     screenshot(driver, page, out_dir, name, driver.find_element(By.CSS_SELECTOR, "#viewer"))
+
+
+def check_marks_seen(driver, n, start_y):
+    """Checks that step n, just shown, keeps its marked items inside the visible part of the
+    figure's box (all of their labels where one view holds them, else as many as any one view
+    holds), the box and the marked code lines in the window, and the page where it was, at
+    start_y. Returns what MARKS_SEEN read. Costs one round trip."""
+    seen = driver.execute_script(MARKS_SEEN)
+    box, view = seen["box"], seen["view"]
+    require(box["top"] >= view["top"] - 1 and box["bottom"] <= view["bottom"] + 1,
+            f"step {n}: the figure's box ({box['top']:.0f} to {box['bottom']:.0f}) is not "
+            f"within the window (0 to {view['bottom']})")
+    require(abs(seen["pageY"] - start_y) <= 1,
+            f"step {n}: the page scrolled from {start_y} to {seen['pageY']}")
+    if seen["marked"] > 0:
+        require(seen["seen"] >= max(1, seen["best"]),
+                f"step {n}: {seen['seen']} of the {seen['labels']} marked labels are in view, "
+                f"where one view holds {seen['best']}: \"{seen['words']}\"")
+    if seen["line"]:
+        require(seen["lineSeen"], f"step {n}: the marked code line is out of view "
+                                  f"({'wide' if seen['wide'] else 'beside'} figure)")
+    return seen
+
+
+def check_moves_keep_marks_seen(driver, page, url, out_dir, name):
+    """Steps forward and back from points spread over the walk, checking after each move that
+    the marked items and code lines stay in view (check_marks_seen); some steps must need the
+    figure scrolled, have a figure wider than the stage, and hold every marked item in view.
+    Costs about a hundred moves."""
+    open_page(driver, url)
+    total = steps_total(driver)
+    driver.execute_script("document.getElementById('viewer').scrollIntoView();")
+    start_y = driver.execute_script("return window.scrollY")
+    counts = {"moves": 0, "scrolled": 0, "wide": 0, "whole": 0}
+    deepest = 0
+    for start in dict.fromkeys([2, total // 4, total // 2, 3 * total // 4, total - 12]):
+        go_to_address(driver, start, total)
+        n = start
+        for key in [Keys.ARROW_RIGHT] * 9 + [Keys.ARROW_LEFT] * 2:
+            n += 1 if key == Keys.ARROW_RIGHT else -1
+            press(driver, key)
+            wait_for_step(driver, n, total)
+            seen = check_marks_seen(driver, n, start_y)
+            counts["moves"] += 1
+            counts["scrolled"] += seen["scrolled"]
+            counts["wide"] += seen["wide"]
+            counts["whole"] += seen["marked"] > 0 and seen["seen"] == seen["labels"]
+            depth = re.search(r"at depth (\d+)", seen["words"])
+            deepest = max(deepest, int(depth.group(1)) if depth else 0)
+        if start == total // 2:
+            screenshot(driver, page, out_dir, name + "-marks-in-view")
+    require(counts["scrolled"] > 0, f"no step needed its figure scrolled: {counts}")
+    require(counts["wide"] > 0, f"no step's figure was wider than half the stage: {counts}")
+    require(counts["whole"] > 0, f"no step had every marked item in view: {counts}")
+    if page.startswith("orchard"):
+        require(deepest >= 49, f"the moves reached depth {deepest} only")
+    passed(page, f"after each of {counts['moves']} moves the marked items and code lines are "
+                 f"in view, the page unscrolled ({counts['scrolled']} figures scrolled, "
+                 f"{counts['wide']} wide, deepest {deepest})")
+    console_is_clean(driver, page)
+
+
+def pdf_pages(path):
+    """Returns the text of each sheet of the PDF at path, as lines stripped of blanks, read by
+    poppler-utils' pdfinfo and pdftotext. Costs one run of pdftotext per sheet."""
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    sheets = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+    pages = []
+    for sheet in range(1, sheets + 1):
+        text = subprocess.run(["pdftotext", "-f", str(sheet), "-l", str(sheet), path, "-"],
+                              capture_output=True, text=True, check=True).stdout
+        pages.append([line.strip() for line in text.splitlines() if line.strip()])
+    return pages
+
+
+def check_sheets(pages, printed, what):
+    """Checks the PDF's sheets (pages, their lines) against the steps printed (PRINTED_STEPS):
+    each step's heading once, in order, and on the sheet of its heading, after it and before
+    the next heading, the heading of its figure, its citation and its first cited line; no
+    button or print form. Costs one pass over the lines."""
+    headings = [step[0] for step in printed]
+    found = []
+    for sheet, lines in enumerate(pages, 1):
+        at = [i for i, line in enumerate(lines) if line in headings]
+        for k, i in enumerate(at):
+            step = printed[headings.index(lines[i])]
+            found.append(lines[i])
+            block = lines[i + 1:at[k + 1] if k + 1 < len(at) else len(lines)]
+            require(step[1] in block, f"{what}: sheet {sheet}: \"{step[0]}\" without its "
+                                      f"citation \"{step[1]}\" on the same sheet")
+            if step[2] is not None:
+                require(step[2] in block, f"{what}: sheet {sheet}: \"{step[0]}\" without its "
+                                          f"figure (\"{step[2]}\") on the same sheet")
+            if step[3]:
+                after = block[block.index(step[1]):]
+                require(any(step[3][:20] in line for line in after),
+                        f"{what}: sheet {sheet}: \"{step[0]}\" without its cited line "
+                        f"\"{step[3]}\" on the same sheet")
+        for line in lines:
+            require(line not in ("First", "Back", "Play", "Next", "Last", "Print") and
+                    "all steps" not in line and not line.startswith("First Back"),
+                    f"{what}: sheet {sheet} prints a control: \"{line}\"")
+    require(found == headings, f"{what}: the sheets hold the headings {found[:5]}..., "
+                               f"not the {len(headings)} printed {headings[:5]}...")
+
+
+def choose_print(driver, choice):
+    """Sets the print form to choice: ("all",), ("landmarks",) or ("range", A, B). Costs a few
+    round trips."""
+    driver.find_element(By.CSS_SELECTOR, f"input[name='print-what'][value='{choice[0]}']").click()
+    if choice[0] == "range":
+        for field, value in (("print-from", choice[1]), ("print-to", choice[2])):
+            box = driver.find_element(By.ID, field)
+            box.clear()
+            box.send_keys(str(value))
+        driver.find_element(By.CSS_SELECTOR, "input[name='print-what'][value='range']").click()
+
+
+def expected_prints(driver, choice, total):
+    """The headings of the steps choice prints, from the steps written out for a page without
+    scripting (their headings say which are landmarks). Costs one parse of the written part."""
+    written = driver.execute_script(
+        WRITTEN_PART + "return Array.from(writtenPart().querySelectorAll('#steps article h2'))"
+        ".map(function (h) { return h.textContent; })")
+    require(len(written) == total, f"only {len(written)} of {total} steps are written out")
+    if choice[0] == "landmarks":
+        return [h for h in written if h.endswith(" (landmark)")]
+    if choice[0] == "range":
+        return written[choice[1] - 1:choice[2]]
+    return written
+
+
+def check_print(driver, page, url, out_dir, name):
+    """Prints the page to PDF for each choice of PRINTS[page]: through the form's Print button
+    (window.print stood in for, the printed view then printed by Chromium to PDF), and once
+    through the browser's own printing, the view prepared as printing starts. Checks the
+    sheets (check_sheets) and that no screen control prints. Costs one PDF per choice."""
+    open_page(driver, url)
+    total = steps_total(driver)
+    options = PrintOptions()
+    options.page_width, options.page_height = 21.0, 29.7
+    for number, choice in enumerate(PRINTS.get(page, [])):
+        wanted = expected_prints(driver, choice, total)
+        driver.execute_script("window.printCalls = 0;"
+                              "window.print = function () { window.printCalls += 1; };")
+        choose_print(driver, choice)
+        driver.find_element(By.ID, "print").click()
+        require(driver.execute_script("return window.printCalls") == 1,
+                f"{choice}: the Print button did not call window.print()")
+        printed = driver.execute_script(PRINTED_STEPS)
+        require([step[0] for step in printed] == wanted,
+                f"{choice}: the printed view holds {[s[0] for s in printed][:5]}..., "
+                f"not {wanted[:5]}...")
+        path = os.path.join(out_dir, f"{name}-print-{number + 1}.pdf")
+        with open(path, "wb") as pdf:
+            pdf.write(base64.b64decode(driver.print_page(options)))
+        pages = pdf_pages(path)
+        check_sheets(pages, printed, f"{path} ({choice[0]})")
+        image = os.path.join(out_dir, f"{name}-print-{number + 1}")
+        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "60", "-png", "-singlefile",
+                        path, image], check=True)
+        with open(image + ".png", "rb") as png:
+            require(colours_of(png.read()) > 1, f"{image}.png, the first sheet, is blank")
+        passed(page, f"prints {choice}: {len(printed)} steps on {len(pages)} sheets, each "
+                     f"with its heading, figure, citation and cited lines, no control")
+    # Printing from the browser's menu, the view empty: it is prepared as printing starts.
+    if PRINTS.get(page):
+        driver.execute_script("document.getElementById('print-view').textContent = '';")
+        choose_print(driver, ("landmarks",))
+        wanted = expected_prints(driver, ("landmarks",), total)
+        path = os.path.join(out_dir, f"{name}-print-menu.pdf")
+        with open(path, "wb") as pdf:
+            pdf.write(base64.b64decode(driver.print_page(options)))
+        found = [line for lines in pdf_pages(path) for line in lines if line in wanted]
+        require(found == wanted, f"printing from the menu printed {found[:5]}..., "
+                                 f"not {wanted[:5]}...")
+        passed(page, f"printing from the browser's menu prepares the view: {len(wanted)} "
+                     f"landmarks printed")
     console_is_clean(driver, page)
 
 
@@ -875,12 +1137,14 @@ def main(arguments):
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_scripted(scripted, name, url, out_dir, name)
             check_unscripted(unscripted, name, url, out_dir, name)
+            check_print(scripted, name, url, out_dir, name)
         for name, page_arguments in LANDMARKS:
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_landmarks(scripted, name, url, out_dir, name)
         for name, page_arguments in LARGEST:
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_largest(scripted, name, url, out_dir, name)
+            check_moves_keep_marks_seen(scripted, name, url, out_dir, name)
     except Failure as failure:
         print(f"page_browser: FAILED: {name}: {failure}", file=sys.stderr)
         return 1

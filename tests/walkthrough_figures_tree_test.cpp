@@ -753,10 +753,94 @@ TEST(HeapFigure, MarksAreOnTheBoxAndOnTheNodeOfTheirSlot) {
       ++markedNodes;
     }
   }
-  EXPECT_EQ(markedNodes, 2U) << "slot 900 is below the levels drawn";
+  EXPECT_EQ(markedNodes, 3U) << "slot 900, below the levels drawn, is drawn on its path";
   for (const char* words : {"Slot 2 holds 106 (compared).", "Slot 5 holds 115 (exchanged).",
                             "Slot 900 holds 2800 (exchanged)."}) {
     EXPECT_NE(drawing.description.find(words), std::string::npos) << drawing.description;
+  }
+}
+
+// Fails unless the tree of `drawing`, of a heap of 100 + 3 slot values, is cut short and
+// says so above it, and holds a node for each slot `marks` touch, each with its mark, joined by
+// a link to the node of its parent slot above it, up to the root; no two nodes overlap, and
+// all of them stand above the array.
+void expectTouchedSlotsOnTheTree(const PartDrawing& drawing, const std::vector<Mark>& marks) {
+  std::map<int, Item> nodeOfSlot;
+  for (const Item& node : nodesOf(drawing)) {
+    const int slot = (std::stoi(node.label) - 100) / 3;
+    EXPECT_EQ(nodeOfSlot.count(slot), 0U) << "slot " << slot << " drawn twice";
+    nodeOfSlot[slot] = node;
+  }
+  const std::vector<Item> notices = itemsOf(drawing.items, Glyph::note, "cut-off");
+  ASSERT_EQ(notices.size(), 1U);
+  const std::string told = "(slots from 32 on left out of the tree";
+  EXPECT_EQ(notices[0].label.rfind(told, 0), 0U) << notices[0].label;
+  int lowestArray = drawing.height;
+  for (const Item& box : itemsOf(drawing.items, Glyph::box, "slot")) {
+    lowestArray = std::min(lowestArray, box.y1);
+  }
+  for (const auto& [slot, node] : nodeOfSlot) {
+    EXPECT_GT(node.y1, notices[0].y1) << "the notice stands above the tree, slot " << slot;
+    EXPECT_LT(node.y2, lowestArray) << "slot " << slot;
+    for (const auto& [other, box] : nodeOfSlot) {
+      const bool apart =
+          box.x1 >= node.x2 || box.x2 <= node.x1 || box.y1 >= node.y2 || box.y2 <= node.y1;
+      EXPECT_TRUE(other == slot || apart) << "slots " << slot << " and " << other << " overlap";
+    }
+  }
+  const std::vector<Item> links = itemsOf(drawing.items, Glyph::arrow, "link");
+  for (const Mark& mark : marks) {
+    ASSERT_EQ(nodeOfSlot.count(mark.cell), 1U) << "the touched slot " << mark.cell;
+    EXPECT_TRUE(hasClass(nodeOfSlot.at(mark.cell), markClass(mark.touch))) << mark.cell;
+    for (int slot = mark.cell; slot > 1; slot /= 2) {
+      ASSERT_EQ(nodeOfSlot.count(slot / 2), 1U) << "the parent of slot " << slot;
+      const Item& parent = nodeOfSlot.at(slot / 2);
+      const Item& child = nodeOfSlot.at(slot);
+      EXPECT_GT(child.y1, parent.y2) << slot;
+      EXPECT_TRUE(joined(links, parent, child)) << slot;
+    }
+  }
+  expectWithinDrawing(drawing);
+}
+
+TEST(HeapFigure, ATreeCutShortSaysSoAndDrawsThePathToEachTouchedSlot) {
+  struct Case {
+    std::size_t count;
+    std::vector<Mark> marks;
+  };
+  const std::vector<Case> cases{
+      {32, {Mark{Touch::exchanged, 0, 32}, Mark{Touch::exchanged, 0, 16}}},
+      {999, {Mark{Touch::exchanged, 0, 900}}},
+      {999,
+       {Mark{Touch::compared, 0, 499}, Mark{Touch::compared, 0, 998},
+        Mark{Touch::compared, 0, 999}}},
+      {999, {Mark{Touch::exchanged, 0, 1}, Mark{Touch::exchanged, 0, 512}}},
+      {999,
+       {Mark{Touch::written, 0, 512}, Mark{Touch::written, 0, 767}, Mark{Touch::changed, 0, 768},
+        Mark{Touch::compared, 0, 999}}},
+      {999, {Mark{Touch::compared, 0, 31}}},
+      {999, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    const Part part = heapOf(c.count);
+    const PartDrawing drawing = drawHeapFigure(part, "0.", c.marks);
+    expectTouchedSlotsOnTheTree(drawing, c.marks);
+    // The room of the path is kept whatever the marks: the array stays where it is.
+    const PartDrawing unmarked = drawHeapFigure(part, "0.", {});
+    EXPECT_EQ(itemsOf(drawing.items, Glyph::box, "slot").front().y1,
+              itemsOf(unmarked.items, Glyph::box, "slot").front().y1);
+    EXPECT_EQ(drawing.height, unmarked.height);
+    EXPECT_NE(drawing.description.find("the first 5 levels (slots 1 to 31), and below them the "
+                                       "path down to any slot the step touched"),
+              std::string::npos)
+        << drawing.description;
+  }
+  // A tree drawn whole says nothing of slots left out.
+  for (const std::size_t count : {0U, 1U, 7U, 31U}) {
+    const PartDrawing whole = drawHeapFigure(heapOf(count), "0.", {Mark{Touch::compared, 0, 1}});
+    EXPECT_TRUE(itemsOf(whole.items, Glyph::note, "cut-off").empty()) << count;
+    EXPECT_EQ(whole.description.find("path"), std::string::npos) << whole.description;
   }
 }
 
@@ -867,6 +951,49 @@ TEST(HeapFigure, ItemsKeepTheirKeysAndOnlyWhatChangedDiffers) {
     ++pairs;
   }
   EXPECT_GT(pairs, 10U);
+}
+
+// Every step of a walk of 999 values that touches a slot below the levels drawn draws it, on
+// the path from the tree's last level down to it.
+TEST(HeapFigure, EveryStepOfA999ValueWalkKeepsItsTouchedSlotsOnTheTree) {
+  const Walk& walk = walkOf999();
+  std::size_t deepSteps = 0;
+  for (std::size_t k = 0; k < walk.steps.size(); k += 3) {
+    const Step& step = walk.steps[k];
+    const Part& part = step.snapshot.parts.at(0);
+    std::vector<Mark> marks;
+    bool deep = false;
+    for (const Mark& mark : step.marks) {
+      if (mark.part == 0 && mark.cell >= 1 &&
+          static_cast<std::size_t>(mark.cell) < part.slots.size()) {
+        marks.push_back(mark);
+        deep = deep || mark.cell > 31;
+      }
+    }
+    if (!deep) {
+      continue;
+    }
+    ++deepSteps;
+    const PartDrawing drawing = drawHeapFigure(part, "0.", marks);
+    std::map<std::string, const Item*> nodeOfKey;
+    for (const Item& item : drawing.items) {
+      nodeOfKey[item.key] = &item;
+    }
+    for (const Mark& mark : marks) {
+      // The node of a slot is keyed by the slot; it holds the slot's value and its mark.
+      const auto found = nodeOfKey.find("0.t" + std::to_string(mark.cell));
+      ASSERT_NE(found, nodeOfKey.end()) << "step " << k + 1 << ", slot " << mark.cell;
+      EXPECT_EQ(found->second->label,
+                std::to_string(part.slots[static_cast<std::size_t>(mark.cell)]));
+      EXPECT_TRUE(hasClass(*found->second, markClass(mark.touch))) << "step " << k + 1;
+      for (int slot = mark.cell; slot > 1; slot /= 2) {
+        EXPECT_EQ(nodeOfKey.count("0.e" + std::to_string(slot)), 1U)
+            << "step " << k + 1 << ", the link down to slot " << slot;
+      }
+    }
+    ASSERT_EQ(itemsOf(drawing.items, Glyph::note, "cut-off").size(), 1U) << "step " << k + 1;
+  }
+  EXPECT_GT(deepSteps, 1000U);
 }
 
 TEST(HeapFigure, EveryStepOfTheDefaultWalkIsAFigureWithBalancedMarkup) {

@@ -261,6 +261,33 @@ TEST(Page, RepeatsItsCommandLineWithEveryByteMadePrintable) {
   }
 }
 
+TEST(Page, ShowsTheTeachersNoteUnderItsHeadingEscapedAsItsTitleIs) {
+  struct Case {
+    std::string note;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {"Watch slot 1", "Watch slot 1"},
+      {"<b>&\"'</b>", "&lt;b&gt;&amp;&quot;&#39;&lt;/b&gt;"},
+      {"caf\xc3\xa9 \xff\x01</script>", "caf\\xc3\\xa9 \\xff\\x01&lt;/script&gt;"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = walk({"--html", "--note", c.note, "heapdrill"});
+    expectPrintable(page, c.shown);
+    const std::string shown =
+        "<p class=\"teacher-note\"><strong>Note:</strong> " + c.shown + "</p>";
+    const std::size_t note = page.find(shown);
+    ASSERT_NE(note, std::string::npos) << c.shown;
+    // Under the heading, before the command line, and only once.
+    EXPECT_LT(page.find("</h1>"), note);
+    EXPECT_GT(page.find("<p class=\"opening\">"), note);
+    EXPECT_EQ(page.find(shown, note + 1), std::string::npos);
+    // The command line the page repeats is the program's, as without a note.
+    EXPECT_NE(page.find("<title>walkthrough --html heapdrill</title>"), std::string::npos);
+  }
+  EXPECT_EQ(walk({"--html", "heapdrill"}).find("<p class=\"teacher-note\">"), std::string::npos);
+}
+
 // Returns the text of each script element of `page`, from its start tag's end to "</script>".
 std::vector<std::string> scriptsOf(const std::string& page) {
   std::vector<std::string> scripts;

@@ -249,7 +249,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "walkthrough: --answers is given twice"},
         RefusalCase{"answers_and_html",
                     {"--answers", "--html", "heapdrill"},
-                    "walkthrough: --html and --answers cannot be given together"}),
+                    "walkthrough: --html and --answers cannot be given together"},
+        RefusalCase{"note_without_html",
+                    {"--note", "Read slowly", "heapdrill"},
+                    "walkthrough: --note needs --html"},
+        RefusalCase{"note_with_svg",
+                    {"--svg", "--note", "Read slowly", "heapdrill"},
+                    "walkthrough: --note needs --html"},
+        RefusalCase{
+            "note_without_text", {"--html", "--note"}, "walkthrough: --note needs a text after it"},
+        RefusalCase{"note_empty",
+                    {"--html", "--note", "", "heapdrill"},
+                    "walkthrough: --note needs a text after it"},
+        RefusalCase{"note_twice",
+                    {"--html", "--note", "a", "--note", "b", "heapdrill"},
+                    "walkthrough: --note is given twice"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 TEST(CommandLine, AtMost999HeapValuesAreHeldAndAThousandthIsWalkedAsInsertRefusesIt) {

@@ -5,7 +5,7 @@
 //
 //   walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]
 //   walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]
-//   walkthrough --html [--landmarks] PROGRAM [ARGUMENT...]
+//   walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...]
 //   walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...]
 //   walkthrough --help
 #pragma once
@@ -39,7 +39,7 @@ inline constexpr int badUse = 2;
 inline const char* const usageLine =
     "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
     "       walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]\n"
-    "       walkthrough --html [--landmarks] PROGRAM [ARGUMENT...] > PAGE.html\n"
+    "       walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...] > PAGE.html\n"
     "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the
@@ -110,6 +110,8 @@ inline const std::vector<std::string>& helpParagraphs() {
           unbroken("--html --landmarks") +
           " writes a page of the landmarks alone, each under its own step number in the walk, "
           "so that #step-N still names step N.",
+      "--note TEXT, with --html, shows TEXT, a teacher's note, under the page's heading; a byte "
+      "of it outside printable ASCII is written as its hex code.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
       "The exit status is 0 when everything was written, 2 when the arguments are refused (one "
       "line and the usage on standard error), and 3 when the output could not be written (a full "
@@ -182,22 +184,42 @@ struct Options {
   bool landmarks = false;
   bool svg = false;
   std::optional<std::size_t> svgStep;
-  int given = 0; // how many options were given
+  std::optional<std::string> note; // --note's text, for the page
+  int given = 0;                   // how many options were given
 };
 
 // Tells whether `word` is one of the options. Constant time.
 inline bool isOption(const std::string& word) {
   return word == "--every-step" || word == "--step" || word == "--quiz" || word == "--answers" ||
-         word == "--html" || word == "--landmarks" || word == "--svg" || word == "--svg-step";
+         word == "--html" || word == "--landmarks" || word == "--svg" || word == "--svg-step" ||
+         word == "--note";
+}
+
+// Reads --note's text, the front of `rest` (the option taken off already), into `options` and
+// takes it off `rest`; returns why it is refused, if it is: given twice, or no text, or an
+// empty one, after it. Linear in the length of the text.
+inline std::optional<std::string> readNote(std::vector<std::string>& rest, Options& options) {
+  if (options.note) {
+    return std::string("--note is given twice");
+  }
+  if (rest.empty() || rest[0].empty()) {
+    return std::string("--note needs a text after it");
+  }
+  options.note = rest[0];
+  rest.erase(rest.begin());
+  return std::nullopt;
 }
 
 // Reads the option at the front of `rest` into `options` and takes it (and its value) off
-// `rest`; returns why it is refused, if it is: given twice, or --svg-step without a step number
-// from 1 up. Constant time but for the length of the words.
+// `rest`; returns why it is refused, if it is: given twice, --svg-step without a step number
+// from 1 up, or --note without a text. Constant time but for the length of the words.
 inline std::optional<std::string> readOption(std::vector<std::string>& rest, Options& options) {
   const std::string option = rest[0];
   rest.erase(rest.begin());
   ++options.given;
+  if (option == "--note") {
+    return readNote(rest, options);
+  }
   if (option == "--svg-step") {
     if (options.svgStep) {
       return option + " is given twice";
@@ -226,8 +248,8 @@ inline std::optional<std::string> readOption(std::vector<std::string>& rest, Opt
 
 // Returns why the options given do not go together, if they do not: --html and --svg each
 // draw the walk their own way, alone; --landmarks chooses the steps of --html's page, and
-// --svg-step the step --svg draws; --answers writes the answer sheet of --quiz, which --step has
-// no part in. Constant time.
+// --svg-step the step --svg draws; --note is shown on the page; --answers writes the answer
+// sheet of --quiz, which --step has no part in. Constant time.
 inline std::optional<std::string> refuseCombination(const Options& options) {
   const char* console = options.everyStep  ? "--every-step"
                         : options.stepping ? "--step"
@@ -253,6 +275,9 @@ inline std::optional<std::string> refuseCombination(const Options& options) {
   }
   if (options.landmarks && !options.html) {
     return std::string("--landmarks needs --html");
+  }
+  if (options.note && !options.html) {
+    return std::string("--note needs --html");
   }
   return std::nullopt;
 }
@@ -287,7 +312,7 @@ inline int showWalk(const Options& options, const Program& program,
   int status = 0;
   if (options.html) {
     const std::optional<std::string> page =
-        pageOf(program.name, args, walk, pageLimit, options.landmarks);
+        pageOf(program.name, args, walk, pageLimit, options.landmarks, options.note.value_or(""));
     if (!page) {
       return refuse(err, "--html: the page of this walk (" + countOf(walk.steps.size(), "step") +
                              ") would take more than " + std::to_string(pageLimit) +

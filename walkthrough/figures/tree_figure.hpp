@@ -9,9 +9,12 @@
 //
 // A heap is drawn as its array, every slot a box with its value and its slot number under it,
 // in rows, and above the array as the tree its slots form (slot i's children are slots 2i and
-// 2i + 1), as many levels as stay readable. A heap's figure is made at every step of a walk of
-// up to 999 values, so it is built with few allocations, and every item's key and place depend
-// only on its slot, so that from one step to the next only what changed differs.
+// 2i + 1), as many levels as stay readable. A tree cut short says so in a line above it, and
+// below its last level draws the path down to each slot the step touched deeper, so that no
+// touched slot is missing from the tree; room for that path is kept whenever the tree is cut
+// short, so the array stays in its place whatever the marks. A heap's figure is made at every step
+// of a walk of up to 999 values, so it is built with few allocations, and every item's key and
+// place depend only on its slot, so that from one step to the next only what changed differs.
 #pragma once
 
 #include "walkthrough/figures/figure.hpp"
@@ -515,9 +518,13 @@ inline constexpr int heapLevelHeight = 50;
 inline constexpr int heapNodeGap = 10;
 inline constexpr int roomyHeapPitch = 90;
 inline constexpr std::size_t mostSlotsListed = 40;
+// The height of the line above a tree cut short that says so.
+inline constexpr int cutNoticeHeight = 22;
 
 // The sizes a heap is drawn with: its array's boxes and rows, and the levels of the tree drawn
-// above it (0 for none), its nodes' width and the width of its bottom level.
+// above it (0 for none), its nodes' width and the width of its bottom level; the levels the
+// heap's elements fill (more than those drawn in a tree cut short), where the tree starts
+// (under the notice of a tree cut short) and where the array starts.
 struct HeapMetrics {
   int slotWidth = 0;
   int slotsInARow = 1;
@@ -525,7 +532,24 @@ struct HeapMetrics {
   int nodeWidth = 0;
   int treeWidth = 0;
   int arrayTop = 0;
+  int depth = 0;
+  int treeTop = 0;
+
+  // Tells whether the tree leaves levels of the heap out. Constant time.
+  bool cutShort() const { return depth > levels && levels > 0; }
+  // Returns the last slot the tree's full levels draw. Constant time.
+  std::size_t lastDrawn() const { return (std::size_t{1} << levels) - 1; }
 };
+
+// Returns the level of `slot` in the tree of a heap: slots 2^k to 2^(k+1) - 1 are level k.
+// Logarithmic in the slot.
+inline int heapLevelOf(std::size_t slot) {
+  int level = 0;
+  while ((std::size_t{2} << level) <= slot) {
+    ++level;
+  }
+  return level;
+}
 
 // Returns the sizes of the drawing of a heap of `slots`. Every box is as wide as the widest value
 // needs (the sentinel's, nearly always, so the array keeps its place as values come and go). The
@@ -560,22 +584,25 @@ inline HeapMetrics metricsOfHeap(const std::vector<std::int32_t>& slots) {
     metrics.treeWidth =
         bottom * std::max(pitch, std::min(roomyHeapPitch, widestHeapDrawing / bottom));
   }
+  metrics.depth = elements == 0 ? 0 : heapLevelOf(elements) + 1;
+  // A tree cut short: its notice above it, and below it the room of the levels left out, for
+  // the path down to a slot touched there.
+  metrics.treeTop = metrics.cutShort() ? cutNoticeHeight : 0;
+  const int treeLevels = metrics.cutShort() ? metrics.depth : metrics.levels;
   metrics.arrayTop = metrics.levels == 0 ? 0
-                                         : metrics.levels * heapLevelHeight - heapLevelHeight +
-                                               nodeHeight + treeAboveArrayGap;
+                                         : metrics.treeTop + treeLevels * heapLevelHeight -
+                                               heapLevelHeight + nodeHeight + treeAboveArrayGap;
   return metrics;
 }
 
 // Returns the box of slot `slot` in the tree: level k's 2^k nodes share the tree's width, each
 // centred in its share. Constant time.
 inline NodeBox heapNodeBox(const HeapMetrics& metrics, int slot) {
-  int level = 0;
-  while ((2 << level) <= slot) {
-    ++level;
-  }
+  const int level = heapLevelOf(static_cast<std::size_t>(slot));
   const int across = slot - (1 << level);
   const double share = static_cast<double>(metrics.treeWidth) / (1 << level);
-  return NodeBox{(across + 0.5) * share, level * heapLevelHeight + nodeHeight / 2.0,
+  return NodeBox{(across + 0.5) * share,
+                 metrics.treeTop + level * heapLevelHeight + nodeHeight / 2.0,
                  metrics.nodeWidth / 2.0, nodeHeight / 2.0};
 }
 
@@ -633,6 +660,95 @@ inline void drawHeapTree(PartDrawing& drawing, const std::vector<std::int32_t>& 
   }
 }
 
+// Returns the slots of a tree cut short that the path down to the slots `marks` touch below
+// its drawn levels passes (those slots too, but none of the levels drawn), in slot order, each
+// once: from each such slot up to the level under the last one drawn. Linear in the number of
+// marks times the heap's depth, times the log of the slots gathered.
+inline std::vector<std::size_t> heapPathSlots(const std::vector<std::int32_t>& slots,
+                                              const HeapMetrics& metrics,
+                                              const std::vector<Mark>& marks) {
+  std::vector<std::size_t> path;
+  if (!metrics.cutShort()) {
+    return path;
+  }
+  for (const Mark& mark : marks) {
+    if (mark.cell < 1 || static_cast<std::size_t>(mark.cell) >= slots.size()) {
+      continue;
+    }
+    for (auto slot = static_cast<std::size_t>(mark.cell); slot > metrics.lastDrawn(); slot /= 2) {
+      path.push_back(slot);
+    }
+  }
+  std::sort(path.begin(), path.end());
+  path.erase(std::unique(path.begin(), path.end()), path.end());
+  return path;
+}
+
+// Returns the boxes of the slots `path` (in slot order, as heapPathSlots gives them), each on
+// its own level below the tree's last drawn one: where the slot lies across its level, moved
+// apart from its neighbours on that level (slots in order) by a node and a gap, and kept within
+// the tree's width. Linear in the number of slots of the path.
+inline std::vector<NodeBox> heapPathBoxes(const HeapMetrics& metrics,
+                                          const std::vector<std::size_t>& path) {
+  std::vector<NodeBox> boxes;
+  boxes.reserve(path.size());
+  for (const std::size_t slot : path) {
+    boxes.push_back(heapNodeBox(metrics, static_cast<int>(slot)));
+  }
+  const double pitch = metrics.nodeWidth + heapNodeGap;
+  const double least = metrics.nodeWidth / 2.0;
+  const double most = std::max(least, metrics.treeWidth - metrics.nodeWidth / 2.0);
+  // 1. Left to right along each level: at least a pitch right of the node before.
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const bool sameLevel = i > 0 && boxes[i - 1].cy == boxes[i].cy;
+    boxes[i].cx = std::max(boxes[i].cx, sameLevel ? boxes[i - 1].cx + pitch : least);
+  }
+  // 2. Right to left: within the tree's width, a pitch left of the node after.
+  for (std::size_t i = boxes.size(); i-- > 0;) {
+    const bool sameLevel = i + 1 < boxes.size() && boxes[i + 1].cy == boxes[i].cy;
+    boxes[i].cx = std::min(boxes[i].cx, sameLevel ? boxes[i + 1].cx - pitch : most);
+  }
+  return boxes;
+}
+
+// Returns the line above a tree cut short, in the console's words for slots left out: which
+// slots the tree leaves out, and what it draws of them. It names no count of elements, so it
+// stays the same from step to step while the levels drawn do. Constant time.
+inline std::string heapCutNotice(const HeapMetrics& metrics) {
+  return "(slots from " + std::to_string(metrics.lastDrawn() + 1) +
+         " on left out of the tree but for the path to a slot the step touched; the array holds "
+         "every slot)";
+}
+
+// Draws into `drawing` what the tree of a heap cut short adds: its notice, and the path down to
+// the slots `marks` touch below the levels drawn, each node of it keyed by its slot as the
+// tree's nodes are, with the arrow from its parent. Linear in the number of marks times the
+// heap's depth.
+inline void drawHeapCut(PartDrawing& drawing, const std::vector<std::int32_t>& slots,
+                        const HeapMetrics& metrics, const std::string& prefix,
+                        const std::vector<Mark>& marks) {
+  if (!metrics.cutShort()) {
+    return;
+  }
+  drawing.items.push_back(Item{prefix + "cut", Glyph::note, 0, textHeight + 2, 0, 0, "cut-off",
+                               heapCutNotice(metrics)});
+  const std::vector<std::size_t> path = heapPathSlots(slots, metrics, marks);
+  const std::vector<NodeBox> boxes = heapPathBoxes(metrics, path);
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const std::size_t slot = path[i];
+    const auto cell = static_cast<int>(slot);
+    drawing.items.push_back(nodeItem(slotKey(prefix, 't', slot), boxes[i],
+                                     "node path" + markClassesOf(marks, cell),
+                                     std::to_string(slots[slot])));
+    // The parent: a node of the path (before this one, in slot order) or of the last level.
+    const auto parent = std::lower_bound(path.begin(), path.end(), slot / 2);
+    const NodeBox from = parent != path.end() && *parent == slot / 2
+                             ? boxes[static_cast<std::size_t>(parent - path.begin())]
+                             : heapNodeBox(metrics, cell / 2);
+    drawing.items.push_back(arrowBetween(slotKey(prefix, 'e', slot), from, boxes[i], 0, "link"));
+  }
+}
+
 // Returns the words of a heap: its sentinel, its elements (each value up to mostSlotsListed
 // slots, above that how many and the values of the slots the step touched) and what its tree
 // shows. Linear in the number of slots and marks.
@@ -672,10 +788,13 @@ inline std::string heapWords(const std::vector<std::int32_t>& slots, const HeapM
     }
   }
   const std::size_t shown = std::min(elements, (std::size_t{1} << metrics.levels) - 1);
-  words += " The tree above the array shows " +
-           (shown == elements ? std::string("all ") : std::string("the first ")) +
-           countOf(static_cast<std::size_t>(metrics.levels), "level") + " (slots 1 to " +
-           std::to_string(shown) + "): the children of slot i are slots 2i and 2i+1.";
+  words +=
+      " The tree above the array shows " +
+      (shown == elements ? std::string("all ") : std::string("the first ")) +
+      countOf(static_cast<std::size_t>(metrics.levels), "level") + " (slots 1 to " +
+      std::to_string(shown) + ")" +
+      (metrics.cutShort() ? ", and below them the path down to any slot the step touched" : "") +
+      ": the children of slot i are slots 2i and 2i+1.";
   return words;
 }
 
@@ -693,11 +812,15 @@ inline PartDrawing drawHeapFigure(const Part& part, const std::string& prefix,
       metrics.levels == 0 ? 0 : std::min(slots.size() - 1, (std::size_t{1} << metrics.levels) - 1);
   drawing.items.reserve(2 * slots.size() + 2 * nodes);
   drawHeapTree(drawing, slots, metrics, prefix, marks);
+  drawHeapCut(drawing, slots, metrics, prefix, marks);
   drawHeapArray(drawing, slots, metrics, prefix, marks);
   const std::size_t rows = (slots.size() + static_cast<std::size_t>(metrics.slotsInARow) - 1) /
                            static_cast<std::size_t>(metrics.slotsInARow);
   const std::size_t columns = std::min(slots.size(), static_cast<std::size_t>(metrics.slotsInARow));
   drawing.width = std::max(static_cast<int>(columns) * metrics.slotWidth, metrics.treeWidth);
+  if (metrics.cutShort()) {
+    drawing.width = std::max(drawing.width, textWidth(heapCutNotice(metrics)));
+  }
   drawing.height = metrics.arrayTop + static_cast<int>(rows) * slotRowHeight - 6;
   drawing.description = heapWords(slots, metrics, marks);
   return drawing;

@@ -168,15 +168,73 @@
       }
     }
   }
-  // Reads the records of the steps past the first, then shows the step asked for meanwhile
-  // and starts making the kept copies, after the next frame is painted.
-  function readRest() {
+  // Reads the records of the steps past the first, once.
+  function readRecords() {
     if (!complete) {
       steps = steps.concat(JSON.parse(document.getElementById('walk-rest').textContent));
       complete = true;
     }
+  }
+  // Reads the records of the steps past the first, then shows the step asked for meanwhile
+  // and starts making the kept copies, after the next frame is painted.
+  function readRest() {
+    readRecords();
     if (waiting > 0) { show(waiting); }
     requestAnimationFrame(function () { setTimeout(prepare, 0); });
+  }
+  // The part of `place`'s scrolled content that the rectangle `rect` (of the viewport) takes,
+  // in its own coordinates: [left, top, right, bottom].
+  function withinScrolled(place, rect) {
+    var box = place.getBoundingClientRect();
+    var left = rect.left - box.left - place.clientLeft + place.scrollLeft;
+    var top = rect.top - box.top - place.clientTop + place.scrollTop;
+    return [left, top, left + rect.width, top + rect.height];
+  }
+  // Where to scroll along one axis so that [start, end] is seen in a view of `size` now at
+  // `at`: where it is when it is seen already, else with the span centred, or from its start
+  // when it is longer than the view.
+  function scrolledTo(at, size, start, end) {
+    if (start >= at && end <= at + size) { return at; }
+    if (end - start > size) { return start - 8; }
+    return (start + end - size) / 2;
+  }
+  // Of `spans` ([left, top, right, bottom, label] each), those that one view of `width` by
+  // `height` holds whole with the most labels among them (an item a figure draws twice, a
+  // heap's slot in its tree and in its array, has one label): of the views whose top is that of
+  // a span and whose left that of a span, the first, top to bottom, that holds the most.
+  // Cubic in their number, which is that of a step's marked items, a few.
+  function bestView(spans, width, height) {
+    var best = [], most = 0;
+    spans.forEach(function (a) {
+      spans.forEach(function (c) {
+        var held = spans.filter(function (b) {
+          return b[1] >= a[1] && b[3] <= a[1] + height && b[0] >= c[0] && b[2] <= c[0] + width;
+        });
+        var labels = new Set(held.map(function (b) { return b[4]; }));
+        if (labels.size > most) { best = held; most = labels.size; }
+      });
+    });
+    return best.length ? best : spans.slice(0, 1);
+  }
+  // Scrolls the figure in `place` (the stage's figure box, not the page) so that the items the
+  // step marks are seen: all of them where the box holds them, else those one view holds with
+  // the most of their labels (bestView). Cubic in the number of marked items (a few), linear
+  // in the size of the figure.
+  function bringMarksIntoView(place) {
+    var marked = place.querySelectorAll('svg [class*="mark-"]');
+    if (marked.length === 0) { return; }
+    var spans = Array.prototype.map.call(marked, function (element) {
+      return withinScrolled(place, element.getBoundingClientRect())
+        .concat([element.textContent]);
+    }).sort(function (a, b) { return a[1] - b[1] || a[0] - b[0]; });
+    var seen = bestView(spans, place.clientWidth - 16, place.clientHeight - 16);
+    function most(i, pick) {
+      return pick.apply(null, seen.map(function (span) { return span[i]; }));
+    }
+    place.scrollTop = scrolledTo(place.scrollTop, place.clientHeight, most(1, Math.min) - 8,
+      most(3, Math.max) + 8);
+    place.scrollLeft = scrolledTo(place.scrollLeft, place.clientWidth, most(0, Math.min) - 8,
+      most(2, Math.max) + 8);
   }
   function showCode(citation) {
     var cited = data.citations[citation];
@@ -330,6 +388,7 @@
     // A figure wider than half the stage gets the stage's whole width, the code under it.
     var stage = $('figure').parentNode;
     stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
+    bringMarksIntoView($('figure'));
     $('words').textContent = words[n - 1];
     $('position').textContent = positionText(n);
     $('slider').value = String(n);
@@ -361,6 +420,92 @@
       if (shown >= until) { pause(); }
     }, speeds[speed]);
   }
+  // ---- The printed view ----
+  // The steps the print form chooses, in order: every step, the landmarks, or the steps from
+  // A to B (in either order, kept within the walk). Linear in the number of steps.
+  function stepsToPrint() {
+    var chosen = document.querySelector('input[name="print-what"]:checked');
+    var what = chosen ? chosen.value : 'all', numbers = [];
+    var from = 1, to = total;
+    if (what === 'range') {
+      var a = Math.round(Number($('print-from').value)) || 1;
+      var b = Math.round(Number($('print-to').value)) || total;
+      from = Math.max(1, Math.min(total, a, b));
+      to = Math.min(total, Math.max(1, a, b));
+    }
+    for (var n = from; n <= to; n += 1) {
+      if (what !== 'landmarks' || steps[n - 1][0]) { numbers.push(n); }
+    }
+    return numbers;
+  }
+  // Step n's cited lines as the printed view shows them: the citation, then the lines of its
+  // step in the listing, numbered (none where it names no step or its source was not found).
+  function printedCode(n) {
+    var cited = data.citations[steps[n - 1][2]];
+    var out = '<p class="cite">code: ' + escaped(cited[0]) + '<\/p>';
+    if (cited[1] < 0 || cited[2] < 0) { return out; }
+    var listing = data.listings[cited[1]], lines = '';
+    for (var i = cited[2]; i <= cited[3]; i += 1) {
+      lines += '<span class="line"><span class="ln">' + (listing[0] + i) + '<\/span>' +
+        escaped(listing[1][i]) + '<\/span>';
+    }
+    return out + '<pre class="code printed-code">' + lines + '<\/pre>';
+  }
+  // Step n as the printed view shows it, drawn from `state`, its items: an element holding its
+  // heading, its words, its figure and its cited lines, one block kept on one sheet.
+  function printedStep(state, n) {
+    var step = steps[n - 1], block = document.createElement('article');
+    block.className = 'printed-step';
+    block.innerHTML = '<h2>Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '') +
+      '<\/h2><p class="printed-words">' + escaped(words[n - 1]) + '<\/p>' +
+      '<div class="printed-figure">' + markupOf(state, n) + '<\/div>' + printedCode(n);
+    return block;
+  }
+  // Fills the printed view with the steps the print form chooses, each drawn from the items
+  // replayed from the first step: linear in the number of steps up to the last chosen, and
+  // in the size of the figures chosen.
+  function preparePrint() {
+    readRecords();
+    var numbers = stepsToPrint(), chosen = new Set(numbers), state = new Map();
+    var last = numbers.length ? numbers[numbers.length - 1] : 0, view = $('print-view');
+    var choice = document.createElement('p');
+    choice.className = 'printed-choice';
+    choice.textContent = (numbers.length === 1 ? '1 step' : numbers.length + ' steps') +
+      ' of ' + total + '.';
+    view.textContent = '';
+    view.appendChild(choice);
+    decodeTo(last);
+    for (var n = 1; n <= last; n += 1) {
+      apply(state, n);
+      if (chosen.has(n)) { view.appendChild(printedStep(state, n)); }
+    }
+  }
+  // Runs the print form: its button prepares the printed view, then prints; printing from the
+  // browser's own menu prepares it too, as the form stands; the view is emptied afterwards. The
+  // form's keys stay its own (Left and Right move in a number, not between steps).
+  function setUpPrinting() {
+    var form = $('print-form');
+    if (!form) { return; }
+    $('print-from').max = $('print-to').max = String(total);
+    $('print-to').value = String(total);
+    form.addEventListener('keydown', function (event) { event.stopPropagation(); });
+    ['print-from', 'print-to'].forEach(function (id) {
+      $(id).addEventListener('input', function () {
+        document.querySelector('input[name="print-what"][value="range"]').checked = true;
+      });
+    });
+    form.addEventListener('submit', function (event) {
+      event.preventDefault();
+      pause();
+      preparePrint();
+      window.print();
+    });
+    window.addEventListener('beforeprint', function () {
+      if ($('print-view').childNodes.length === 0) { preparePrint(); }
+    });
+    window.addEventListener('afterprint', function () { $('print-view').textContent = ''; });
+  }
+  setUpPrinting();
   if (total === 0) { return; }
   $('slider').max = String(total);
   listOperations();

@@ -7,12 +7,15 @@
 // only what changed, so the page for the largest walk stays small. Buttons, a slider, the keys
 // Left, Right, Home and End and the address "#step-N" move between steps. The records of the
 // first steps stand before the script, the rest after it, so the first figure waits for
-// neither the rest nor what follows. With scripting off, the page shows the steps one after
-// another, each figure written out in full, as many as the page's size allows (a note says
-// which steps only the script draws), then the code listings: all of it inside <noscript>,
-// after the script, so that a browser with scripting on builds none of it. The script and the
-// page's style are files of their own, walkthrough/page/page.js and page.css, embedded by the
-// build (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
+// neither the rest nor what follows. Under the viewer a print form chooses the steps to print
+// (every step, the landmarks, or a range), which the script lays out in the printed view, each
+// step whole on a sheet. A teacher's note given with --note stands under the heading. With
+// scripting off, the page shows the steps one after another, each figure written out in full,
+// as many as the page's size allows (a note says which steps only the script draws), then the
+// code listings: all of it inside <noscript>, after the script, so that a browser with
+// scripting on builds none of it. The script and the page's style are files of their own,
+// walkthrough/page/page.js and page.css, embedded by the build
+// (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
 //
 // A page takes at most pageLimit bytes, all of it counted: the figures written out in full are
 // what gives way first; a walk whose step data, listings and script alone would pass the limit
@@ -390,17 +393,27 @@ inline std::string headHtml(const std::string& command) {
          "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n";
 }
 
-// Returns the opening of the page's body: the heading (the program's name), the command line
-// with the number of steps (and of the landmarks, on a page of them), the walk's opening
-// sentences (those it has for a page, else its console ones) and the legend of the marks.
-// Linear in their length and the number of steps.
+// Returns the teacher's note `note` as the page shows it under its heading, every byte outside
+// printable ASCII written as its hex code and markup's characters as references, as the title
+// is; "" for no note. Linear in its length.
+inline std::string teacherNoteHtml(const std::string& note) {
+  if (note.empty()) {
+    return "";
+  }
+  return "<p class=\"teacher-note\"><strong>Note:</strong> " + escapedMarkup(note) + "</p>\n";
+}
+
+// Returns the opening of the page's body: the heading (the program's name), the teacher's
+// `note` (if any), the command line with the number of steps (and of the landmarks, on a page
+// of them), the walk's opening sentences (those it has for a page, else its console ones) and
+// the legend of the marks. Linear in their length and the number of steps.
 inline std::string openingHtml(const std::string& program, const std::string& command,
-                               const PageSteps& page) {
+                               const PageSteps& page, const std::string& note) {
   const Walk& walk = *page.walk;
   const std::string steps = countOf(walk.steps.size(), "step");
   std::string out =
-      "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n<p class=\"opening\"><code>" +
-      escapedMarkup(command) + "</code>: " +
+      "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n" + teacherNoteHtml(note) +
+      "<p class=\"opening\"><code>" + escapedMarkup(command) + "</code>: " +
       (page.landmarksOnly ? countOf(page.indexes.size(), "landmark") + " of " + steps : steps) +
       ".</p>\n";
   for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
@@ -449,6 +462,23 @@ inline std::string viewerHtml() {
          "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
          "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
          "</section>\n";
+}
+
+// Returns the print form, which the script runs: what to print (every step, the landmarks, or
+// the steps from A to B) and the button that prepares the printed view and prints it; then the
+// printed view, empty until the script fills it, shown only on paper. The page's style hides
+// both from a page without scripting. Constant.
+inline std::string printHtml() {
+  return "<form id=\"print-form\" aria-label=\"Print the steps\"><fieldset><legend>Print</legend>"
+         "<label><input type=\"radio\" name=\"print-what\" value=\"all\" checked> all steps</label>"
+         "<label><input type=\"radio\" name=\"print-what\" value=\"landmarks\"> landmarks</label>"
+         "<label><input type=\"radio\" name=\"print-what\" value=\"range\"> steps</label>"
+         "<input id=\"print-from\" type=\"number\" min=\"1\" value=\"1\" "
+         "aria-label=\"First step to print\"><span>to</span>"
+         "<input id=\"print-to\" type=\"number\" min=\"1\" value=\"1\" "
+         "aria-label=\"Last step to print\">"
+         "<button id=\"print\" type=\"submit\">Print</button></fieldset></form>\n"
+         "<section id=\"print-view\" aria-label=\"The steps as printed\"></section>\n";
 }
 
 // The most bytes of step data the script reads before it draws its first figure: the records
@@ -570,31 +600,32 @@ inline const char* const pageEnd = "</body>\n</html>\n";
 
 // Returns the page of `walk`, recorded by the walk of `program` (its name) from `args`, in at
 // most `limit` bytes: of every step, or of its landmarks alone when `landmarksOnly`, each under
-// its number in the walk. The head, the opening and the viewer; the step data and the script;
-// then, for the page without scripting, the steps written out in full from the first, as many
-// as the limit leaves room for (a note names the rest), and the listings. Returns nothing when
-// the page would pass `limit` even with no step written out in full. Linear in the number of
-// steps times the size of a figure; what it keeps of the data and the written steps stays
-// within `limit`.
+// its number in the walk, with the teacher's `note` under its heading ("" for none). The head,
+// the opening and the viewer; the step data and the script; then, for the page without
+// scripting, the steps written out in full from the first, as many as the limit leaves room for
+// (a note names the rest), and the listings. Returns nothing when the page would pass `limit`
+// even with no step written out in full. Linear in the number of steps times the size of a
+// figure; what it keeps of the data and the written steps stays within `limit`.
 inline std::optional<std::string> pageOf(const std::string& program,
                                          const std::vector<std::string>& args, const Walk& walk,
-                                         std::size_t limit = pageLimit,
-                                         bool landmarksOnly = false) {
+                                         std::size_t limit = pageLimit, bool landmarksOnly = false,
+                                         const std::string& note = "") {
   const PageSteps page = pageStepsOf(walk, landmarksOnly);
   const CitedCode code = citedCodeOf(page);
   const std::string command = commandOf(program, args, landmarksOnly);
-  const std::string start = headHtml(command) + openingHtml(program, command, page) + viewerHtml();
+  const std::string start =
+      headHtml(command) + openingHtml(program, command, page, note) + viewerHtml() + printHtml();
   const std::string listings = listingsHtml(code);
   const std::size_t total = page.indexes.size();
   // Every part but the step records, the written steps and the note of those left out.
   const std::size_t fixed = start.size() + scriptedHtml(code, page, DrawnSteps{}).size() +
                             withoutScriptSize(DrawnSteps{}, 0, 0, listings) +
                             std::string(pageEnd).size();
-  const std::size_t note = leftOutNote(0, total, namedOf(page)).size();
-  if (fixed + note > limit) {
+  const std::size_t leftOut = leftOutNote(0, total, namedOf(page)).size();
+  if (fixed + leftOut > limit) {
     return std::nullopt;
   }
-  const DrawnSteps drawn = drawSteps(page, code, limit - fixed, note);
+  const DrawnSteps drawn = drawSteps(page, code, limit - fixed, leftOut);
   if (!drawn.whole) {
     return std::nullopt;
   }
