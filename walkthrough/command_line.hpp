@@ -39,7 +39,7 @@ inline constexpr int badUse = 2;
 inline const char* const usageLine =
     "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
     "       walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]\n"
-    "       walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...] > PAGE.html\n"
+    "       walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...]\n"
     "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the

@@ -50,7 +50,7 @@ string(REPLACE "@SEMICOLON@" ";" names "${names}")
 string(CONCAT wanted "${expected_error}\n"
        "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
        "       walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]\n"
-       "       walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...] > PAGE.html\n"
+       "       walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...]\n"
        "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
        "${names}")
 if(NOT stderr_text STREQUAL wanted)
