@@ -260,7 +260,8 @@ struct Watcher {
   }
 
   // Records the step `step` of heapdrill, which touched the slots `touched`: an exchange or the
-  // comparison that stops a sift marks both slots. Linear in the number of elements.
+  // comparison that stops a sift marks both slots, a store the slot given its value. Linear in
+  // the number of elements.
   void recordStep(const common::StepOf& step, const std::vector<std::int32_t>& touched) {
     Step recorded;
     recorded.snapshot.parts.push_back(takeHeap());
@@ -269,11 +270,17 @@ struct Watcher {
     const bool exchange =
         (operation == "swim" && step.number == 1) || (operation == "sink" && step.number == 3);
     const bool stopsBetweenTwo = touched.size() == 2 && !exchange;
+    // insert's store and remove's move of the last element into slot 1 give a slot a value.
+    const bool stores = touched.size() == 1 && step.number == 2 &&
+                        (operation == "insert" || operation == "remove") &&
+                        touched[0] <= elementsOf(recorded.snapshot.parts[0]);
     if (exchange || stopsBetweenTwo) {
       for (const std::int32_t slot : touched) {
         recorded.marks.push_back(
             Mark{exchange ? Touch::exchanged : Touch::compared, 0, static_cast<int>(slot)});
       }
+    } else if (stores) {
+      recorded.marks.push_back(Mark{Touch::changed, 0, static_cast<int>(touched[0])});
     }
     recorded.words =
         stepWords(operation, step.number, recorded.snapshot.parts[0], touched, lastHeap());
