@@ -149,6 +149,8 @@ return {
   written: figure(article ? article.querySelector('svg') : null),
   words: document.getElementById('words').textContent,
   writtenWords: article ? article.querySelectorAll('p')[0].textContent : null,
+  writtenHeading: article ? article.querySelector('h2').textContent : null,
+  position: document.getElementById('position').textContent,
   citation: document.getElementById('citation').textContent,
   writtenCitation: article ? article.querySelector('p.cite').textContent : null,
   codeLines: Array.from(code.querySelectorAll('.line')).map(function (line) {
@@ -373,6 +375,9 @@ def check_step_matches(driver, page, n):
     require(seen["words"] == seen["writtenWords"],
             f"step {n}: the words shown are \"{seen['words']}\", "
             f"written \"{seen['writtenWords']}\"")
+    require(seen["position"] == seen["writtenHeading"],
+            f"step {n}: the position says \"{seen['position']}\", the step written out is "
+            f"headed \"{seen['writtenHeading']}\"")
     require(seen["citation"] == seen["writtenCitation"],
             f"step {n}: the citation shown is \"{seen['citation']}\", "
             f"written \"{seen['writtenCitation']}\"")
@@ -872,8 +877,8 @@ def check_landmarks(driver, page, url, out_dir, name):
         ".map(function (a) { return [a.id, a.querySelector('h2').textContent]; });")
     require([article for article, _ in written] == [f"step-{n}" for n in numbers],
             f"the landmarks written out are {written[:4]}..., not steps {numbers[:4]}...")
-    require(all(heading == f"Step {n} of {data['walkTotal']} (landmark)"
-                for (_, heading), n in zip(written, numbers)),
+    require(all(heading == f"Landmark {k} of {count}, step {n} of {data['walkTotal']}"
+                for k, ((_, heading), n) in enumerate(zip(written, numbers), 1)),
             f"the landmarks written out are headed {written[:3]}...")
     passed(page, f"holds the {count} landmarks of {data['walkTotal']} steps, each under its "
                  f"step number")
@@ -1029,7 +1034,7 @@ def expected_prints(driver, choice, total):
         ".map(function (h) { return h.textContent; })")
     require(len(written) == total, f"only {len(written)} of {total} steps are written out")
     if choice[0] == "landmarks":
-        return [h for h in written if h.endswith(" (landmark)")]
+        return [h for h in written if re.search(r" \(landmark \d+ of \d+\)$", h)]
     if choice[0] == "range":
         return written[choice[1] - 1:choice[2]]
     return written

@@ -635,9 +635,14 @@ TEST(LandmarksPage, HoldsExactlyTheLandmarksEachUnderItsStepNumberInTheWalk) {
               std::string::npos)
         << name;
     EXPECT_NE(page.find(",\"numbers\":[" + numbers + "],"), std::string::npos) << name;
-    for (const std::size_t n : landmarks) {
-      const std::string step = "Step " + std::to_string(n) + " of " + std::to_string(total);
-      EXPECT_NE(page.find("<h2>" + step + " (landmark)</h2>"), std::string::npos) << step;
+    for (std::size_t k = 0; k < landmarks.size(); ++k) {
+      const std::string n = std::to_string(landmarks[k]);
+      const std::string step = "Step " + n + " of " + std::to_string(total);
+      EXPECT_NE(page.find("<h2>Landmark " + std::to_string(k + 1) + " of " +
+                          std::to_string(landmarks.size()) + ", step " + n + " of " +
+                          std::to_string(total) + "</h2>"),
+                std::string::npos)
+          << step;
       EXPECT_NE(page.find("<title>" + step + ": "), std::string::npos) << step;
     }
     EXPECT_NE(page.find("</code>: " + countOf(landmarks.size(), "landmark") + " of " +

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -420,6 +421,74 @@ TEST(OneNumbering, AStepHasTheSameNumberInEveryMode) {
                 std::string::npos);
     }
   }
+}
+
+// Returns, by step number, how a console text heads each step it shows: "Step 18 of 22
+// (landmark 5 of 6)", or "Landmark 5 of 6, step 18 of 22", less the full stop.
+std::map<int, std::string> consoleHeadings(const std::string& text) {
+  std::map<int, std::string> headings;
+  std::istringstream lines(text);
+  const std::regex numbered("^((?:Step |Landmark [0-9]+ of [0-9]+, step )([0-9]+) of [0-9]+"
+                            "(?: \\(landmark [0-9]+ of [0-9]+\\))?)\\. ");
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch found;
+    if (std::regex_search(line, found, numbered)) {
+      headings[std::stoi(found[2])] = found[1];
+    }
+  }
+  return headings;
+}
+
+// Returns, by step number, the heading of each step a page writes out in full.
+std::map<int, std::string> pageHeadings(const std::string& page) {
+  std::map<int, std::string> headings;
+  const std::regex article("<article class=\"step\" id=\"step-([0-9]+)\"><h2>([^<]*)</h2>");
+  for (std::sregex_iterator it(page.begin(), page.end(), article), end; it != end; ++it) {
+    headings[std::stoi((*it)[1])] = (*it)[2];
+  }
+  return headings;
+}
+
+// The page written out (for a reader without scripting, and for print) heads each step as the
+// console does: a page of every step as --every-step, a page of landmarks as --step.
+TEST(OneNumbering, APageHeadsEachStepAsTheConsoleDoes) {
+  for (const std::vector<std::string>& args : walksToCheck()) {
+    SCOPED_TRACE(named(args));
+    const Walk walk = recordedWalk(args);
+    std::size_t landmarks = 0;
+    for (const Step& step : walk.steps) {
+      landmarks += step.landmark ? 1 : 0;
+    }
+    std::vector<std::string> every{"--every-step"};
+    every.insert(every.end(), args.begin(), args.end());
+    const std::map<int, std::string> console = consoleHeadings(written(every));
+    ASSERT_EQ(console.size(), walk.steps.size());
+    std::vector<std::string> html{"--html"};
+    html.insert(html.end(), args.begin(), args.end());
+    const std::map<int, std::string> page = pageHeadings(written(html));
+    ASSERT_FALSE(page.empty());
+    for (const auto& [number, heading] : page) {
+      EXPECT_EQ(heading, console.at(number));
+    }
+    std::vector<std::string> stepping{"--step"};
+    stepping.insert(stepping.end(), args.begin(), args.end());
+    const std::map<int, std::string> shown = consoleHeadings(steppedThrough(stepping, landmarks));
+    html.insert(html.begin() + 1, "--landmarks");
+    const std::map<int, std::string> landmarkPage = pageHeadings(written(html));
+    ASSERT_FALSE(landmarkPage.empty());
+    for (const auto& [number, heading] : landmarkPage) {
+      EXPECT_EQ(heading, shown.at(number));
+    }
+  }
+}
+
+// The page says what a landmark is, above its legend.
+TEST(OneNumbering, APageSaysWhatALandmarkIs) {
+  const std::string page = written({"--html", "pilecap"});
+  const std::size_t said = page.find("A landmark is a step that shows the state after a whole "
+                                     "operation");
+  ASSERT_NE(said, std::string::npos);
+  EXPECT_LT(said, page.find("<ul class=\"legend\""));
 }
 
 } // namespace

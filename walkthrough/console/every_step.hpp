@@ -7,6 +7,7 @@
 
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <cstdint>
 #include <ostream>
@@ -17,45 +18,6 @@ namespace walkthrough {
 
 // Draws the snapshot of one step at the console, as each program's walk draws it.
 using StepDrawing = void (*)(std::ostream& out, const Step& step);
-
-// The numbers a step is known by in every mode: its number among all the steps of its walk (1
-// to total) and, for a landmark, its number among the landmarks. Built once for a walk.
-struct StepNumbers {
-  std::vector<std::size_t> landmark; // landmark[i]: step i's number among the landmarks, or 0
-  std::size_t landmarks = 0;         // how many landmarks the walk has
-  std::size_t total = 0;             // how many steps
-
-  // Returns the numbers of the steps of `walk`. Linear in the number of steps.
-  explicit StepNumbers(const Walk& walk)
-      : landmark(walk.steps.size(), 0), total(walk.steps.size()) {
-    for (std::size_t i = 0; i < total; ++i) {
-      if (walk.steps[i].landmark) {
-        landmark[i] = ++landmarks;
-      }
-    }
-  }
-
-  // Returns how step `index` (from 0) is numbered: "step 18 of 22", and for a landmark with
-  // `landmarkFirst` "landmark 5 of 6, step 18 of 22", else "step 18 of 22 (landmark 5 of 6)".
-  // Constant time.
-  std::string of(std::size_t index, bool landmarkFirst) const {
-    const std::string step = "step " + std::to_string(index + 1) + " of " + std::to_string(total);
-    if (landmark[index] == 0) {
-      return step;
-    }
-    const std::string rank =
-        "landmark " + std::to_string(landmark[index]) + " of " + std::to_string(landmarks);
-    return landmarkFirst ? rank + ", " + step : step + " (" + rank + ")";
-  }
-};
-
-// Returns `text` with its first letter in upper case. Linear in its length.
-inline std::string sentenceCase(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
-    text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  }
-  return text;
-}
 
 // Writes step `index` (from 0) of `walk` as --every-step and --step show each: its number as
 // `numbers` give it, landmark first where `landmarksOnly` ("Step 18 of 22 (landmark 5 of 6).",

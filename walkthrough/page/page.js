@@ -1,17 +1,19 @@
 (function () {
   'use strict';
   // The step data (see walkthrough/page/step_data.hpp): the citations, the listings, the
-  // number of steps shown and the walk's, the operations ([title, first, last], the first and
-  // last of their steps shown, from 1), on a page of landmarks each step's number in the walk
-  // and, for each step, [landmark, words, citation, text alternative, width, height, changed
-  // items, gone items, operation], its texts written whole or as their change from the step
-  // before's, its items as what changed, its operation into the operations (-1 for none). The
-  // records of the first steps stand before this script; the rest follow it and are read once
-  // the page is parsed. A step is named here by its position among those shown, from 1; on a
-  // page of every step that is its number in the walk.
+  // number of steps shown, the walk's and its landmarks', the operations ([title, first,
+  // last], the first and last of their steps shown, from 1), on a page of landmarks each step's
+  // number in the walk and, for each step, [landmark (its number among the landmarks, 0 for
+  // none), words, citation, text alternative, width, height, changed items, gone items,
+  // operation], its texts written whole or as their change from the step before's, its items
+  // as what changed, its operation into the operations (-1 for none). The records of the first
+  // steps stand before this script; the rest follow it and are read once the page is parsed. A
+  // step is named here by its position among those shown, from 1; on a page of every step that
+  // is its number in the walk.
   var data = JSON.parse(document.getElementById('walk-data').textContent);
   var steps = data.steps, total = data.total, complete = steps.length === total;
-  var walkTotal = data.walkTotal, numbers = data.numbers || null, operations = data.operations;
+  var walkTotal = data.walkTotal, landmarks = data.landmarks, numbers = data.numbers || null;
+  var operations = data.operations;
   var glyphs = ['box', 'node', 'label', 'note', 'arrow', 'loop'];
   var layers = {box: 1, node: 1, label: 2, note: 2, arrow: 0, loop: 0};
   // The items drawn at step `at`, by number, kept in the order first seen.
@@ -257,12 +259,15 @@
   // The number in the walk of the step shown at n, and its name, "Step N of T".
   function numberOf(n) { return numbers ? numbers[n - 1] : n; }
   function stepName(n) { return 'Step ' + numberOf(n) + ' of ' + walkTotal; }
-  // What the position says of step n: on a page of landmarks "Landmark K of M, step N of T".
+  // What the position says of step n: "Step N of T", for a landmark "Step N of T (landmark K
+  // of M)", and on a page of landmarks "Landmark K of M, step N of T", as the console says.
   function positionText(n) {
+    var rank = steps[n - 1][0];
     if (numbers) {
-      return 'Landmark ' + n + ' of ' + total + ', step ' + numberOf(n) + ' of ' + walkTotal;
+      return 'Landmark ' + rank + ' of ' + landmarks + ', step ' + numberOf(n) + ' of ' +
+        walkTotal;
     }
-    return stepName(n) + (steps[n - 1][0] ? ' (landmark)' : '');
+    return stepName(n) + (rank ? ' (landmark ' + rank + ' of ' + landmarks + ')' : '');
   }
   // The position of the step numbered `number` in the walk: itself, or on a page of landmarks
   // the last landmark at or before it (the first landmark when none is). Logarithmic.
@@ -454,11 +459,11 @@
   // Step n as the printed view shows it, drawn from `state`, its items: an element holding its
   // heading, its words, its figure and its cited lines, one block kept on one sheet.
   function printedStep(state, n) {
-    var step = steps[n - 1], block = document.createElement('article');
+    var block = document.createElement('article');
     block.className = 'printed-step';
-    block.innerHTML = '<h2>Step ' + n + ' of ' + total + (step[0] ? ' (landmark)' : '') +
-      '<\/h2><p class="printed-words">' + escaped(words[n - 1]) + '<\/p>' +
-      '<div class="printed-figure">' + markupOf(state, n) + '<\/div>' + printedCode(n);
+    block.innerHTML = '<h2>' + positionText(n) + '<\/h2><p class="printed-words">' +
+      escaped(words[n - 1]) + '<\/p><div class="printed-figure">' + markupOf(state, n) +
+      '<\/div>' + printedCode(n);
     return block;
   }
   // Fills the printed view with the steps the print form chooses, each drawn from the items

@@ -33,6 +33,7 @@
 #include "walkthrough/page/code_listing.hpp"
 #include "walkthrough/page/step_data.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -59,6 +60,7 @@ struct PageSteps {
   std::vector<std::size_t> indexes;  // into walk->steps, in order
   std::vector<Operation> operations; // first and last: positions in `indexes`, from 0
   std::vector<int> operationOf;      // each step shown's, into `operations`; -1 for none
+  StepNumbers numbers;               // each step's number in the walk and among its landmarks
   // Returns the number in the walk of the step shown at `position`. Constant time.
   std::size_t numberAt(std::size_t position) const { return indexes[position] + 1; }
   // Returns the step shown at `position`. Constant time.
@@ -95,6 +97,7 @@ inline PageSteps pageStepsOf(const Walk& walk, bool landmarksOnly = false) {
   PageSteps page;
   page.walk = &walk;
   page.landmarksOnly = landmarksOnly;
+  page.numbers = StepNumbers(walk);
   for (std::size_t i = 0; i < walk.steps.size(); ++i) {
     if (!landmarksOnly || walk.steps[i].landmark) {
       page.indexes.push_back(i);
@@ -250,13 +253,14 @@ struct StepTexts {
 };
 
 // Appends to `out`, after the records already there, the record of the step shown at position
-// `k` (from 0) of `page` in the step data, drawn as `figure`: [landmark, words, citation, text
-// alternative, width, height, changed items, gone items, operation]. The words and the text
-// alternative (less its opening "Step N of T.", which the script writes itself, as figureOf
-// does) are written as their change from `texts`, those of the step shown before, which then
-// become this step's; the items as their change from `before`, the step before's. The title is
-// the step's name and words, as figureOf makes it. The operation is the step's, into the
-// page's operations (-1 for none). Linear in the size of the figure.
+// `k` (from 0) of `page` in the step data, drawn as `figure`: [landmark (its number among the
+// walk's landmarks, 0 for a step that is none), words, citation, text alternative, width, height,
+// changed items, gone items, operation]. The words and the text alternative (less its opening "Step
+// N of T.", which the script writes itself, as figureOf does) are written as their change from
+// `texts`, those of the step shown before, which then become this step's; the items as their change
+// from `before`, the step before's. The title is the step's name and words, as figureOf makes it.
+// The operation is the step's, into the page's operations (-1 for none). Linear in the size of the
+// figure.
 inline void appendStepData(std::string& out, const PageSteps& page, const CitedCode& code,
                            std::size_t k, const Figure& figure, const std::vector<Item>& before,
                            StepTexts& texts, KeyNumbers& numbers) {
@@ -265,7 +269,7 @@ inline void appendStepData(std::string& out, const PageSteps& page, const CitedC
   StepTexts now{printableText(plainText(step.words)),
                 printableText(figure.description.substr(opening))};
   out += out.empty() ? "\n[" : ",\n[";
-  out += std::string(step.landmark ? "1" : "0") + ',';
+  out += std::to_string(page.numbers.landmark[page.indexes[k]]) + ',';
   appendTextChange(out, texts.words, now.words);
   out += ',' + std::to_string(code.ofStep[k]) + ',';
   appendTextChange(out, texts.description, now.description);
@@ -322,17 +326,16 @@ inline std::string citationHtml(const CitedCode& code, std::size_t k) {
 }
 
 // Returns the step shown at position `k` (from 0) of `page` written out in full, for the page
-// without scripting: its heading (its number in the walk), words, citation and `figure`, its
-// figure as figureOf drew it. Linear in the size of the figure.
+// without scripting: its heading (its number in the walk, and a landmark's among the landmarks:
+// "Step 18 of 22 (landmark 5 of 6)", on a page of landmarks "Landmark 5 of 6, step 18 of 22"),
+// words, citation and `figure`, its figure as figureOf drew it. Linear in the size of the figure.
 inline std::string staticStepHtml(const PageSteps& page, const CitedCode& code, std::size_t k,
                                   const Figure& figure) {
   const Step& step = page.at(k);
-  const std::size_t number = page.numberAt(k);
-  return "<article class=\"step\" id=\"step-" + std::to_string(number) + "\"><h2>" +
-         stepName(number, page.walk->steps.size()) + (step.landmark ? " (landmark)" : "") +
-         "</h2><p>" + escapedMarkup(plainText(step.words)) + "</p><p class=\"cite\">" +
-         citationHtml(code, k) + "</p><div class=\"drawing\">" + svgOf(figure, false) +
-         "</div></article>\n";
+  return "<article class=\"step\" id=\"step-" + std::to_string(page.numberAt(k)) + "\"><h2>" +
+         sentenceCase(page.numbers.of(page.indexes[k], page.landmarksOnly)) + "</h2><p>" +
+         escapedMarkup(plainText(step.words)) + "</p><p class=\"cite\">" + citationHtml(code, k) +
+         "</p><div class=\"drawing\">" + svgOf(figure, false) + "</div></article>\n";
 }
 
 // Returns the legend of the marks: a sample box of each touch the steps of `page` show, its name
@@ -403,10 +406,15 @@ inline std::string teacherNoteHtml(const std::string& note) {
   return "<p class=\"teacher-note\"><strong>Note:</strong> " + escapedMarkup(note) + "</p>\n";
 }
 
+// What the page calls a landmark, said once above the legend.
+inline constexpr const char* landmarkNote =
+    "<p class=\"opening\">A landmark is a step that shows the state after a whole operation (or "
+    "part of a scenario); the console shows the landmarks alone unless asked for every step.</p>\n";
+
 // Returns the opening of the page's body: the heading (the program's name), the teacher's
 // `note` (if any), the command line with the number of steps (and of the landmarks, on a page
-// of them), the walk's opening sentences (those it has for a page, else its console ones) and
-// the legend of the marks. Linear in their length and the number of steps.
+// of them), the walk's opening sentences (those it has for a page, else its console ones), what a
+// landmark is and the legend of the marks. Linear in their length and the number of steps.
 inline std::string openingHtml(const std::string& program, const std::string& command,
                                const PageSteps& page, const std::string& note) {
   const Walk& walk = *page.walk;
@@ -419,7 +427,7 @@ inline std::string openingHtml(const std::string& program, const std::string& co
   for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
     out += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
   }
-  return out + legendHtml(page) + "\n";
+  return out + landmarkNote + legendHtml(page) + "\n";
 }
 
 // The viewer's controls that move by operation and set Play's speed: the buttons to the
@@ -541,15 +549,17 @@ inline DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::s
 
 // Returns the scripted part of the page: the step data of the first steps of `drawn` (with the
 // citations and the listings of `code`; `total`, the number of steps shown, and the walk's
-// number of them; the operations of `page` and, on a page of landmarks, each step's number in
-// the walk), the script that draws the steps from it and runs the controls (pageScript, made
-// from walkthrough/page/page.js), then the step data of the other steps. Linear in their size.
+// number of them and of its landmarks; the operations of `page` and, on a page of landmarks, each
+// step's number in the walk), the script that draws the steps from it and runs the controls
+// (pageScript, made from walkthrough/page/page.js), then the step data of the other steps. Linear
+// in their size.
 inline std::string scriptedHtml(const CitedCode& code, const PageSteps& page,
                                 const DrawnSteps& drawn) {
   return "<script type=\"application/json\" id=\"walk-data\">{\"citations\":" +
          citationsData(code) + ",\"listings\":" + listingsData(code) +
          ",\"total\":" + std::to_string(page.indexes.size()) +
          ",\"walkTotal\":" + std::to_string(page.walk->steps.size()) +
+         ",\"landmarks\":" + std::to_string(page.numbers.landmarks) +
          ",\"operations\":" + operationsData(page) + numbersData(page) + ",\"steps\":[" +
          drawn.first + "]}</script>\n<script>\n" + pageScript +
          "</script>\n<script type=\"application/json\" id=\"walk-rest\">[" + drawn.rest +

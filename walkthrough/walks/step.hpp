@@ -384,4 +384,38 @@ Part chainPart(const std::string& name, Shape shape, const Record* first,
   return part;
 }
 
+// The numbers a step is known by in every mode: its number among all the steps of its walk (1
+// to total) and, for a landmark, its number among the landmarks. Built once for a walk.
+struct StepNumbers {
+  std::vector<std::size_t> landmark; // landmark[i]: step i's number among the landmarks, or 0
+  std::size_t landmarks = 0;         // how many landmarks the walk has
+  std::size_t total = 0;             // how many steps
+
+  // The numbers of a walk of no steps.
+  StepNumbers() = default;
+
+  // Returns the numbers of the steps of `walk`. Linear in the number of steps.
+  explicit StepNumbers(const Walk& walk)
+      : landmark(walk.steps.size(), 0), total(walk.steps.size()) {
+    for (std::size_t i = 0; i < total; ++i) {
+      if (walk.steps[i].landmark) {
+        landmark[i] = ++landmarks;
+      }
+    }
+  }
+
+  // Returns how step `index` (from 0) is numbered: "step 18 of 22", and for a landmark with
+  // `landmarkFirst` "landmark 5 of 6, step 18 of 22", else "step 18 of 22 (landmark 5 of 6)".
+  // Constant time.
+  std::string of(std::size_t index, bool landmarkFirst) const {
+    const std::string step = "step " + std::to_string(index + 1) + " of " + std::to_string(total);
+    if (landmark[index] == 0) {
+      return step;
+    }
+    const std::string rank =
+        "landmark " + std::to_string(landmark[index]) + " of " + std::to_string(landmarks);
+    return landmarkFirst ? rank + ", " + step : step + " (" + rank + ")";
+  }
+};
+
 } // namespace walkthrough
