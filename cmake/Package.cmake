@@ -2,7 +2,8 @@
 # presets `release` and `windows`, the last step of the workflows of the same names).
 #
 #   structures-VERSION-win32.zip           Windows: every delivered program as a stripped 32-bit
-#                                          console .exe, walkthrough.exe among them, beside
+#                                          console .exe, walkthrough.exe among them, and
+#                                          walkthrough.html, the playground page, beside
 #                                          README.txt (CRLF line ends)
 #   structures-VERSION-linux-x86_64.tar.gz Linux: bin/mirrorword (static, stripped),
 #                                          lib/mirrorword.o (unstripped) and README.txt
@@ -10,8 +11,8 @@
 # Each archive holds one folder named as the archive. Only the install component "delivered"
 # goes in (see cmake/Programs.cmake); the "local" one (mirrorword.exe and its COFF module on
 # Windows, the other programs on Linux) is for a developer's `cmake --install` alone. The
-# archives land in build/packages/ (packageDirectory of the package presets), and nothing else
-# does.
+# archives land in build/packages/ (packageDirectory of the package presets), and beside them
+# only the playground page, walkthrough.html, which the release workflow copies there.
 
 # The archives' base names, known on every platform: the check of the unpacked packages
 # (tests/delivered.cmake) runs on Linux and opens both.
@@ -45,6 +46,27 @@ foreach(word IN LISTS words)
 endforeach()
 string(APPEND WINDOWS_PROGRAM_LIST "${line}")
 # The list's own line breaks are written as they are: a second pass gives them CRLF too.
+# The playground page, walkthrough.html, that the web preset makes (cmake --workflow --preset web):
+# the Windows archive carries it beside walkthrough.exe, and the release workflow copies it beside
+# the archives (cmake/CopyWebPage.cmake, run by cpack once the archive is made). A build
+# configured before the page was made packs without it, and says so.
+set(WEB_PAGE ${PROJECT_SOURCE_DIR}/build/web/walkthrough.html
+    CACHE FILEPATH "The playground page the packages carry, made by the web preset")
+set(WINDOWS_WEB_PAGE_NOTE "")
+if(NOT EXISTS ${WEB_PAGE})
+  message(STATUS "No playground page ${WEB_PAGE}: the packages go without it "
+                  "(cmake --workflow --preset web makes it; configure again after it)")
+elseif(WIN32)
+  install(FILES ${WEB_PAGE} DESTINATION . COMPONENT delivered)
+  string(CONCAT WINDOWS_WEB_PAGE_NOTE
+      "\nwalkthrough.html is the same walkthrough in a web page: double-click it to open\n"
+      "it in your web browser, with nothing to install and no network needed. Choose\n"
+      "a program, type its input and press Walk, then step through it or switch the\n"
+      "quiz on.\n")
+else()
+  set(CPACK_STRUCTURES_WEB_PAGE ${WEB_PAGE})
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CopyWebPage.cmake)
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package-readme-windows.txt.in README-windows-lf.txt @ONLY)
 configure_file(${CMAKE_CURRENT_BINARY_DIR}/README-windows-lf.txt README-windows.txt @ONLY
                NEWLINE_STYLE CRLF)

@@ -6,6 +6,8 @@
 # - delivered.PLATFORM.unpack: unpacks the package into unpacked/PLATFORM/ (emptied first) and
 #   checks that it holds exactly the delivered files, and that its read-me has the platform's
 #   line ends. Every other test here needs it (fixture delivered_PLATFORM).
+# - delivered.windows.playground_page: the Windows archive's walkthrough.html is the playground
+#   page copied beside the archives.
 # - delivered.windows.PROGRAM.*: each program delivered for Windows is a stripped PE32 console
 #   program for Intel 80386 that needs no DLL but Windows' own, and passes every transcript case
 #   of PROGRAM under wine, with CRLF line ends.
@@ -68,11 +70,11 @@ function(add_file_test name file kind)
            COMMAND ${CMAKE_COMMAND} ${args} -P ${CMAKE_CURRENT_SOURCE_DIR}/delivered_file.cmake)
 endfunction()
 
-# The folder of the packages holds the two archives and nothing else (no working folder of
-# CPack's beside them).
+# The folder of the packages holds the two archives and the playground page the release
+# workflow copies beside them, and nothing else (no working folder of CPack's beside them).
 add_test(NAME delivered.packages_folder
          COMMAND ${CMAKE_COMMAND} -DFOLDER=${DELIVERED_DIR}
-                 "-DFILES=${WINDOWS_PACKAGE_NAME}.zip|${LINUX_PACKAGE_NAME}.tar.gz"
+                 "-DFILES=${WINDOWS_PACKAGE_NAME}.zip|${LINUX_PACKAGE_NAME}.tar.gz|walkthrough.html"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/folder_holds.cmake)
 
 # The Windows package: the programs beside the read-me, each run under wine in a prefix of this
@@ -92,7 +94,14 @@ list(TRANSFORM windows_programs APPEND .exe OUTPUT_VARIABLE windows_files)
 set(cd_from "%USERPROFILE%/Downloads/${WINDOWS_PACKAGE_NAME}")
 string(APPEND cd_from "|$HOME/Downloads/${WINDOWS_PACKAGE_NAME}")
 set(readme_foreign "${LINUX_PACKAGE_NAME}|tar xzf|bin/|Ctrl-D")
-add_unpack_test(windows ${windows_package} ${WINDOWS_PACKAGE_NAME} CRLF ${windows_files})
+add_unpack_test(windows ${windows_package} ${WINDOWS_PACKAGE_NAME} CRLF ${windows_files}
+                walkthrough.html)
+# The playground page in the Windows archive is the one the release workflow put beside it.
+add_test(NAME delivered.windows.playground_page
+         COMMAND ${CMAKE_COMMAND} -E compare_files ${windows_dir}/walkthrough.html
+                 ${DELIVERED_DIR}/walkthrough.html)
+set_tests_properties(delivered.windows.playground_page PROPERTIES FIXTURES_REQUIRED
+                     delivered_windows)
 
 # add_windows_transcript_tests(PROGRAM FILE): every transcript case of PROGRAM run on FILE under
 # wine, its line breaks CRLF (the registration takes the emulator and the line end from these
