@@ -183,6 +183,37 @@ inline std::string walkedJson(const Walked& walked) {
          ",\"data\":" + walked.data + ",\"quiz\":" + quizJson(*walked.walk, walked.quiz) + "}";
 }
 
+// What is said of an answer: its verdict ("right", "wrong" or "malformed") and the console's
+// lines for it; or, for a question the last walk does not have, why (`error`), and no verdict.
+struct Verdict {
+  std::string verdict;
+  std::vector<std::string> lines;
+  std::string error;
+};
+
+// Returns `verdict` as the page's JSON: {"verdict": ..., "lines": [...]}, or {"error": ...}.
+// Linear in its length.
+inline std::string verdictJson(const Verdict& verdict) {
+  if (verdict.verdict.empty()) {
+    return "{\"error\":" + jsonString(verdict.error) + "}";
+  }
+  return "{\"verdict\":" + jsonString(verdict.verdict) + ",\"lines\":" + jsonList(verdict.lines) +
+         "}";
+}
+
+// The score of the answers counted: how many were right, of how many, and the console's lines.
+struct Score {
+  std::size_t right = 0;
+  std::size_t asked = 0;
+  std::vector<std::string> lines;
+};
+
+// Returns `score` as the page's JSON. Linear in its length.
+inline std::string scoreJson(const Score& score) {
+  return "{\"right\":" + std::to_string(score.right) + ",\"asked\":" + std::to_string(score.asked) +
+         ",\"lines\":" + jsonList(score.lines) + "}";
+}
+
 // The page's state between its calls: the last walk, the answers given to its quiz, and the
 // last text handed back, which stays valid until the next call.
 class Playground {
@@ -197,42 +228,45 @@ public:
   }
 
   // Judges `text` as an answer to question `question` of the last walk's quiz, as the console's
-  // --quiz judges it, and returns the verdict ("right", "wrong" or "malformed") with the
-  // console's lines for it. A right or wrong answer counts toward the score the first time the
-  // question is answered; a malformed one never. A question the last walk does not have is
-  // answered {"error": ...}. Linear in the length of the answer and the lines.
-  const std::string& answerJson(int question, const std::string& text) {
+  // --quiz judges it: right, wrong, or not of the question's form (malformed), with the console's
+  // lines for it. A right or wrong answer counts toward the score the first time the question is
+  // answered; a malformed one never. Linear in the length of the answer and the lines.
+  Verdict answer(int question, const std::string& text) {
     if (!last_.walk || question < 0 || static_cast<std::size_t>(question) >= last_.quiz.size()) {
-      return reply_ = "{\"error\":" + jsonString(noQuestion(question)) + "}";
+      return Verdict{"", {}, noQuestion(question)};
     }
     const Asked& asked = last_.quiz[static_cast<std::size_t>(question)];
     const Question& ask = *last_.walk->steps[asked.index].question;
     const std::optional<bool> right = judge(ask, text);
     if (!right) {
-      return reply_ =
-                 "{\"verdict\":\"malformed\",\"lines\":" + jsonList({malformedLine(ask, text)}) +
-                 "}";
+      return Verdict{"malformed", {malformedLine(ask, text)}, ""};
     }
     if (counted_.insert(asked.index).second) {
       answered_.push_back(Answered{asked.index, asked.askedBefore, asked.answerAt, *right});
     }
-    return reply_ = std::string("{\"verdict\":\"") + (*right ? "right" : "wrong") +
-                    "\",\"lines\":" + jsonList(verdictLines(ask, *right)) + "}";
+    return Verdict{*right ? "right" : "wrong", verdictLines(ask, *right), ""};
   }
 
-  // Returns the score of the answers counted so far, as the console's quiz writes it at its end:
-  // how many were right, how many were answered, and its lines. Linear in the answers.
-  const std::string& scoreJson() {
-    std::size_t right = 0;
-    for (const Answered& answer : answered_) {
-      right += answer.right ? 1 : 0;
-    }
-    const std::vector<std::string> lines =
-        last_.walk ? scoreLines(*last_.walk, answered_) : std::vector<std::string>{"0 of 0 right"};
-    return reply_ = "{\"right\":" + std::to_string(right) +
-                    ",\"asked\":" + std::to_string(answered_.size()) +
-                    ",\"lines\":" + jsonList(lines) + "}";
+  // Returns answer(question, text) as the page's JSON. Time as answer.
+  const std::string& answerJson(int question, const std::string& text) {
+    return reply_ = verdictJson(answer(question, text));
   }
+
+  // Returns the score of the answers counted so far, as the console's quiz writes it at its end.
+  // Linear in the number of answers.
+  Score score() const {
+    Score score;
+    for (const Answered& answer : answered_) {
+      score.right += answer.right ? 1 : 0;
+    }
+    score.asked = answered_.size();
+    score.lines =
+        last_.walk ? scoreLines(*last_.walk, answered_) : std::vector<std::string>{"0 of 0 right"};
+    return score;
+  }
+
+  // Returns score() as the page's JSON. Time as score.
+  const std::string& scoreJson() { return reply_ = playground::scoreJson(score()); }
 
   // Forgets the answers given, for a quiz started afresh. Constant time but for freeing them.
   void quizReset() {
