@@ -2,7 +2,8 @@
 // makes (the root CMakeLists.txt's PROGRAMS, handed in as PROGRAM_NAMES), in their order, and
 // exactly the program folders of the project, each with its transcripts and its page of the
 // docs; the help, the usage and the kept transcript of the help list exactly its programs, in
-// its order. A program added anywhere but the table, or to the table alone, fails here.
+// its order. A program added anywhere but the table, or to the table alone, fails here. Each
+// program's example records the walk its default records.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/page/code_listing.hpp"
@@ -11,8 +12,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -229,6 +232,42 @@ TEST(ProgramTable, TheUsageNamesTheTablesProgramsInOrderWrappedToTheConsole) {
   expectWrappedAsTheConsoleWraps(lines);
   expectFitsConsole(text, "usage");
   EXPECT_EQ(text.back(), '\n');
+}
+
+// Returns `text` with every address (0x and hexadecimal digits) written as "ADDRESS": the
+// addresses of a walk's cells differ from one recording to the next.
+std::string withoutAddresses(const std::string& text) {
+  static const std::regex address("0x[0-9a-fA-F]+");
+  return std::regex_replace(text, address, "ADDRESS");
+}
+
+// Each program's example, split at its spaces, records the walk that no arguments record: the
+// same steps, drawings and questions. orchard and sapling take their keys from the clock
+// without arguments; their example's seed stands for a clock that gave 7, and the clock is set
+// elsewhere for the example, so that the seed must come from the example itself.
+TEST(ProgramTable, EachProgramsExampleRecordsTheWalkOfItsDefault) {
+  for (const Program* program : programs()) {
+    SCOPED_TRACE(program->name);
+    std::vector<std::string> example{program->name};
+    std::istringstream words(program->example);
+    for (std::string word; words >> word;) {
+      example.push_back(word);
+    }
+    ASSERT_GT(example.size(), 1U) << "an example names the arguments of the default";
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--every-step"}, {"--quiz", "--answers", "--every-step"}}) {
+      std::vector<std::string> byDefault = options;
+      byDefault.push_back(program->name);
+      std::vector<std::string> byExample = options;
+      byExample.insert(byExample.end(), example.begin(), example.end());
+      // An answer sheet's title names the arguments; what follows it is the walk's.
+      const auto walked = [](const std::vector<std::string>& args, std::uint32_t clockSeed) {
+        const std::string text = withoutAddresses(walk(args, clockSeed));
+        return args[0] == "--quiz" ? text.substr(text.find("\n\n")) : text;
+      };
+      EXPECT_EQ(walked(byExample, 1234), walked(byDefault, 7));
+    }
+  }
 }
 
 } // namespace

@@ -602,6 +602,7 @@ struct QuizFixture : testing::Test {
   Program program{"fake",
                   "fake",
                   "a walk made by hand",
+                  "",
                   "fake/fake.hpp",
                   nullptr,
                   nullptr,

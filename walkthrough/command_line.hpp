@@ -158,9 +158,15 @@ inline std::string help() {
   return text.str();
 }
 
-// Writes "walkthrough: " and `what` as one line, then the usage, to `err`; returns badUse.
+// Returns the line that refuses a command line for `what`: "walkthrough: " and `what`. Linear
+// in its length.
+inline std::string refusalLine(const std::string& what) {
+  return "walkthrough: " + what;
+}
+
+// Writes refusalLine(what) as one line, then the usage, to `err`; returns badUse.
 inline int refuse(std::ostream& err, const std::string& what) {
-  err << "walkthrough: " << what << std::endl << usage() << std::flush;
+  err << refusalLine(what) << std::endl << usage() << std::flush;
   return badUse;
 }
 
@@ -314,9 +320,7 @@ inline int showWalk(const Options& options, const Program& program,
     const std::optional<std::string> page =
         pageOf(program.name, args, walk, pageLimit, options.landmarks, options.note.value_or(""));
     if (!page) {
-      return refuse(err, "--html: the page of this walk (" + countOf(walk.steps.size(), "step") +
-                             ") would take more than " + std::to_string(pageLimit) +
-                             " bytes, the most a page may take");
+      return refuse(err, pageLimitRefusal(walk));
     }
     out << *page;
   } else if (options.svg) {

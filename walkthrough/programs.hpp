@@ -38,6 +38,10 @@ struct Program {
   const char* name;    // as the program is named: "orchard"
   const char* form;    // its arguments, as the help shows them: "orchard [S [D]] [KEYS]"
   const char* summary; // what its walk shows, in one line of the help
+  // The arguments of its own scenario as one line of text ("4 9 1 7 3 -"): they record the walk
+  // that no arguments record, but where that walk draws its keys from the clock, which a fixed
+  // text cannot give, a seed ("--seed 7").
+  const char* example;
   // The header, from the project root, whose operations the walk takes.
   const char* header;
   // Reads the arguments after the program's name and records the walk, or refuses them;
@@ -58,28 +62,30 @@ struct Program {
 inline const std::vector<const Program*>& programs() {
   static const Program table[] = {
       {"orchard", "orchard [S [D]] [KEYS]", "search tree with parent links: successor, deletion",
-       orchard_walk::header, orchard_walk::record, orchard_text::writeLandmarks,
+       "--seed 7", orchard_walk::header, orchard_walk::record, orchard_text::writeLandmarks,
        orchard_text::drawStep, orchard_walk::recordForLandmarks},
       {"heapdrill", "heapdrill [VALUE | -]...", "array min-heap: VALUE inserts, - removes the top",
-       heapdrill_walk::header, heapdrill_walk::record, heapdrill_text::writeLandmarks,
-       heapdrill_text::drawStep},
-      {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters",
+       "4 9 1 7 3 -", heapdrill_walk::header, heapdrill_walk::record,
+       heapdrill_text::writeLandmarks, heapdrill_text::drawStep},
+      {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters", "level",
        mirrorword_walk::header, mirrorword_walk::record, mirrorword_text::writeLandmarks,
        mirrorword_text::drawStep},
-      {"pilecap", "pilecap [VALUE | pop]...", pilecap_walk::summary.c_str(), pilecap_walk::header,
-       pilecap_walk::record, pilecap_text::writeLandmarks, pilecap_text::drawStep},
+      {"pilecap", "pilecap [VALUE | pop]...", pilecap_walk::summary.c_str(), "2 6 1 9 pop",
+       pilecap_walk::header, pilecap_walk::record, pilecap_text::writeLandmarks,
+       pilecap_text::drawStep},
       {"pileclone", "pileclone [VALUE...]", "linked stack copied in order through a third one",
-       pileclone_walk::header, pileclone_walk::record, pileclone_text::writeLandmarks,
+       "5 12 7 8", pileclone_walk::header, pileclone_walk::record, pileclone_text::writeLandmarks,
        pileclone_text::drawStep},
       {"chainwalk", "chainwalk [VALUE...]", "list counted, printed and released by recursion",
-       chainwalk_walk::header, chainwalk_walk::record, chainwalk_text::writeLandmarks,
-       chainwalk_text::drawStep},
+       "8 11 32 76 52", chainwalk_walk::header, chainwalk_walk::record,
+       chainwalk_text::writeLandmarks, chainwalk_text::drawStep},
       {"ringsort", "ringsort [VALUE...]", "ring sorted by selection into a second ring",
-       ringsort_walk::header, ringsort_walk::record, ringsort_text::writeLandmarks,
+       "5 8 3 7 12 1", ringsort_walk::header, ringsort_walk::record, ringsort_text::writeLandmarks,
        ringsort_text::drawStep},
-      {"sapling", "sapling [KEYS]", "search tree that keeps each key once", sapling_walk::header,
-       sapling_walk::record, sapling_text::writeLandmarks, sapling_text::drawStep},
-      {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses",
+      {"sapling", "sapling [KEYS]", "search tree that keeps each key once", "--seed 7",
+       sapling_walk::header, sapling_walk::record, sapling_text::writeLandmarks,
+       sapling_text::drawStep},
+      {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses", "5",
        addrshow_walk::header, addrshow_walk::record, addrshow_text::writeLandmarks,
        addrshow_text::drawStep},
   };

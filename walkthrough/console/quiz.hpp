@@ -260,7 +260,48 @@ inline std::size_t shownPosition(const std::vector<std::size_t>& shown, std::siz
   return found == shown.end() ? shown.size() - 1 : static_cast<std::size_t>(found - shown.begin());
 }
 
-// --- The quiz ---
+// Returns the positions in walk.steps of the steps whose questions are asked before the step at
+// position `step` is shown, in order, as Quiz::askBefore says, those asked already among them;
+// `steps` are the QuizSteps of the walk. Logarithmic in the number of steps, and linear in the
+// questions returned.
+inline std::vector<std::size_t> questionsBefore(const QuizSteps& steps, std::size_t step) {
+  AskedSteps asked = askedBefore(steps, shownPosition(steps.shown, step));
+  // A step not shown itself (reached by its number or by o) lies after the step shown before
+  // it, but its operation may start before that one: its whole operation is asked.
+  asked.first = std::min(asked.first, steps.starts[step]);
+  return questionsOf(steps, asked);
+}
+
+// --- What the quiz says ---
+
+// Writes each of `lines` as say() writes a sentence, the spaces it starts with taken for its
+// indent (further lines of it two more). Linear in their length.
+inline void sayLines(std::ostream& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+    say(out, line.substr(indent), line.substr(0, indent));
+  }
+}
+
+// Returns the line that refuses `line`, an answer to `question` not of its form, and asks for
+// another. Linear in the length of the line.
+inline std::string malformedLine(const Question& question, const std::string& line) {
+  return "The answer is " + formOf(question) + "; " + echoed(answerWord(line)) +
+         " is not. Try again.";
+}
+
+// Returns what the quiz says of an answer to `question` judged `right`: "Right.", or the right
+// answer and why. Linear in the length of the texts.
+inline std::vector<std::string> verdictLines(const Question& question, bool right) {
+  if (right) {
+    return {"Right."};
+  }
+  std::vector<std::string> lines{"Not quite: the answer is " + question.answer + "."};
+  if (!question.why.empty()) {
+    lines.push_back("Why: " + question.why);
+  }
+  return lines;
+}
 
 // A question answered: the position in walk.steps of the step it is about, the number of the
 // step before which it was asked and of the step that shows its answer (their numbers among all
@@ -271,6 +312,33 @@ struct Answered {
   std::size_t answerAt = 0;
   bool right = false;
 };
+
+// Returns the score of the questions `answered` over `walk`: "K of N right" with N the questions
+// answered, then, where some were missed, "Missed:" and each missed question after the number of
+// the step it is about (the step that shows its answer, or its landmark where only landmarks are
+// shown), indented by two spaces. Linear in the number of questions answered.
+inline std::vector<std::string> scoreLines(const Walk& walk,
+                                           const std::vector<Answered>& answered) {
+  std::size_t right = 0;
+  for (const Answered& answer : answered) {
+    right += answer.right ? 1 : 0;
+  }
+  std::vector<std::string> lines{std::to_string(right) + " of " + std::to_string(answered.size()) +
+                                 " right"};
+  if (right == answered.size()) {
+    return lines;
+  }
+  lines.push_back("Missed:");
+  for (const Answered& answer : answered) {
+    if (!answer.right) {
+      lines.push_back("  step " + std::to_string(answer.answerAt) + ": " +
+                      walk.steps[answer.index].question->ask);
+    }
+  }
+  return lines;
+}
+
+// --- The quiz ---
 
 // The state of a quiz: where it reads and writes, the questions answered, in the order asked.
 class Quiz {
@@ -285,12 +353,7 @@ public:
   // else true. Logarithmic in the number of steps, and linear in the questions asked and the
   // length of the answers read.
   bool askBefore(const Walk& walk, const QuizSteps& steps, std::size_t step) {
-    const std::size_t at = shownPosition(steps.shown, step);
-    AskedSteps asked = askedBefore(steps, at);
-    // A step not shown itself (reached by its number or by o) lies after the step shown before
-    // it, but its operation may start before that one: its whole operation is asked.
-    asked.first = std::min(asked.first, steps.starts[step]);
-    for (const std::size_t index : questionsOf(steps, asked)) {
+    for (const std::size_t index : questionsBefore(steps, step)) {
       if (asked_.count(index) == 0 &&
           !ask(*walk.steps[index].question,
                Answered{index, step + 1, answerShownAt(steps.shown, index) + 1, false})) {
@@ -304,25 +367,7 @@ public:
   // each on a line of its own after the number of the step it is about (the step that shows its
   // answer, or its landmark where only landmarks are shown). Linear in the
   // number of questions answered.
-  void writeScore(const Walk& walk) const {
-    std::size_t right = 0;
-    for (const Answered& answer : answered_) {
-      right += answer.right ? 1 : 0;
-    }
-    say(out_, std::to_string(right) + " of " + std::to_string(answered_.size()) + " right");
-    if (right == answered_.size()) {
-      return;
-    }
-    say(out_, "Missed:");
-    for (const Answered& answer : answered_) {
-      if (!answer.right) {
-        say(out_,
-            "step " + std::to_string(answer.answerAt) + ": " +
-                walk.steps[answer.index].question->ask,
-            "  ");
-      }
-    }
-  }
+  void writeScore(const Walk& walk) const { sayLines(out_, scoreLines(walk, answered_)); }
 
   // The questions answered, in the order they were asked.
   const std::vector<Answered>& answered() const { return answered_; }
@@ -344,21 +389,13 @@ private:
       out_ << std::endl;
       const std::optional<bool> right = judge(question, line);
       if (!right) {
-        say(out_, "The answer is " + formOf(question) + "; " + echoed(answerWord(line)) +
-                      " is not. Try again.");
+        say(out_, malformedLine(question, line));
         continue;
       }
       asked_.insert(answer.index);
       answer.right = *right;
       answered_.push_back(answer);
-      if (*right) {
-        say(out_, "Right.");
-      } else {
-        say(out_, "Not quite: the answer is " + question.answer + ".");
-        if (!question.why.empty()) {
-          say(out_, "Why: " + question.why);
-        }
-      }
+      sayLines(out_, verdictLines(question, *right));
       out_ << std::endl;
       return true;
     }

@@ -387,12 +387,12 @@ inline std::string commandOf(const std::string& program, const std::vector<std::
 // Returns the page's head, from its first line to "</head>": its title (the command line
 // `command`), the style of the figures and of the page (figureStyle and pageStyle, made from
 // walkthrough/figures/figure.css and walkthrough/page/page.css), and the line of script that
-// marks the page as scripted, for the style to hide the viewer from a page without.
-// Linear in the length of the command line.
-inline std::string headHtml(const std::string& command) {
+// marks the page as scripted, for the style to hide the viewer from a page without; `moreStyle`
+// follows the page's style (the playground's own). Linear in the length of the command line.
+inline std::string headHtml(const std::string& command, const std::string& moreStyle = "") {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-         escapedMarkup(command) + "</title>\n<style>" + figureStyle + pageStyle +
+         escapedMarkup(command) + "</title>\n<style>" + figureStyle + pageStyle + moreStyle +
          "</style>\n<script>document.documentElement.classList.add('js');</script>\n</head>\n";
 }
 
@@ -411,23 +411,31 @@ inline constexpr const char* landmarkNote =
     "<p class=\"opening\">A landmark is a step that shows the state after a whole operation (or "
     "part of a scenario); the console shows the landmarks alone unless asked for every step.</p>\n";
 
-// Returns the opening of the page's body: the heading (the program's name), the teacher's
-// `note` (if any), the command line with the number of steps (and of the landmarks, on a page
-// of them), the walk's opening sentences (those it has for a page, else its console ones), what a
-// landmark is and the legend of the marks. Linear in their length and the number of steps.
-inline std::string openingHtml(const std::string& program, const std::string& command,
-                               const PageSteps& page, const std::string& note) {
+// Returns the opening of the walk on the page, from its heading (the program's name) through the
+// legend of the marks: the teacher's `note` (if any), the command line with the number of steps
+// (and of the landmarks, on a page of them), the walk's opening sentences (those it has for a
+// page, else its console ones), what a landmark is and the legend. Linear in their length and
+// the number of steps.
+inline std::string walkOpeningHtml(const std::string& program, const std::string& command,
+                                   const PageSteps& page, const std::string& note) {
   const Walk& walk = *page.walk;
   const std::string steps = countOf(walk.steps.size(), "step");
   std::string out =
-      "<body>\n<h1>" + escapedMarkup(program) + "</h1>\n" + teacherNoteHtml(note) +
+      "<h1>" + escapedMarkup(program) + "</h1>\n" + teacherNoteHtml(note) +
       "<p class=\"opening\"><code>" + escapedMarkup(command) + "</code>: " +
       (page.landmarksOnly ? countOf(page.indexes.size(), "landmark") + " of " + steps : steps) +
       ".</p>\n";
   for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
     out += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
   }
-  return out + landmarkNote + legendHtml(page) + "\n";
+  return out + landmarkNote + legendHtml(page);
+}
+
+// Returns the opening of the page's body: "<body>", then the walk's opening (walkOpeningHtml).
+// Linear as that.
+inline std::string openingHtml(const std::string& program, const std::string& command,
+                               const PageSteps& page, const std::string& note) {
+  return "<body>\n" + walkOpeningHtml(program, command, page, note) + "\n";
 }
 
 // The viewer's controls that move by operation and set Play's speed: the buttons to the
@@ -547,6 +555,34 @@ inline DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::s
   return drawn;
 }
 
+// Returns the step data's object up to its step records, which follow it, and "]}" after them:
+// the citations and the listings of `code`; the number of steps `page` shows, and the walk's
+// number of them and of its landmarks; the operations of `page` and, on a page of landmarks, each
+// step's number in the walk. Linear in their size.
+inline std::string walkDataStart(const CitedCode& code, const PageSteps& page) {
+  return "{\"citations\":" + citationsData(code) + ",\"listings\":" + listingsData(code) +
+         ",\"total\":" + std::to_string(page.indexes.size()) +
+         ",\"walkTotal\":" + std::to_string(page.walk->steps.size()) +
+         ",\"landmarks\":" + std::to_string(page.numbers.landmarks) +
+         ",\"operations\":" + operationsData(page) + numbersData(page) + ",\"steps\":[";
+}
+
+// Returns the records of every step `page` shows, as the step data holds them, drawing each
+// step's figure once and writing none out in full. Linear in the number of steps times the size
+// of a figure.
+inline std::string stepRecords(const PageSteps& page, const CitedCode& code) {
+  std::string records;
+  KeyNumbers numbers;
+  StepTexts texts;
+  std::vector<Item> before;
+  for (std::size_t k = 0; k < page.indexes.size(); ++k) {
+    Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
+    appendStepData(records, page, code, k, figure, before, texts, numbers);
+    before = std::move(figure.items);
+  }
+  return records;
+}
+
 // Returns the scripted part of the page: the step data of the first steps of `drawn` (with the
 // citations and the listings of `code`; `total`, the number of steps shown, and the walk's
 // number of them and of its landmarks; the operations of `page` and, on a page of landmarks, each
@@ -555,12 +591,7 @@ inline DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::s
 // in their size.
 inline std::string scriptedHtml(const CitedCode& code, const PageSteps& page,
                                 const DrawnSteps& drawn) {
-  return "<script type=\"application/json\" id=\"walk-data\">{\"citations\":" +
-         citationsData(code) + ",\"listings\":" + listingsData(code) +
-         ",\"total\":" + std::to_string(page.indexes.size()) +
-         ",\"walkTotal\":" + std::to_string(page.walk->steps.size()) +
-         ",\"landmarks\":" + std::to_string(page.numbers.landmarks) +
-         ",\"operations\":" + operationsData(page) + numbersData(page) + ",\"steps\":[" +
+  return "<script type=\"application/json\" id=\"walk-data\">" + walkDataStart(code, page) +
          drawn.first + "]}</script>\n<script>\n" + pageScript +
          "</script>\n<script type=\"application/json\" id=\"walk-rest\">[" + drawn.rest +
          "]</script>\n";
@@ -608,6 +639,51 @@ inline std::string withoutScriptHtml(const DrawnSteps& drawn, std::size_t shown,
 // The page's closing tags.
 inline const char* const pageEnd = "</body>\n</html>\n";
 
+// What a page of a walk is made around its steps, worked out before any step is drawn: the steps
+// it shows and the code they cite, the command line, the part before the step data (the head,
+// the opening, the viewer and the print form), the listings, and the bytes the page takes
+// besides its step records, its steps written out in full and the note of those left out
+// (`fixed`), and that note's, where every step is left out (`leftOut`).
+struct PageFrame {
+  PageSteps page;
+  CitedCode code;
+  std::string command;
+  std::string start;
+  std::string listings;
+  std::size_t fixed = 0;
+  std::size_t leftOut = 0;
+  // Tells whether the page fits `limit` bytes with step records of `records` bytes and no step
+  // written out in full. Constant time.
+  bool fits(std::size_t records, std::size_t limit) const {
+    return fixed + leftOut <= limit && records + leftOut <= limit - fixed;
+  }
+};
+
+// Returns the frame of the page of `walk`, recorded by the walk of `program` (its name) from
+// `args`, as pageOf makes it. Linear in the number of steps and the size of the listings.
+inline PageFrame pageFrameOf(const std::string& program, const std::vector<std::string>& args,
+                             const Walk& walk, bool landmarksOnly, const std::string& note) {
+  PageFrame frame;
+  frame.page = pageStepsOf(walk, landmarksOnly);
+  frame.code = citedCodeOf(frame.page);
+  frame.command = commandOf(program, args, landmarksOnly);
+  frame.start = headHtml(frame.command) + openingHtml(program, frame.command, frame.page, note) +
+                viewerHtml() + printHtml();
+  frame.listings = listingsHtml(frame.code);
+  // Every part but the step records, the written steps and the note of those left out.
+  frame.fixed = frame.start.size() + scriptedHtml(frame.code, frame.page, DrawnSteps{}).size() +
+                withoutScriptSize(DrawnSteps{}, 0, 0, frame.listings) + std::string(pageEnd).size();
+  frame.leftOut = leftOutNote(0, frame.page.indexes.size(), namedOf(frame.page)).size();
+  return frame;
+}
+
+// Returns why walkthrough refuses to write the page of `walk`, which would pass pageLimit.
+// Constant time.
+inline std::string pageLimitRefusal(const Walk& walk) {
+  return "--html: the page of this walk (" + countOf(walk.steps.size(), "step") +
+         ") would take more than " + std::to_string(pageLimit) + " bytes, the most a page may take";
+}
+
 // Returns the page of `walk`, recorded by the walk of `program` (its name) from `args`, in at
 // most `limit` bytes: of every step, or of its landmarks alone when `landmarksOnly`, each under
 // its number in the walk, with the teacher's `note` under its heading ("" for none). The head,
@@ -620,33 +696,23 @@ inline std::optional<std::string> pageOf(const std::string& program,
                                          const std::vector<std::string>& args, const Walk& walk,
                                          std::size_t limit = pageLimit, bool landmarksOnly = false,
                                          const std::string& note = "") {
-  const PageSteps page = pageStepsOf(walk, landmarksOnly);
-  const CitedCode code = citedCodeOf(page);
-  const std::string command = commandOf(program, args, landmarksOnly);
-  const std::string start =
-      headHtml(command) + openingHtml(program, command, page, note) + viewerHtml() + printHtml();
-  const std::string listings = listingsHtml(code);
-  const std::size_t total = page.indexes.size();
-  // Every part but the step records, the written steps and the note of those left out.
-  const std::size_t fixed = start.size() + scriptedHtml(code, page, DrawnSteps{}).size() +
-                            withoutScriptSize(DrawnSteps{}, 0, 0, listings) +
-                            std::string(pageEnd).size();
-  const std::size_t leftOut = leftOutNote(0, total, namedOf(page)).size();
-  if (fixed + leftOut > limit) {
+  const PageFrame frame = pageFrameOf(program, args, walk, landmarksOnly, note);
+  if (frame.fixed + frame.leftOut > limit) {
     return std::nullopt;
   }
-  const DrawnSteps drawn = drawSteps(page, code, limit - fixed, leftOut);
+  const DrawnSteps drawn = drawSteps(frame.page, frame.code, limit - frame.fixed, frame.leftOut);
   if (!drawn.whole) {
     return std::nullopt;
   }
-  const std::string scripted = scriptedHtml(code, page, drawn);
+  const std::string scripted = scriptedHtml(frame.code, frame.page, drawn);
   // The data's size known now, the written steps that fit beside it; none always fit.
-  const std::size_t other = start.size() + scripted.size() + std::string(pageEnd).size();
+  const std::size_t total = frame.page.indexes.size();
+  const std::size_t other = frame.start.size() + scripted.size() + std::string(pageEnd).size();
   std::size_t shown = drawn.writtenEnds.size();
-  while (shown > 0 && other + withoutScriptSize(drawn, shown, total, listings) > limit) {
+  while (shown > 0 && other + withoutScriptSize(drawn, shown, total, frame.listings) > limit) {
     --shown;
   }
-  return start + scripted + withoutScriptHtml(drawn, shown, total, listings) + pageEnd;
+  return frame.start + scripted + withoutScriptHtml(drawn, shown, total, frame.listings) + pageEnd;
 }
 
 } // namespace walkthrough

@@ -1127,9 +1127,13 @@ inline Recorded recordWith(const std::vector<std::string>& args, std::uint32_t c
   if (read.numbers.size() > 1) {
     deletion = read.numbers[1];
   }
-  return Recorded{recordScenario(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion,
-                                 forLandmarks),
-                  ""};
+  Walk walk = recordScenario(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion,
+                             forLandmarks);
+  // The keys drawn from the clock: the seed is kept, so that --seed can make the walk again.
+  if (!read.seed && !keys.given) {
+    walk.facts["seedFromClock"] = clockSeed;
+  }
+  return Recorded{std::move(walk), ""};
 }
 
 // Reads orchard's arguments and records its walk, every step of it, or refuses them, as

@@ -13,6 +13,7 @@
 #include "walkthrough/walks/stack_snapshot.hpp"
 #include "walkthrough/walks/step.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -274,10 +275,20 @@ inline Walk recordScript(const std::vector<StackCommand>& script, bool scenario)
   return walk;
 }
 
+// Tells whether `script` is pilecap's own scenario, command for command. Linear in its length.
+inline bool isScenario(const std::vector<StackCommand>& script) {
+  const std::vector<StackCommand> scenario = scenarioScript();
+  return std::equal(script.begin(), script.end(), scenario.begin(), scenario.end(),
+                    [](const StackCommand& a, const StackCommand& b) {
+                      return a.pops == b.pops && a.value == b.value;
+                    });
+}
+
 // Reads the arguments of pilecap's walk, a script, and records it: each value pushes it and each
-// "pop" pops; none walk pilecap's own scenario, 2 6 1 9 pushed and one pop. Refuses an argument
-// that is neither, and a script of more than mostCommands, before anything is recorded. Linear
-// in the number of arguments, then as recordScript.
+// "pop" pops; none walk pilecap's own scenario, 2 6 1 9 pushed and one pop, and so do those
+// commands given one by one (the walk is the program's own, and says what it writes). Refuses an
+// argument that is neither, and a script of more than mostCommands, before anything is recorded.
+// Linear in the number of arguments, then as recordScript.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   (void)clockSeed;
   if (args.empty()) {
@@ -301,7 +312,7 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
     }
     script.push_back(StackCommand{false, *value});
   }
-  return Recorded{recordScript(script, false), ""};
+  return Recorded{recordScript(script, isScenario(script)), ""};
 }
 
 } // namespace pilecap_walk

@@ -377,6 +377,10 @@ inline Recorded record(const std::vector<std::string>& args, std::uint32_t clock
   sapling::tree_el* root = nullptr;
   Watcher watcher{&root, &walk};
   recordPlanting(walk, &root, watcher, read.seed ? *read.seed : clockSeed, keys);
+  // The keys drawn from the clock: the seed is kept, so that --seed can make the walk again.
+  if (!read.seed && !keys.given) {
+    walk.facts["seedFromClock"] = clockSeed;
+  }
   recordListing(root, watcher);
   watcher.open("release", "Before exit, release hands back every element of the tree, each "
                           "after its subtrees.");
