@@ -416,7 +416,8 @@
   // Asks viewer.beforeShow whether the move to step n waits: it answers true when it will call
   // the function it is given once the move may go on (that call shows step n, unless another
   // walk is shown by then). A held move stops Play and puts the slider back on the step shown;
-  // before the walk's first step is shown, the stage is emptied and the address names step n.
+  // before the walk's first step is shown, the stage is emptied, the buttons fit step n and
+  // the address names it.
   function held(n) {
     var hook = viewer.beforeShow, walk = generation;
     if (typeof hook !== 'function' ||
@@ -426,6 +427,8 @@
       $('slider').value = String(shown);
     } else {
       emptyStage();
+      $('slider').value = String(n);
+      showEnds(n);
       writeAddress(n);
     }
     return true;

@@ -212,21 +212,26 @@
     $('quiz-panel').hidden = true;
   }
   // Shows question `index` in the panel, with the control its kind asks for, and gives it the
-  // focus: the field for a number, buttons for the choices (yes and no beside the field).
-  function ask(index) {
+  // focus: the field for a number, buttons for the choices (yes and no beside the field). The
+  // verdict before stays when `afterAnswer` (the operation's questions asked one after
+  // another), else it is cleared.
+  function ask(index, afterAnswer) {
     var question = current.quiz[index], kind = question.kind;
     var choices = kind === 'yesNo' ? ['yes', 'no'] : kind === 'choice' ? question.choices : [];
     var panel = $('quiz-panel'), place = $('choices'), typed = kind !== 'choice';
     $('question').textContent = question.ask + ' (' + question.form + ')';
+    if (!afterAnswer) { $('verdict').textContent = ''; }
     place.textContent = '';
     choices.forEach(function (choice) {
       var button = document.createElement('button');
       button.type = 'button';
       button.textContent = choice;
+      button.setAttribute('aria-describedby', 'question');
       button.addEventListener('click', function () { judge(choice); });
       place.appendChild(button);
     });
     $('answer').value = '';
+    $('answer').setAttribute('aria-describedby', 'question');
     $('answer-form').hidden = false;
     $('answer').hidden = $('answer-button').hidden = !typed;
     var label = document.querySelector('label[for="answer"]');
@@ -256,7 +261,7 @@
       var next = questionOf(current.quiz[asked].operation);
       if (next >= 0) {
         held.question = next;
-        ask(next);
+        ask(next, true);
         return;
       }
       var proceed = held.proceed;
