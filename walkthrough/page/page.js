@@ -180,12 +180,14 @@
       }
     }
   }
-  // Starts making the kept copies of the walk shown, after the next frame is painted.
+  // Starts making the kept copies of the walk shown, after the next frame is painted. Constant
+  // here; the copies cost what prepare says.
   function prepareLater() {
     var walk = generation;
     requestAnimationFrame(function () { setTimeout(function () { prepare(walk); }, 0); });
   }
-  // Reads the records of the steps past the first of the walk the page was written with, once.
+  // Reads the records of the steps past the first of the walk the page was written with, once:
+  // linear in their length.
   function readRecords() {
     if (!complete && onPage) {
       steps = steps.concat(JSON.parse(document.getElementById('walk-rest').textContent));
@@ -194,7 +196,7 @@
   }
   // Once the page is parsed: reads the records of the steps past the first, then shows the
   // step asked for meanwhile and starts making the kept copies. Nothing when another walk has
-  // been shown since (it holds all its records and prepares its own).
+  // been shown since (it holds all its records and prepares its own). Linear in the records.
   function readRest() {
     if (!onPage) { return; }
     readRecords();
@@ -377,6 +379,7 @@
   // Writes the address of the step asked for last, as viewer.addressOf makes it from the step's
   // number in the walk; nothing while there is no addressOf (on the playground, until its
   // script sets one, so that an address naming a walk is not lost before it is read).
+  // Constant.
   function writeAddressNow() {
     if (addressTimer !== null) { clearTimeout(addressTimer); addressTimer = null; }
     addressWritten = performance.now();
@@ -401,7 +404,8 @@
     });
   }
   // Shows step n (kept within the walk): when viewer.beforeShow holds the move, nothing (see
-  // held), else display(n). Waits for the rest of the records when n's is not read yet.
+  // held), else display(n). Waits for the rest of the records when n's is not read yet. Costs
+  // what display costs.
   function show(n) {
     if (total === 0) { return; }
     n = Math.max(1, Math.min(total, n));
@@ -417,7 +421,7 @@
   // the function it is given once the move may go on (that call shows step n, unless another
   // walk is shown by then). A held move stops Play and puts the slider back on the step shown;
   // before the walk's first step is shown, the stage is emptied, the buttons fit step n and
-  // the address names it.
+  // the address names it. Constant, besides the hook.
   function held(n) {
     var hook = viewer.beforeShow, walk = generation;
     if (typeof hook !== 'function' ||
@@ -433,14 +437,16 @@
     }
     return true;
   }
-  // Empties the figure, the words, the position and the code, before a walk's first step.
+  // Empties the figure, the words, the position and the code, before a walk's first step:
+  // linear in what they held.
   function emptyStage() {
     ['figure', 'words', 'position', 'citation', 'code', 'spoken'].forEach(function (id) {
       $(id).textContent = '';
     });
   }
   // Shows step n: its figure, words, position and code, the controls that fit it, the spoken
-  // step and the address; then tells viewer.afterShow.
+  // step and the address; then tells viewer.afterShow. Linear in the figure's and the
+  // listing's size, plus the changes replayed to reach step n (at most 199 steps').
   function display(n) {
     shown = n;
     var step = steps[n - 1];
@@ -461,6 +467,7 @@
     if (typeof viewer.afterShow === 'function') { viewer.afterShow(n); }
   }
   // The step the address names, "#step-N" (N its number in the walk), else the first.
+  // Logarithmic.
   function stepOfAddress() {
     var match = /^#step-(\d+)$/.exec(location.hash);
     return match ? positionOfNumber(Number(match[1])) : 1;
@@ -569,7 +576,7 @@
     });
     window.addEventListener('afterprint', function () { $('print-view').textContent = ''; });
   }
-  // Sets the print form's range to the walk shown: from 1 to its last step.
+  // Sets the print form's range to the walk shown: from 1 to its last step. Constant.
   function fitPrintForm() {
     if (!$('print-form')) { return; }
     $('print-from').max = $('print-to').max = String(total);
@@ -577,7 +584,7 @@
   }
   // Makes `walk` (step data as above) the walk shown, none of its steps shown yet, forgetting
   // all that was kept of the walk before: `fromPage` when it is the one the page was written
-  // with. Stops Play. Linear in the number of operations.
+  // with. Stops Play. Linear in the number of operations (the list of them is made afresh).
   function reset(walk, fromPage) {
     pause();
     generation += 1;
@@ -607,7 +614,8 @@
   }
   // Shows the walk `walk`, whose records are all in walk.steps, at the step numbered `number`
   // in it where it has that step, else at its first; then makes its kept copies ahead of time.
-  // The step goes through viewer.beforeShow like any other move.
+  // The step goes through viewer.beforeShow like any other move. Costs what reset and show
+  // cost; the kept copies are made later, in slices.
   function load(walk, number) {
     reset(walk, false);
     var n = Math.round(Number(number)) || 0;
@@ -615,7 +623,7 @@
     prepareLater();
   }
   // Listens to the buttons, the slider and the keys that move between steps. A key typed into
-  // a field of text is the field's.
+  // a field of text is the field's. Done once; each listener costs what show costs.
   function listenToMoves() {
     $('first').addEventListener('click', function () { pause(); show(1); });
     $('back').addEventListener('click', function () { pause(); show(shown - 1); });
@@ -652,7 +660,7 @@
       show(stepOfAddress());
     });
   }
-  // Whether `target` is a field that text is typed into (its keys move its caret).
+  // Whether `target` is a field that text is typed into (its keys move its caret). Constant.
   function typedInto(target) {
     if (!target) { return false; }
     if (target.localName === 'textarea' || target.isContentEditable) { return true; }

@@ -23,7 +23,8 @@
 
   // --- The module ---
   // Makes the module and wraps its functions: a promise of {walk, answer, score, reset,
-  // programs}, each taking and returning text (JSON) as the module does.
+  // programs}, each taking and returning text (JSON) as the module does. Costs the module's
+  // start: decoding and compiling its WebAssembly, once per module.
   function makeModule() {
     if (typeof window.createWalkthroughModule !== 'function') {
       return Promise.reject(new Error('the module\'s script is missing from the page'));
@@ -46,7 +47,8 @@
   }
   // Runs `work` with the module once it is made (making it when there is none); a failure,
   // there or in the making, is shown in #module-error and the module is made afresh for the
-  // next call. Returns a promise of what `work` returns (undefined after a failure).
+  // next call. Returns a promise of what `work` returns (undefined after a failure). Costs
+  // what `work` costs, and the module's start when it is made.
   function withModule(work) {
     if (module === null) { module = makeModule(); }
     var using = module;
@@ -57,11 +59,13 @@
       failed(error, using);
     });
   }
-  // Calls the module's function `name` with `args` and reads the JSON text it returns.
+  // Calls the module's function `name` with `args` and reads the JSON text it returns: the
+  // call's cost, plus linear in the text.
   function call(calls, name, args) {
     return JSON.parse(calls[name].apply(null, args || []));
   }
-  // Shows in #module-error what failed inside the module (a trap, an abort, its own words).
+  // Shows in #module-error what failed inside the module (a trap, an abort, its own words),
+  // and stops the quiz of the walk shown. Constant.
   function failed(error, using) {
     var text = error && error.message ? error.message : String(error);
     using.then(function (calls) {
@@ -75,14 +79,15 @@
   }
 
   // --- The form ---
-  // The program named `name`, or null.
+  // The program named `name`, or null. Linear in the number of programs (nine).
   function programNamed(name) {
     for (var i = 0; i < programs.length; i += 1) {
       if (programs[i].name === name) { return programs[i]; }
     }
     return null;
   }
-  // Fills #program with the programs, keeping the one chosen when there is one.
+  // Fills #program with the programs, keeping the one chosen when there is one. Linear in
+  // their number.
   function listPrograms() {
     var list = $('program'), chosen = list.value || 'heapdrill';
     list.textContent = '';
@@ -94,7 +99,7 @@
     });
     list.value = programNamed(chosen) ? chosen : programs[0].name;
   }
-  // Shows the chosen program's form and summary in #input-form.
+  // Shows the chosen program's form and summary in #input-form. Constant.
   function describeProgram() {
     var program = programNamed($('program').value), place = $('input-form');
     place.textContent = '';
@@ -106,7 +111,8 @@
   }
   // Walks `input` (text) with `program` and shows the walk at the step numbered `number` (or,
   // with none, where the walk shown before was when it is of the same program, else at its
-  // first step); a refusal is shown in #refusal and changes nothing else.
+  // first step); a refusal is shown in #refusal and changes nothing else. Costs the walk's
+  // recording in the module, linear in its JSON to read, and what viewer.load costs.
   function walk(program, input, number) {
     return withModule(function (calls) {
       var seed = (Date.now() % 4294967296) >>> 0;
@@ -127,7 +133,7 @@
       return true;
     });
   }
-  // Walks what the form says: the program chosen and the input typed.
+  // Walks what the form says: the program chosen and the input typed. Costs what walk costs.
   function walkTheForm(event) {
     event.preventDefault();
     walk($('program').value, $('input').value, 0);
@@ -135,12 +141,14 @@
 
   // --- The address: "#PROGRAM:ARGS:step-N" ---
   // The address of the step numbered `number` of the walk shown: its program, its arguments
-  // each written with encodeURIComponent and joined with ",", and the step.
+  // each written with encodeURIComponent and joined with ",", and the step. Linear in the
+  // arguments' length.
   function addressOf(number) {
     return '#' + current.program + ':' + current.args.map(encodeURIComponent).join(',') +
       ':step-' + number;
   }
   // What the address `hash` names: {program, args, number}, or null when it names no walk.
+  // Linear in its length.
   function walkOfAddress(hash) {
     var match = /^#([a-z]+):([^:]*):step-(\d+)$/.exec(hash);
     if (!match) { return null; }
@@ -153,7 +161,8 @@
   }
   // Follows an address that names a walk: the step of the walk shown when it is that walk,
   // else that walk walked afresh (and written in the form) at that step. Returns false when
-  // the address names no walk (page.js follows "#step-N" itself).
+  // the address names no walk (page.js follows "#step-N" itself). Costs a step shown, or a
+  // walk (see walk).
   function followAddress(hash) {
     var named = walkOfAddress(hash);
     if (named === null) { return false; }
@@ -173,6 +182,7 @@
 
   // --- The quiz ---
   // Forgets the answers, here and in the module, and hides the question; shows the score.
+  // Constant, besides the module's calls.
   function resetQuiz(calls) {
     answered = new Set();
     held = null;
@@ -193,7 +203,8 @@
   }
   // The viewer's hook before a move to step n: with the quiz on, holds the move while the
   // operation of step n has a question not answered and asks it; a move elsewhere lets go of
-  // the move held before. Returns whether it holds the move.
+  // the move held before. Returns whether it holds the move. Linear in the number of
+  // questions.
   function beforeShow(n, proceed) {
     if (!$('quiz').checked || quizBroken || current === null) { return false; }
     var question = questionOf(viewer.operationOf(n));
@@ -206,7 +217,7 @@
     if (asking !== question) { ask(question); }
     return true;
   }
-  // Forgets the move held and hides the question.
+  // Forgets the move held and hides the question. Constant.
   function letGo() {
     held = null;
     $('quiz-panel').hidden = true;
@@ -214,7 +225,7 @@
   // Shows question `index` in the panel, with the control its kind asks for, and gives it the
   // focus: the field for a number, buttons for the choices (yes and no beside the field). The
   // verdict before stays when `afterAnswer` (the operation's questions asked one after
-  // another), else it is cleared.
+  // another), else it is cleared. Linear in the number of choices.
   function ask(index, afterAnswer) {
     var question = current.quiz[index], kind = question.kind;
     var choices = kind === 'yesNo' ? ['yes', 'no'] : kind === 'choice' ? question.choices : [];
@@ -242,7 +253,8 @@
   }
   // Judges `text` as the answer to the question asked: shows the module's lines; asks again
   // after a malformed answer, else asks the operation's next question or lets the move go on
-  // (the question and its verdict stay in view, the focus goes back to Next).
+  // (the question and its verdict stay in view, the focus goes back to Next). Costs the
+  // module's judging and, when the move goes on, a step shown.
   function judge(text) {
     if (held === null) { return; }
     var asked = held.question;
@@ -274,7 +286,7 @@
   }
   // Stops the quiz for the walk shown, whose questions the module (failed, to be made afresh)
   // no longer knows: hides the question and the score and lets the move held go on. The next
-  // walk starts the quiz again.
+  // walk starts the quiz again. Costs a step shown when a move was held.
   function stopQuiz() {
     quizBroken = true;
     var proceed = held !== null ? held.proceed : null;
@@ -283,14 +295,14 @@
     if (proceed) { proceed(); }
   }
   // Shows the score while the quiz is on: its first line ("K of N right"), and at the walk's
-  // last step all its lines (with the questions missed).
+  // last step all its lines (with the questions missed). Linear in the lines.
   function showScore() {
     var on = $('quiz').checked && !quizBroken, last = viewer.shown() === viewer.total();
     $('score').textContent = on ? (last ? scoreLines : scoreLines.slice(0, 1)).join('\n') : '';
     $('score').hidden = !on;
   }
   // The quiz switched: on, the answers are forgotten and the quiz starts over; off, the
-  // question is hidden and the move held goes on.
+  // question is hidden and the move held goes on. Costs the module's reset, or a step shown.
   function switchQuiz() {
     if ($('quiz').checked) {
       if (current !== null) { withModule(resetQuiz); }
@@ -309,7 +321,7 @@
   // Once the module is made: lists the programs, fills the input with the chosen program's
   // example, then walks what the address names, else the form's input (the walk the page was
   // written with, now walked by the module so that its questions can be asked), at the step
-  // the viewer shows.
+  // the viewer shows. Costs the module's listing of the programs and a walk.
   function start(calls) {
     programs = call(calls, 'programs');
     listPrograms();
