@@ -6,16 +6,21 @@
   // number in the walk and, for each step, [landmark (its number among the landmarks, 0 for
   // none), words, citation, text alternative, width, height, changed items, gone items,
   // operation], its texts written whole or as their change from the step before's, its items
-  // as what changed, its operation into the operations (-1 for none). The records of the first
-  // steps stand before this script; the rest follow it and are read once the page is parsed. A
-  // step is named here by its position among those shown, from 1; on a page of every step that
-  // is its number in the walk.
-  var data = JSON.parse(document.getElementById('walk-data').textContent);
-  var steps = data.steps, total = data.total, complete = steps.length === total;
-  var walkTotal = data.walkTotal, landmarks = data.landmarks, numbers = data.numbers || null;
-  var operations = data.operations;
+  // as what changed, its operation into the operations (-1 for none). On a page written by
+  // walkthrough the records of the first steps stand before this script and the rest follow
+  // it, read once the page is parsed; a walk given to load() holds all its records. A step is
+  // named here by its position among those shown, from 1; on a page of every step that is its
+  // number in the walk.
+  //
+  // The controls are listened to once; what belongs to the walk shown is set afresh by
+  // reset(), so that the page can show one walk after another (the playground does).
   var glyphs = ['box', 'node', 'label', 'note', 'arrow', 'loop'];
   var layers = {box: 1, node: 1, label: 2, note: 2, arrow: 0, loop: 0};
+  // The walk shown: its data and the parts of it read often; `onPage` while it is the walk the
+  // page was written with (whose rest is in #walk-rest); `generation` counts the walks shown,
+  // so that work begun for a walk stops when another is shown.
+  var data = null, steps = [], total = 0, complete = true, onPage = false, generation = 0;
+  var walkTotal = 0, landmarks = 0, numbers = null, operations = [];
   // The items drawn at step `at`, by number, kept in the order first seen.
   var items = new Map(), at = 0;
   // Copies of the items kept at every 200th step and at the last, by step number, made as the
@@ -26,9 +31,13 @@
   var every = 200, kept = new Map(), drawn = new Map();
   // Each step's words and text alternative (less its "Step K of M."), decoded up to `decoded`.
   var words = [], descriptions = [], decoded = 0;
-  // The step shown, Play's timer, and the step asked for before its record was read (0 for
-  // none), shown once the rest is read.
+  // The step shown (0 before the first is), Play's timer, and the step asked for before its
+  // record was read (0 for none), shown once the rest is read.
   var shown = 0, timer = null, waiting = 0;
+  // The items replayed ahead of time (null once done) and the step they are at.
+  var ahead = new Map(), aheadAt = 0;
+  // What another script of the page may call and the hooks it may set (see the end).
+  var viewer = {};
   function $(id) { return document.getElementById(id); }
   function escaped(text) {
     return String(text).replace(/&/g, '&amp;').replace(/[<]/g, '&lt;').replace(/>/g, '&gt;')
@@ -147,9 +156,10 @@
     if (n === 1 || n === total) { drawn.set(n, place.firstChild); }
   }
   // Makes the kept copies from the first step to the last in slices of about 8 ms, so that the
-  // page answers between them, then the last step's figure.
-  var ahead = new Map(), aheadAt = 0;
-  function prepare() {
+  // page answers between them, then the last step's figure; stops when the walk numbered
+  // `walk` is no longer the one shown.
+  function prepare(walk) {
+    if (walk !== generation || total === 0) { return; }
     var until = performance.now() + 8;
     while (aheadAt < total && performance.now() < until) {
       for (var i = 0; i < 50 && aheadAt < total; i += 1) {
@@ -160,7 +170,7 @@
     }
     decodeTo(aheadAt);
     if (aheadAt < total) {
-      setTimeout(prepare, 0);
+      setTimeout(function () { prepare(walk); }, 0);
     } else {
       ahead = null;
       if (!drawn.has(total)) {
@@ -170,19 +180,28 @@
       }
     }
   }
-  // Reads the records of the steps past the first, once.
+  // Starts making the kept copies of the walk shown, after the next frame is painted. Constant
+  // here; the copies cost what prepare says.
+  function prepareLater() {
+    var walk = generation;
+    requestAnimationFrame(function () { setTimeout(function () { prepare(walk); }, 0); });
+  }
+  // Reads the records of the steps past the first of the walk the page was written with, once:
+  // linear in their length.
   function readRecords() {
-    if (!complete) {
+    if (!complete && onPage) {
       steps = steps.concat(JSON.parse(document.getElementById('walk-rest').textContent));
       complete = true;
     }
   }
-  // Reads the records of the steps past the first, then shows the step asked for meanwhile
-  // and starts making the kept copies, after the next frame is painted.
+  // Once the page is parsed: reads the records of the steps past the first, then shows the
+  // step asked for meanwhile and starts making the kept copies. Nothing when another walk has
+  // been shown since (it holds all its records and prepares its own). Linear in the records.
   function readRest() {
+    if (!onPage) { return; }
     readRecords();
     if (waiting > 0) { show(waiting); }
-    requestAnimationFrame(function () { setTimeout(prepare, 0); });
+    prepareLater();
   }
   // The part of `place`'s scrolled content that the rectangle `rect` (of the viewport) takes,
   // in its own coordinates: [left, top, right, bottom].
@@ -357,10 +376,15 @@
       addressTimer = setTimeout(writeAddressNow, wait);
     }
   }
+  // Writes the address of the step asked for last, as viewer.addressOf makes it from the step's
+  // number in the walk; nothing while there is no addressOf (on the playground, until its
+  // script sets one, so that an address naming a walk is not lost before it is read).
+  // Constant.
   function writeAddressNow() {
     if (addressTimer !== null) { clearTimeout(addressTimer); addressTimer = null; }
     addressWritten = performance.now();
-    var hash = '#step-' + numberOf(addressWanted);
+    if (typeof viewer.addressOf !== 'function' || total === 0) { return; }
+    var hash = viewer.addressOf(numberOf(addressWanted));
     if (location.hash !== hash) { history.replaceState(null, '', hash); }
   }
   // Listens to the buttons and the lists that move by operation and to the speed: a speed
@@ -379,13 +403,51 @@
       if (timer !== null) { pause(); play(); }
     });
   }
+  // Shows step n (kept within the walk): when viewer.beforeShow holds the move, nothing (see
+  // held), else display(n). Waits for the rest of the records when n's is not read yet. Costs
+  // what display costs.
   function show(n) {
+    if (total === 0) { return; }
     n = Math.max(1, Math.min(total, n));
     if (n > steps.length) {
       waiting = n;
       return;
     }
     waiting = 0;
+    if (n !== shown && held(n)) { return; }
+    display(n);
+  }
+  // Asks viewer.beforeShow whether the move to step n waits: it answers true when it will call
+  // the function it is given once the move may go on (that call shows step n, unless another
+  // walk is shown by then). A held move stops Play and puts the slider back on the step shown;
+  // before the walk's first step is shown, the stage is emptied, the buttons fit step n and
+  // the address names it. Constant, besides the hook.
+  function held(n) {
+    var hook = viewer.beforeShow, walk = generation;
+    if (typeof hook !== 'function' ||
+        !hook(n, function () { if (walk === generation) { display(n); } })) { return false; }
+    pause();
+    if (shown > 0) {
+      $('slider').value = String(shown);
+    } else {
+      emptyStage();
+      $('slider').value = String(n);
+      showEnds(n);
+      writeAddress(n);
+    }
+    return true;
+  }
+  // Empties the figure, the words, the position and the code, before a walk's first step:
+  // linear in what they held.
+  function emptyStage() {
+    ['figure', 'words', 'position', 'citation', 'code', 'spoken'].forEach(function (id) {
+      $(id).textContent = '';
+    });
+  }
+  // Shows step n: its figure, words, position and code, the controls that fit it, the spoken
+  // step and the address; then tells viewer.afterShow. Linear in the figure's and the
+  // listing's size, plus the changes replayed to reach step n (at most 199 steps').
+  function display(n) {
     shown = n;
     var step = steps[n - 1];
     placeFigure($('figure'), n);
@@ -402,7 +464,10 @@
     showOperation(n);
     announce(n);
     writeAddress(n);
+    if (typeof viewer.afterShow === 'function') { viewer.afterShow(n); }
   }
+  // The step the address names, "#step-N" (N its number in the walk), else the first.
+  // Logarithmic.
   function stepOfAddress() {
     var match = /^#step-(\d+)$/.exec(location.hash);
     return match ? positionOfNumber(Number(match[1])) : 1;
@@ -416,7 +481,10 @@
   // step, or, for "to the end of this operation", to the step that states the result of the
   // operation shown (of the next one when that step is shown already), then stops.
   function play() {
-    if (shown === total) { show(1); }
+    if (shown === total) {
+      show(1);
+      if (shown !== 1) { return; }
+    }
     var speed = $('speed').value, until = speed === 'operation' ? operationEnd(shown) : total;
     $('play').textContent = 'Pause';
     $('play').setAttribute('aria-pressed', 'true');
@@ -491,8 +559,6 @@
   function setUpPrinting() {
     var form = $('print-form');
     if (!form) { return; }
-    $('print-from').max = $('print-to').max = String(total);
-    $('print-to').value = String(total);
     form.addEventListener('keydown', function (event) { event.stopPropagation(); });
     ['print-from', 'print-to'].forEach(function (id) {
       $(id).addEventListener('input', function () {
@@ -510,35 +576,123 @@
     });
     window.addEventListener('afterprint', function () { $('print-view').textContent = ''; });
   }
+  // Sets the print form's range to the walk shown: from 1 to its last step. Constant.
+  function fitPrintForm() {
+    if (!$('print-form')) { return; }
+    $('print-from').max = $('print-to').max = String(total);
+    $('print-to').value = String(total);
+  }
+  // Makes `walk` (step data as above) the walk shown, none of its steps shown yet, forgetting
+  // all that was kept of the walk before: `fromPage` when it is the one the page was written
+  // with. Stops Play. Linear in the number of operations (the list of them is made afresh).
+  function reset(walk, fromPage) {
+    pause();
+    generation += 1;
+    data = walk;
+    steps = walk.steps;
+    total = walk.total;
+    complete = steps.length === total;
+    onPage = fromPage;
+    walkTotal = walk.walkTotal;
+    landmarks = walk.landmarks;
+    numbers = walk.numbers || null;
+    operations = walk.operations;
+    items = new Map();
+    at = 0;
+    kept = new Map();
+    drawn = new Map();
+    words = [];
+    descriptions = [];
+    decoded = 0;
+    shown = 0;
+    waiting = 0;
+    ahead = new Map();
+    aheadAt = 0;
+    $('slider').max = String(total);
+    listOperations();
+    fitPrintForm();
+  }
+  // Shows the walk `walk`, whose records are all in walk.steps, at the step numbered `number`
+  // in it where it has that step, else at its first; then makes its kept copies ahead of time.
+  // The step goes through viewer.beforeShow like any other move. Costs what reset and show
+  // cost; the kept copies are made later, in slices.
+  function load(walk, number) {
+    reset(walk, false);
+    var n = Math.round(Number(number)) || 0;
+    show(n >= 1 && n <= total ? positionOfNumber(n) : 1);
+    prepareLater();
+  }
+  // Listens to the buttons, the slider and the keys that move between steps. A key typed into
+  // a field of text is the field's. Done once; each listener costs what show costs.
+  function listenToMoves() {
+    $('first').addEventListener('click', function () { pause(); show(1); });
+    $('back').addEventListener('click', function () { pause(); show(shown - 1); });
+    $('next').addEventListener('click', function () { pause(); show(shown + 1); });
+    $('last').addEventListener('click', function () { pause(); show(total); });
+    $('play').addEventListener('click', function () {
+      if (timer === null) { play(); } else { pause(); }
+    });
+    $('slider').addEventListener('input', function () {
+      pause();
+      show(Number($('slider').value));
+    });
+    $('slider').addEventListener('change', writeAddressNow);
+    listenToOperationControls();
+    document.addEventListener('keydown', function (event) {
+      var target = event.target;
+      if (total === 0 || target === $('slider') || (target && target.localName === 'select') ||
+          typedInto(target) || event.altKey || event.ctrlKey || event.metaKey) { return; }
+      var moves = {ArrowLeft: shown - 1, ArrowRight: shown + 1, Home: 1, End: total};
+      var byOperation = {PageUp: -1, '[': -1, PageDown: 1, ']': 1};
+      if (Object.prototype.hasOwnProperty.call(byOperation, event.key)) {
+        event.preventDefault();
+        pause();
+        moveByOperation(byOperation[event.key]);
+      } else if (Object.prototype.hasOwnProperty.call(moves, event.key)) {
+        event.preventDefault();
+        pause();
+        show(moves[event.key]);
+      }
+    });
+    window.addEventListener('hashchange', function () {
+      var hook = viewer.onAddress;
+      if (typeof hook === 'function' && hook(location.hash)) { return; }
+      show(stepOfAddress());
+    });
+  }
+  // Whether `target` is a field that text is typed into (its keys move its caret). Constant.
+  function typedInto(target) {
+    if (!target) { return false; }
+    if (target.localName === 'textarea' || target.isContentEditable) { return true; }
+    return target.localName === 'input' &&
+      !/^(range|checkbox|radio|button|submit|reset)$/.test(target.type);
+  }
+  // What the page's other scripts use: load(walk, number) shows another walk; show(n) moves to
+  // step n; shown() and total() say the step shown (0 for none) and the number of steps;
+  // numberOf(n) is step n's number in the walk; operationOf(n) its operation (-1 for none);
+  // focusSteps() gives the focus back to the controls that move between steps. The hooks:
+  // beforeShow(n, proceed), asked before moving to step n, returns true to hold the move until
+  // it calls proceed(); afterShow(n), told each step shown; addressOf(number), the address of
+  // the step with that number ("#step-N" unless set; none written while it is null);
+  // onAddress(hash), told of an address changed by hand, returns true when it has followed it.
+  viewer.load = load;
+  viewer.show = show;
+  viewer.shown = function () { return shown; };
+  viewer.total = function () { return total; };
+  viewer.numberOf = numberOf;
+  viewer.operationOf = operationOf;
+  viewer.pause = pause;
+  viewer.focusSteps = function () { ($('next').disabled ? $('back') : $('next')).focus(); };
+  viewer.beforeShow = null;
+  viewer.afterShow = null;
+  viewer.onAddress = null;
+  // On the playground the address names the walk too: its script sets addressOf once it can.
+  viewer.addressOf = $('playground') ? null : function (number) { return '#step-' + number; };
+  window.walkthroughViewer = viewer;
   setUpPrinting();
+  reset(JSON.parse(document.getElementById('walk-data').textContent), true);
+  listenToMoves();
   if (total === 0) { return; }
-  $('slider').max = String(total);
-  listOperations();
-  $('first').addEventListener('click', function () { pause(); show(1); });
-  $('back').addEventListener('click', function () { pause(); show(shown - 1); });
-  $('next').addEventListener('click', function () { pause(); show(shown + 1); });
-  $('last').addEventListener('click', function () { pause(); show(total); });
-  $('play').addEventListener('click', function () { if (timer === null) { play(); } else { pause(); } });
-  $('slider').addEventListener('input', function () { pause(); show(Number($('slider').value)); });
-  $('slider').addEventListener('change', writeAddressNow);
-  listenToOperationControls();
-  document.addEventListener('keydown', function (event) {
-    var target = event.target;
-    if (target === $('slider') || (target && target.localName === 'select') || event.altKey ||
-        event.ctrlKey || event.metaKey) { return; }
-    var moves = {ArrowLeft: shown - 1, ArrowRight: shown + 1, Home: 1, End: total};
-    var byOperation = {PageUp: -1, '[': -1, PageDown: 1, ']': 1};
-    if (Object.prototype.hasOwnProperty.call(byOperation, event.key)) {
-      event.preventDefault();
-      pause();
-      moveByOperation(byOperation[event.key]);
-    } else if (Object.prototype.hasOwnProperty.call(moves, event.key)) {
-      event.preventDefault();
-      pause();
-      show(moves[event.key]);
-    }
-  });
-  window.addEventListener('hashchange', function () { show(stepOfAddress()); });
   show(stepOfAddress());
   if (document.readyState === 'loading') {
     document.addEventListener('DOMContentLoaded', readRest);

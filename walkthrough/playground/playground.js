@@ -1,1 +1,356 @@
-// The playground's script: runs the page's form and quiz against the module.
+(function () {
+  'use strict';
+  // The playground: walks the input typed into the page's form with the walkthrough module
+  // (the C++ of walkthrough compiled to WebAssembly; createWalkthroughModule is defined by its
+  // script) and shows the walk in the page's viewer (page.js, window.walkthroughViewer); names
+  // the walk and its step in the address, "#PROGRAM:ARGS:step-N"; and, with the quiz on, asks
+  // the walk's questions before the steps of their operations. The module records, judges and
+  // scores; this script only passes text to it and shows what it returns.
+  var viewer = window.walkthroughViewer;
+  if (!document.getElementById('playground') || !viewer) { return; }
+  function $(id) { return document.getElementById(id); }
+  // The module's functions, wrapped (a promise of them), or null when the module is to be made
+  // afresh: at first, and after a call into it failed (an abort leaves it unusable).
+  var module = null;
+  // The programs as the module lists them ({name, form, summary, example} each).
+  var programs = [];
+  // The walk shown, once walked here: its program, its arguments and its questions.
+  var current = null;
+  // The quiz: the questions answered (right or wrong) by index into current.quiz, the score's
+  // lines, the move held ({n, proceed, question}, or null) and whether the quiz stopped working
+  // for this walk (the module failed under it).
+  var answered = new Set(), scoreLines = [], held = null, quizBroken = false;
+
+  // --- The module ---
+  // Makes the module and wraps its functions: a promise of {walk, answer, score, reset,
+  // programs}, each taking and returning text (JSON) as the module does. Costs the module's
+  // start: decoding and compiling its WebAssembly, once per module.
+  function makeModule() {
+    if (typeof window.createWalkthroughModule !== 'function') {
+      return Promise.reject(new Error('the module\'s script is missing from the page'));
+    }
+    var said = [];
+    var options = {
+      print: function (text) { said.push(String(text)); },
+      printErr: function (text) { said.push(String(text)); }
+    };
+    return window.createWalkthroughModule(options).then(function (made) {
+      return {
+        walk: made.cwrap('playgroundWalk', 'string', ['string', 'string', 'number']),
+        answer: made.cwrap('playgroundAnswer', 'string', ['number', 'string']),
+        score: made.cwrap('playgroundScore', 'string', []),
+        reset: made.cwrap('playgroundQuizReset', null, []),
+        programs: made.cwrap('playgroundPrograms', 'string', []),
+        said: said
+      };
+    });
+  }
+  // Runs `work` with the module once it is made (making it when there is none); a failure,
+  // there or in the making, is shown in #module-error and the module is made afresh for the
+  // next call. Returns a promise of what `work` returns (undefined after a failure). Costs
+  // what `work` costs, and the module's start when it is made.
+  function withModule(work) {
+    if (module === null) { module = makeModule(); }
+    var using = module;
+    return using.then(function (calls) {
+      return work(calls);
+    }).catch(function (error) {
+      if (module === using) { module = null; }
+      failed(error, using);
+    });
+  }
+  // Calls the module's function `name` with `args` and reads the JSON text it returns: the
+  // call's cost, plus linear in the text.
+  function call(calls, name, args) {
+    return JSON.parse(calls[name].apply(null, args || []));
+  }
+  // Shows in #module-error what failed inside the module (a trap, an abort, its own words),
+  // and stops the quiz of the walk shown. Constant.
+  function failed(error, using) {
+    var text = error && error.message ? error.message : String(error);
+    using.then(function (calls) {
+      var last = calls.said.length ? ' (' + calls.said[calls.said.length - 1] + ')' : '';
+      $('module-error').textContent = 'The walk failed inside the module: ' + text + last +
+        '. The page still works; the next walk starts the module afresh.';
+    }, function () {
+      $('module-error').textContent = 'The module could not start: ' + text + '.';
+    });
+    stopQuiz();
+  }
+
+  // --- The form ---
+  // The program named `name`, or null. Linear in the number of programs (nine).
+  function programNamed(name) {
+    for (var i = 0; i < programs.length; i += 1) {
+      if (programs[i].name === name) { return programs[i]; }
+    }
+    return null;
+  }
+  // Fills #program with the programs, keeping the one chosen when there is one. Linear in
+  // their number.
+  function listPrograms() {
+    var list = $('program'), chosen = list.value || 'heapdrill';
+    list.textContent = '';
+    programs.forEach(function (program) {
+      var choice = document.createElement('option');
+      choice.value = program.name;
+      choice.textContent = program.name;
+      list.appendChild(choice);
+    });
+    list.value = programNamed(chosen) ? chosen : programs[0].name;
+  }
+  // Shows the chosen program's form and summary in #input-form. Constant.
+  function describeProgram() {
+    var program = programNamed($('program').value), place = $('input-form');
+    place.textContent = '';
+    if (!program) { return; }
+    var form = document.createElement('code');
+    form.textContent = program.form;
+    place.appendChild(form);
+    place.appendChild(document.createTextNode(' ' + program.summary));
+  }
+  // Walks `input` (text) with `program` and shows the walk at the step numbered `number` (or,
+  // with none, where the walk shown before was when it is of the same program, else at its
+  // first step); a refusal is shown in #refusal and changes nothing else. Costs the walk's
+  // recording in the module, linear in its JSON to read, and what viewer.load costs.
+  function walk(program, input, number) {
+    return withModule(function (calls) {
+      var seed = (Date.now() % 4294967296) >>> 0;
+      var result = call(calls, 'walk', [program, input, seed]);
+      if (typeof result.refusal === 'string') {
+        $('refusal').textContent = result.refusal;
+        return false;
+      }
+      var keep = current !== null && current.program === result.program ?
+        viewer.numberOf(viewer.shown()) : 1;
+      $('refusal').textContent = '';
+      $('module-error').textContent = '';
+      $('walk-opening').innerHTML = result.opening;
+      document.title = result.title;
+      current = {program: result.program, args: result.args, quiz: result.quiz || []};
+      resetQuiz(calls);
+      viewer.load(result.data, number || keep);
+      return true;
+    });
+  }
+  // Walks what the form says: the program chosen and the input typed. Costs what walk costs.
+  function walkTheForm(event) {
+    event.preventDefault();
+    walk($('program').value, $('input').value, 0);
+  }
+
+  // --- The address: "#PROGRAM:ARGS:step-N" ---
+  // The address of the step numbered `number` of the walk shown: its program, its arguments
+  // each written with encodeURIComponent and joined with ",", and the step. Linear in the
+  // arguments' length.
+  function addressOf(number) {
+    return '#' + current.program + ':' + current.args.map(encodeURIComponent).join(',') +
+      ':step-' + number;
+  }
+  // What the address `hash` names: {program, args, number}, or null when it names no walk.
+  // Linear in its length.
+  function walkOfAddress(hash) {
+    var match = /^#([a-z]+):([^:]*):step-(\d+)$/.exec(hash);
+    if (!match) { return null; }
+    try {
+      var args = match[2] === '' ? [] : match[2].split(',').map(decodeURIComponent);
+      return {program: match[1], args: args, number: Number(match[3])};
+    } catch (error) {
+      return null;
+    }
+  }
+  // Follows an address that names a walk: the step of the walk shown when it is that walk,
+  // else that walk walked afresh (and written in the form) at that step. Returns false when
+  // the address names no walk (page.js follows "#step-N" itself). Costs a step shown, or a
+  // walk (see walk).
+  function followAddress(hash) {
+    var named = walkOfAddress(hash);
+    if (named === null) { return false; }
+    if (current !== null && named.program === current.program &&
+        named.args.join('\n') === current.args.join('\n')) {
+      viewer.show(named.number);
+      return true;
+    }
+    if (programNamed(named.program)) {
+      $('program').value = named.program;
+      describeProgram();
+    }
+    $('input').value = named.args.join(' ');
+    walk(named.program, named.args.join(' '), named.number);
+    return true;
+  }
+
+  // --- The quiz ---
+  // Forgets the answers, here and in the module, and hides the question; shows the score.
+  // Constant, besides the module's calls.
+  function resetQuiz(calls) {
+    answered = new Set();
+    held = null;
+    quizBroken = false;
+    $('quiz-panel').hidden = true;
+    calls.reset();
+    scoreLines = call(calls, 'score').lines;
+    showScore();
+  }
+  // The first question of operation `operation` not answered yet, by index, or -1. Linear in
+  // the number of questions.
+  function questionOf(operation) {
+    var quiz = current === null ? [] : current.quiz;
+    for (var i = 0; i < quiz.length; i += 1) {
+      if (quiz[i].operation === operation && !answered.has(i)) { return i; }
+    }
+    return -1;
+  }
+  // The viewer's hook before a move to step n: with the quiz on, holds the move while the
+  // operation of step n has a question not answered and asks it; a move elsewhere lets go of
+  // the move held before. Returns whether it holds the move. Linear in the number of
+  // questions.
+  function beforeShow(n, proceed) {
+    if (!$('quiz').checked || quizBroken || current === null) { return false; }
+    var question = questionOf(viewer.operationOf(n));
+    if (question < 0) {
+      if (held !== null) { letGo(); }
+      return false;
+    }
+    var asking = held !== null ? held.question : -1;
+    held = {n: n, proceed: proceed, question: question};
+    if (asking !== question) { ask(question); }
+    return true;
+  }
+  // Forgets the move held and hides the question. Constant.
+  function letGo() {
+    held = null;
+    $('quiz-panel').hidden = true;
+  }
+  // Shows question `index` in the panel, with the control its kind asks for, and gives it the
+  // focus: the field for a number, buttons for the choices (yes and no beside the field). The
+  // verdict before stays when `afterAnswer` (the operation's questions asked one after
+  // another), else it is cleared. Linear in the number of choices.
+  function ask(index, afterAnswer) {
+    var question = current.quiz[index], kind = question.kind;
+    var choices = kind === 'yesNo' ? ['yes', 'no'] : kind === 'choice' ? question.choices : [];
+    var panel = $('quiz-panel'), place = $('choices'), typed = kind !== 'choice';
+    $('question').textContent = question.ask + ' (' + question.form + ')';
+    if (!afterAnswer) { $('verdict').textContent = ''; }
+    place.textContent = '';
+    choices.forEach(function (choice) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = choice;
+      button.setAttribute('aria-describedby', 'question');
+      button.addEventListener('click', function () { judge(choice); });
+      place.appendChild(button);
+    });
+    $('answer').value = '';
+    $('answer').setAttribute('aria-describedby', 'question');
+    $('answer-form').hidden = false;
+    $('answer').hidden = $('answer-button').hidden = !typed;
+    var label = document.querySelector('label[for="answer"]');
+    if (label) { label.hidden = !typed; }
+    panel.hidden = false;
+    var control = typed ? $('answer') : place.firstChild;
+    if (control) { control.focus(); }
+  }
+  // Judges `text` as the answer to the question asked: shows the module's lines; asks again
+  // after a malformed answer, else asks the operation's next question or lets the move go on
+  // (the question and its verdict stay in view, the focus goes back to Next). Costs the
+  // module's judging and, when the move goes on, a step shown.
+  function judge(text) {
+    if (held === null) { return; }
+    var asked = held.question;
+    withModule(function (calls) {
+      if (held === null || held.question !== asked) { return; }
+      var verdict = call(calls, 'answer', [asked, text]);
+      $('verdict').textContent = verdict.lines.join('\n');
+      if (verdict.verdict === 'malformed') {
+        var control = $('answer').hidden ? $('choices').firstChild : $('answer');
+        if (control) { control.focus(); }
+        return;
+      }
+      answered.add(asked);
+      scoreLines = call(calls, 'score').lines;
+      showScore();
+      var next = questionOf(current.quiz[asked].operation);
+      if (next >= 0) {
+        held.question = next;
+        ask(next, true);
+        return;
+      }
+      var proceed = held.proceed;
+      held = null;
+      $('answer-form').hidden = true;
+      $('choices').textContent = '';
+      proceed();
+      viewer.focusSteps();
+    });
+  }
+  // Stops the quiz for the walk shown, whose questions the module (failed, to be made afresh)
+  // no longer knows: hides the question and the score and lets the move held go on. The next
+  // walk starts the quiz again. Costs a step shown when a move was held.
+  function stopQuiz() {
+    quizBroken = true;
+    var proceed = held !== null ? held.proceed : null;
+    letGo();
+    showScore();
+    if (proceed) { proceed(); }
+  }
+  // Shows the score while the quiz is on: its first line ("K of N right"), and at the walk's
+  // last step all its lines (with the questions missed). Linear in the lines.
+  function showScore() {
+    var on = $('quiz').checked && !quizBroken, last = viewer.shown() === viewer.total();
+    $('score').textContent = on ? (last ? scoreLines : scoreLines.slice(0, 1)).join('\n') : '';
+    $('score').hidden = !on;
+  }
+  // The quiz switched: on, the answers are forgotten and the quiz starts over; off, the
+  // question is hidden and the move held goes on. Costs the module's reset, or a step shown.
+  function switchQuiz() {
+    if ($('quiz').checked) {
+      if (current !== null) { withModule(resetQuiz); }
+      return;
+    }
+    var proceed = held !== null ? held.proceed : null;
+    letGo();
+    showScore();
+    if (proceed) {
+      proceed();
+      viewer.focusSteps();
+    }
+  }
+
+  // --- Starting ---
+  // Once the module is made: lists the programs, fills the input with the chosen program's
+  // example, then walks what the address names, else the form's input (the walk the page was
+  // written with, now walked by the module so that its questions can be asked), at the step
+  // the viewer shows. Costs the module's listing of the programs and a walk.
+  function start(calls) {
+    programs = call(calls, 'programs');
+    listPrograms();
+    describeProgram();
+    var chosen = programNamed($('program').value);
+    if ($('input').value === '' && chosen) { $('input').value = chosen.example; }
+    viewer.addressOf = function (number) {
+      return current !== null ? addressOf(number) : '#step-' + number;
+    };
+    if (!followAddress(location.hash)) {
+      walk($('program').value, $('input').value, viewer.numberOf(viewer.shown()));
+    }
+  }
+  $('playground').addEventListener('submit', walkTheForm);
+  $('program').addEventListener('change', function () {
+    describeProgram();
+    var chosen = programNamed($('program').value);
+    if (chosen) { $('input').value = chosen.example; }
+  });
+  $('answer-form').addEventListener('submit', function (event) {
+    event.preventDefault();
+    judge($('answer').value);
+  });
+  // The question's keys are its own: Left and Right move in the answer, not between steps.
+  $('quiz-panel').addEventListener('keydown', function (event) { event.stopPropagation(); });
+  $('quiz').addEventListener('change', switchQuiz);
+  viewer.beforeShow = beforeShow;
+  viewer.afterShow = function () { if ($('quiz').checked) { showScore(); } };
+  viewer.onAddress = followAddress;
+  showScore();
+  withModule(start);
+})();
