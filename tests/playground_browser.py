@@ -311,8 +311,9 @@ def quiz_in_page(driver, program, text, typed):
     driver.find_element(By.ID, "first").click()
     queue = list(typed)
     for _ in range(5000):
-        panel = driver.find_element(By.ID, "quiz-panel")
-        if panel.is_displayed():
+        # A question waits for its answer while its form shows; after the last answer of an
+        # operation the question and its verdict stay, the form gone.
+        if driver.find_element(By.ID, "answer-form").is_displayed():
             require(queue, f"{program}: the page asks more questions than the console")
             answer_in_page(driver, queue.pop(0))
             continue
@@ -358,10 +359,13 @@ def check_robust(driver, url):
     """A hundred walks in a row, odd text, and a trap inside the module."""
     def memory():
         return driver.execute_script("return window.walkthroughPlayground.memory();")
-    module_walk(driver, "heapdrill", "5 3 - 8 1")
+    # Walks large enough (about a megabyte of step data each) that what one walk left behind
+    # would soon pass the memory the first one took.
+    values = " ".join(str(v) for v in range(300, 0, -1))
+    module_walk(driver, "heapdrill", values)
     one = memory()
     for k in range(100):
-        module_walk(driver, "heapdrill", "5 3 - 8 1 " + str(k))
+        module_walk(driver, "heapdrill", values + " " + str(k))
     after = memory()
     require(after <= 2 * one, f"the module's memory grew from {one} to {after} bytes")
     passed(f"a hundred walks keep the module's memory at {after} bytes (one walk: {one})")
@@ -424,7 +428,9 @@ def check_narrow_and_keyboard(url, out_dir):
         for _ in range(80):
             driver.switch_to.active_element.send_keys(Keys.TAB)
             reached.add(driver.execute_script("return document.activeElement.id;"))
-        for control in ("program", "input", "walk", "quiz", "first", "next", "slider", "speed"):
+        # At the first step First and Back are disabled, and out of the way of Tab.
+        for control in ("program", "input", "walk", "quiz", "play", "next", "last", "slider",
+                        "operation", "next-operation", "speed", "print"):
             require(control in reached, f"Tab never reaches #{control}")
         labelled = driver.execute_script(
             "return ['input', 'answer', 'program'].map(function (id) {"

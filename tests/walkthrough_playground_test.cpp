@@ -179,9 +179,8 @@ TEST_P(PlaygroundRefusal, IsTheConsolesFirstLineOfStandardError) {
 
   Playground playground;
   const std::string& json = playground.walkJson(c.program, c.input, 7);
-  EXPECT_FALSE(playground.last().walk);
-  EXPECT_EQ(playground.last().refusal, firstLine);
   EXPECT_EQ(json, "{\"refusal\":" + jsonString(firstLine) + "}");
+  EXPECT_FALSE(playground.last().walk) << "a refusal keeps no walk";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,6 +386,23 @@ TEST(PlaygroundScore, CountsEachQuestionOnceAndForgetsOnResetAndNewWalk) {
     EXPECT_EQ(playground.answerJson(question, "1").rfind("{\"error\":", 0), 0U);
   }
   EXPECT_EQ(playground.score().asked, 0U);
+}
+
+// A refused walk leaves the walk before it, which the page goes on showing, and its answers.
+TEST(PlaygroundScore, ARefusalKeepsTheWalkShownAndItsQuiz) {
+  Playground playground;
+  playground.walkJson("heapdrill", "5 3 - 8", 0);
+  const Walked& walked = playground.last();
+  ASSERT_GE(walked.quiz.size(), 2U);
+  const std::string answer = walked.walk->steps[walked.quiz[0].index].question->answer;
+  EXPECT_EQ(playground.answer(0, answer).verdict, "right");
+  EXPECT_EQ(playground.walkJson("heapdrill", "5 pop", 0).rfind("{\"refusal\":", 0), 0U);
+  ASSERT_TRUE(playground.last().walk);
+  EXPECT_EQ(playground.last().args, (std::vector<std::string>{"5", "3", "-", "8"}));
+  EXPECT_EQ(playground.score().right, 1U);
+  const std::string second = walked.walk->steps[walked.quiz[1].index].question->answer;
+  EXPECT_EQ(playground.answer(1, second).verdict, "right");
+  EXPECT_EQ(playground.score().right, 2U);
 }
 
 // The JSON of a verdict holds its lines as the page shows them.

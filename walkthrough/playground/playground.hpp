@@ -218,11 +218,16 @@ inline std::string scoreJson(const Score& score) {
 // last text handed back, which stays valid until the next call.
 class Playground {
 public:
-  // Records the walk of `program` from `input` (walkOf), keeps it and forgets the answers;
-  // returns its JSON. Time as walkOf.
+  // Records the walk of `program` from `input` (walkOf); returns its JSON. A walk made is kept,
+  // the answers forgotten; a refusal changes nothing, since the page goes on showing the walk
+  // before it, whose quiz stays to be answered. Time as walkOf.
   const std::string& walkJson(const std::string& program, const std::string& input,
                               std::uint32_t clockSeed) {
-    last_ = walkOf(program, input, clockSeed);
+    Walked walked = walkOf(program, input, clockSeed);
+    if (!walked.refusal.empty()) {
+      return reply_ = walkedJson(walked);
+    }
+    last_ = std::move(walked);
     quizReset();
     return reply_ = walkedJson(last_);
   }

@@ -20,6 +20,13 @@
   // lines, the move held ({n, proceed, question}, or null) and whether the quiz stopped working
   // for this walk (the module failed under it).
   var answered = new Set(), scoreLines = [], held = null, quizBroken = false;
+  // What the page's tests read of the playground: the module made last, the number of walks
+  // asked for and of answers judged so far (each counted once done, a refusal or a failure
+  // too), and the module's memory in bytes.
+  var seen = window.walkthroughPlayground = {
+    module: null, walks: 0, answers: 0,
+    memory: function () { return seen.module ? seen.module.HEAP8.length : 0; }
+  };
 
   // --- The module ---
   // Makes the module and wraps its functions: a promise of {walk, answer, score, reset,
@@ -35,6 +42,7 @@
       printErr: function (text) { said.push(String(text)); }
     };
     return window.createWalkthroughModule(options).then(function (made) {
+      seen.module = made;
       return {
         walk: made.cwrap('playgroundWalk', 'string', ['string', 'string', 'number']),
         answer: made.cwrap('playgroundAnswer', 'string', ['number', 'string']),
@@ -131,6 +139,9 @@
       resetQuiz(calls);
       viewer.load(result.data, number || keep);
       return true;
+    }).then(function (walked) {
+      seen.walks += 1;
+      return walked;
     });
   }
   // Walks what the form says: the program chosen and the input typed. Costs what walk costs.
@@ -262,6 +273,7 @@
       if (held === null || held.question !== asked) { return; }
       var verdict = call(calls, 'answer', [asked, text]);
       $('verdict').textContent = verdict.lines.join('\n');
+      seen.answers += 1;
       if (verdict.verdict === 'malformed') {
         var control = $('answer').hidden ? $('choices').firstChild : $('answer');
         if (control) { control.focus(); }
