@@ -34,11 +34,11 @@ declare -A largest=(
   [mirrorword]="mirrorword $(printf 'ab%.0s' $(seq 12))a$(printf 'ba%.0s' $(seq 12))"
   [addrshow]="addrshow -2147483648"
 )
-modes=("" --every-step --step --quiz --html --svg)
+modes=("" --every-step --step --quiz "--quiz --answers" --html "--html --landmarks" --svg)
 
 out=$(mktemp)
 trap 'rm -f "$out" "$out.time" callgrind.out.largest.*' EXIT
-printf '%-10s %-12s %8s %8s %11s %6s' walk mode seconds MB bytes status
+printf '%-10s %-18s %8s %8s %11s %6s' walk mode seconds MB bytes status
 [ "$instructions" = yes ] && printf ' %14s' instructions
 printf '\n'
 for walk in heapdrill pilecap orchard sapling pileclone chainwalk ringsort mirrorword addrshow; do
@@ -51,7 +51,7 @@ for walk in heapdrill pilecap orchard sapling pileclone chainwalk ringsort mirro
       >"$out" 2>/dev/null || true
     # time writes a line of its own before its figures when the status is not 0.
     read -r seconds kb status < <(tail -n 1 "$out.time")
-    printf '%-10s %-12s %8s %8d %11d %6s' "$walk" "${mode:-plain}" "$seconds" $((kb / 1024)) \
+    printf '%-10s %-18s %8s %8d %11d %6s' "$walk" "${mode:-plain}" "$seconds" $((kb / 1024)) \
       "$(stat -c %s "$out")" "$status"
     if [ "$instructions" = yes ]; then
       valgrind --tool=callgrind --callgrind-out-file=callgrind.out.largest.%p \

@@ -67,7 +67,7 @@ inline Part memoryPart(const std::int32_t* a, const std::int32_t* const* aPtrAdd
 // Returns the question asked before step `number` of writeAddresses, answered from what the
 // step recorded (its memory part and the lines written so far), or nothing: before line 2,
 // whether the address of a is the value of aPtr that line 1 wrote; before line 3, whether the
-// address of aPtr is that number too; before line 4, the landmark, which draws the arrow, what
+// address of aPtr is that number too; before line 4, the line whose step draws the arrow, what
 // *aPtr reads, when aPtr holds the address of a. Constant time.
 inline std::optional<Question> questionOf(int number, const Part& memory, const Part& lines) {
   const auto sameAsLineOne = [&lines](std::size_t line) {
