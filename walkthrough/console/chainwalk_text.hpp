@@ -131,7 +131,7 @@ inline void writeGiven(std::ostream& out, const Part& list, const Cell& level, D
 inline void writeTrace(std::ostream& out, int number, const Part& list, const Part* gone,
                        const Cell& level, Descent& descent) {
   if (!descent.ascending) {
-    say(out, "On the way back up each level releases its cell, then writes its trace:");
+    say(out, "On the way back up each level given a cell releases it, then writes its trace:");
     descent.ascending = true;
   }
   const std::string depth = "depth " + std::to_string(level.value);
