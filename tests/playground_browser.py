@@ -22,6 +22,7 @@ the page must make no request and load its module; then:
 - Play and a new walk of the same program keep the slider's place where the step exists;
 - at 360 px wide nothing scrolls sideways and the code stands under the figure; every control
   is reached by Tab, the field and the answer have labels, each figure a text alternative;
+- with scripting off the form and the quiz are hidden and the steps are written out;
 - the Windows archive's walkthrough.html is this page, and its first step is the release
   page's first step for the same input.
 
@@ -117,9 +118,13 @@ def shape(value):
     return ADDRESS.sub("0xADDR", json.dumps(value, sort_keys=True))
 
 
-def make_driver(width=WINDOW[0], height=WINDOW[1]):
-    """Starts headless Chromium, its console recorded. Costs one browser start."""
+def make_driver(width=WINDOW[0], height=WINDOW[1], scripting=True):
+    """Starts headless Chromium, its console recorded, with scripting on or off. Costs one
+    browser start."""
     options = webdriver.ChromeOptions()
+    if not scripting:
+        options.add_experimental_option(
+            "prefs", {"profile.managed_default_content_settings.javascript": 2})
     options.binary_location = CHROMIUM
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
                      "--disable-dev-shm-usage", f"--window-size={width},{height}",
@@ -446,6 +451,23 @@ def check_narrow_and_keyboard(url, out_dir):
         driver.quit()
 
 
+def check_without_script(url):
+    """With scripting off, the form and the quiz, which need the module, are hidden, and the
+    page shows its walk's steps written out, as a --html page does."""
+    driver = make_driver(scripting=False)
+    try:
+        driver.get(url)
+        shown = driver.execute_script(
+            "return ['playground', 'quiz-panel', 'score'].filter(function (id) {"
+            " var e = document.getElementById(id); return e && e.offsetParent !== null; });")
+        require(not shown, f"with scripting off the page shows {shown}")
+        steps = driver.find_elements(By.CSS_SELECTOR, "#steps article.step")
+        require(steps and steps[0].is_displayed(), "with scripting off no step is written out")
+        passed(f"with scripting off the form is hidden and {len(steps)} steps are written out")
+    finally:
+        driver.quit()
+
+
 def check_windows_archive(page, packages, walkthrough, out_dir, programs):
     """The Windows archive's page is this page; its first step is the release page's."""
     archives = [n for n in os.listdir(packages) if n.endswith("-win32.zip")]
@@ -511,6 +533,7 @@ def main(arguments):
     finally:
         driver.quit()
     check_narrow_and_keyboard(url, out_dir)
+    check_without_script(url)
     check_windows_archive(page, packages, walkthrough, out_dir, programs)
     print("playground_browser: every check passed")
     return 0
