@@ -201,34 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The quiz ---
 
-// Returns an answer to `question` of its form and within its range that is not its answer, or
-// nothing where it has none.
-std::optional<std::string> wrongAnswer(const Question& question) {
-  switch (question.form) {
-  case Question::Form::yesNo:
-    return question.answer == "yes" ? "no" : "yes";
-  case Question::Form::choice:
-    for (const std::string& choice : question.choices) {
-      if (choice != question.answer) {
-        return choice;
-      }
-    }
-    return std::nullopt;
-  case Question::Form::numberOrNone:
-    return question.answer == "none" ? std::to_string(question.lowest.value_or(0)) : "none";
-  case Question::Form::number:
-    break;
-  }
-  const std::int64_t answer = std::stoll(question.answer);
-  for (const std::int64_t other : {answer + 1, answer - 1}) {
-    if ((!question.lowest || other >= *question.lowest) &&
-        (!question.highest || other <= *question.highest)) {
-      return std::to_string(other);
-    }
-  }
-  return std::nullopt;
-}
-
 // How a quiz is answered: every question right, every one wrong (where it can be), or the first
 // one malformed before its right answer.
 enum class Answering { right, wrong, malformedFirst };
@@ -297,7 +269,7 @@ TEST_P(PlaygroundQuiz, VerdictsAndScoreAreTheConsolesLines) {
       expected << prompt;
       typed += "maybe?\n";
     }
-    const std::optional<std::string> wrong = wrongAnswer(question);
+    const std::optional<std::string> wrong = walkfixture::wrongAnswer(question);
     const bool answersWrong = c.answering == Answering::wrong && wrong;
     const std::string answer = answersWrong ? *wrong : question.answer;
     typed += answer + "\n";
@@ -361,7 +333,7 @@ TEST(PlaygroundScore, CountsEachQuestionOnceAndForgetsOnResetAndNewWalk) {
   const Walked& walked = playground.last();
   ASSERT_GE(walked.quiz.size(), 2U);
   const Question& first = *walked.walk->steps[walked.quiz[0].index].question;
-  const std::optional<std::string> wrong = wrongAnswer(first);
+  const std::optional<std::string> wrong = walkfixture::wrongAnswer(first);
   ASSERT_TRUE(wrong);
   EXPECT_EQ(playground.answer(0, "seven").verdict, "malformed");
   EXPECT_EQ(playground.score().asked, 0U);

@@ -110,39 +110,6 @@ std::string rightAnswers(const Walk& walk) {
   return typed;
 }
 
-// Returns an answer to `question` of its form and within its range that is not its answer, or
-// nothing where it has none (a choice of one word).
-std::optional<std::string> wrongAnswer(const Question& question) {
-  switch (question.form) {
-  case Question::Form::yesNo:
-    return question.answer == "yes" ? "no" : "yes";
-  case Question::Form::choice:
-    for (const std::string& choice : question.choices) {
-      if (choice != question.answer) {
-        return choice;
-      }
-    }
-    return std::nullopt;
-  case Question::Form::numberOrNone:
-    if (question.answer == "none") {
-      return std::to_string(question.lowest.value_or(0));
-    }
-    return std::string("none");
-  case Question::Form::number:
-    break;
-  }
-  const std::int64_t answer = std::stoll(question.answer);
-  const std::int64_t above = answer + 1;
-  const std::int64_t below = answer - 1;
-  if (above <= question.highest.value_or(2147483647)) {
-    return std::to_string(above);
-  }
-  if (below >= question.lowest.value_or(-2147483647 - 1)) {
-    return std::to_string(below);
-  }
-  return std::nullopt;
-}
-
 // Returns whether `word` is a whole word of `text`: a run of letters, digits and '-' that stands
 // alone ("2" is in "slot 2." and in "'2'", not in "12" or "-2"); in either case unless
 // `caseCounts`. Linear in the length of the text.

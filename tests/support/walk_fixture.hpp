@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -178,6 +179,39 @@ inline std::vector<std::string> argumentsOf(const std::vector<std::int32_t>& val
     args.push_back(std::to_string(x));
   }
   return args;
+}
+
+// Returns an answer to `question` of its form and within its range that is not its answer, or
+// nothing where it has none (a choice of one word).
+inline std::optional<std::string> wrongAnswer(const walkthrough::Question& question) {
+  switch (question.form) {
+  case walkthrough::Question::Form::yesNo:
+    return question.answer == "yes" ? "no" : "yes";
+  case walkthrough::Question::Form::choice:
+    for (const std::string& choice : question.choices) {
+      if (choice != question.answer) {
+        return choice;
+      }
+    }
+    return std::nullopt;
+  case walkthrough::Question::Form::numberOrNone:
+    if (question.answer == "none") {
+      return std::to_string(question.lowest.value_or(0));
+    }
+    return std::string("none");
+  case walkthrough::Question::Form::number:
+    break;
+  }
+  const std::int64_t answer = std::stoll(question.answer);
+  const std::int64_t above = answer + 1;
+  const std::int64_t below = answer - 1;
+  if (above <= question.highest.value_or(2147483647)) {
+    return std::to_string(above);
+  }
+  if (below >= question.lowest.value_or(-2147483647 - 1)) {
+    return std::to_string(below);
+  }
+  return std::nullopt;
 }
 
 } // namespace walkfixture

@@ -817,43 +817,41 @@ inline void markLandmark(Walk& walk) {
 
 // ---- Questions ----
 
+// Returns the question of the successor of `key`, asked one way whatever the answer: `answer`,
+// a key or "none", and `why`. Constant time.
+inline Question successorQuestion(const std::string& key, const std::string& answer,
+                                  const std::string& why) {
+  return Question{"What is the successor of " + key + ", the key that follows it in order?",
+                  Question::Form::numberOrNone,
+                  {},
+                  answer,
+                  why};
+}
+
 // Sets on the landmark of the successor query, which states the answer, the question of the
-// successor of `k`, asked one way whatever the answer: its key (a whole number), read from
-// `last`, the last step the query took: the node Tree_Minimum returned at its step 2 or the node
-// Tree_Successor's step 3 reached; none, where the climb ran past the root. No question where k
-// is not a key. Constant time.
+// successor of `k` (successorQuestion): its key, read from `last`, the last step the query took:
+// the node Tree_Minimum returned at its step 2 or the node Tree_Successor's step 3 reached;
+// none, where the climb ran past the root. No question where k is not a key. Constant time.
 inline void askSuccessor(const Step& last, Step& landmark, std::int32_t k) {
   const std::string key = std::to_string(k);
   if (cites(last, "Tree_Minimum", 2)) {
     const std::string answer = std::to_string(markedCell(last, 0).value);
-    landmark.question =
-        Question{"What is the successor of " + key + ", the key that follows it in order?",
-                 Question::Form::numberOrNone,
-                 {},
-                 answer,
-                 key +
-                     " has a right subtree, so its successor is the smallest "
-                     "key there, the leftmost: " +
-                     answer + "."};
+    landmark.question = successorQuestion(key, answer,
+                                          key +
+                                              " has a right subtree, so its successor is the "
+                                              "smallest key there, the leftmost: " +
+                                              answer + ".");
   } else if (cites(last, "Tree_Successor", 3) && last.marks.size() == 2) {
     const std::string answer = std::to_string(markedCell(last, 1).value);
-    landmark.question =
-        Question{"What is the successor of " + key + ", the key that follows it in order?",
-                 Question::Form::numberOrNone,
-                 {},
-                 answer,
-                 key +
-                     " has no right subtree, so its successor is its lowest "
-                     "ancestor whose left subtree holds it: " +
-                     answer + "."};
+    landmark.question = successorQuestion(key, answer,
+                                          key +
+                                              " has no right subtree, so its successor is its "
+                                              "lowest ancestor whose left subtree holds it: " +
+                                              answer + ".");
   } else if (cites(last, "Tree_Successor", 3)) {
-    landmark.question =
-        Question{"What is the successor of " + key + ", the key that follows it in order?",
-                 Question::Form::numberOrNone,
-                 {},
-                 "none",
-                 key + " has no right subtree and no ancestor whose left "
-                       "subtree holds it: it is the largest key."};
+    landmark.question = successorQuestion(key, "none",
+                                          key + " has no right subtree and no ancestor whose "
+                                                "left subtree holds it: it is the largest key.");
   }
 }
 
