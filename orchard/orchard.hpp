@@ -43,7 +43,6 @@ struct fruit {
   fruit* rightPtr;         // subtree of keys greater than or equal to mellowness
   fruit* parentPtr;        // null at the root
 };
-using Fruit = fruit;
 using FruitPtr = fruit*;
 
 // The scenario's fixed sizes: twenty keys, each below 200.

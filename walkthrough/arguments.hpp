@@ -112,13 +112,4 @@ inline Arguments readValues(const std::string& program, const std::vector<std::s
   return readArguments(program, args, false, mostNumbers);
 }
 
-// Returns the refusal of any argument to a walk that takes none, or nothing.
-inline std::optional<std::string> refuseArguments(const std::string& program,
-                                                  const std::vector<std::string>& args) {
-  if (!args.empty()) {
-    return program + " takes no arguments";
-  }
-  return std::nullopt;
-}
-
 } // namespace walkthrough

@@ -1,8 +1,17 @@
 // walkthrough: replays the scenario of one of the nine programs with that program's own
-// records and operations, and after every step that changes the structure writes what the
-// step did and an ASCII drawing of the structure as it now is.
+// records and operations, recording every step, and shows the recorded walk: at the console
+// (each step's words and an ASCII drawing of the structure, its landmarks or every step, one
+// step at a time, or as a quiz and its answer sheet), as one HTML page, or as one step's SVG
+// figure.
 //
-//   walkthrough PROGRAM [ARGUMENT...]      (walkthrough --help lists the programs)
+//   walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]
+//   walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]
+//   walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...]
+//   walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...]
+//   walkthrough --help                     (lists the programs and their arguments)
+//
+// The command line is read and the walk shown by walkthrough::run (command_line.hpp); main
+// hands it the standard streams and the clock's seed and turns a failed write into status 3.
 #include "common/output_status.hpp"
 #include "walkthrough/command_line.hpp"
 
