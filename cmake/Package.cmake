@@ -12,7 +12,7 @@
 # goes in (see cmake/Programs.cmake); the "local" one (mirrorword.exe and its COFF module on
 # Windows, the other programs on Linux) is for a developer's `cmake --install` alone. The
 # archives land in build/packages/ (packageDirectory of the package presets), and beside them
-# only the playground page, walkthrough.html, which the release workflow copies there.
+# only the playground page, walkthrough.html, which the package steps copy there.
 
 # The archives' base names, known on every platform: the check of the unpacked packages
 # (tests/delivered.cmake) runs on Linux and opens both.
@@ -46,24 +46,51 @@ foreach(word IN LISTS words)
 endforeach()
 string(APPEND WINDOWS_PROGRAM_LIST "${line}")
 # The list's own line breaks are written as they are: a second pass gives them CRLF too.
-# The playground page, walkthrough.html, that the web preset makes (cmake --workflow --preset web):
-# the Windows archive carries it beside walkthrough.exe, and the release workflow copies it beside
-# the archives (cmake/CopyWebPage.cmake, run by cpack once the archive is made). A build
-# configured before the page was made packs without it, and says so.
+# The playground page, walkthrough.html, that the web preset makes (cmake --workflow --preset web,
+# into build/web/): the Windows archive carries it beside walkthrough.exe, and each package step
+# copies it beside the archives (cmake/CopyWebPage.cmake, run by cpack once the archive is made).
+# The Windows build makes the page itself, through the web preset (configured once, then built
+# with every build, which does nothing when the page is up to date), so that its archive never
+# goes without it; without emscripten its configure stops and says so. The release build packs
+# no page: it copies the one it finds at configure time, or says it has none.
 set(WEB_PAGE ${PROJECT_SOURCE_DIR}/build/web/walkthrough.html
     CACHE FILEPATH "The playground page the packages carry, made by the web preset")
 set(WINDOWS_WEB_PAGE_NOTE "")
-if(NOT EXISTS ${WEB_PAGE})
-  message(STATUS "No playground page ${WEB_PAGE}: the packages go without it "
-                  "(cmake --workflow --preset web makes it; configure again after it)")
-elseif(WIN32)
+if(WIN32)
+  find_program(EMSCRIPTEN_COMPILER emcc NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT EMSCRIPTEN_COMPILER)
+    message(FATAL_ERROR "The Windows package carries the playground page, which the web preset "
+                        "compiles with emscripten, and emscripten's emcc is not installed: "
+                        "install it (apt-get install emscripten) and configure again")
+  endif()
+  set(web_build ${PROJECT_SOURCE_DIR}/build/web)
+  if(NOT WEB_PAGE STREQUAL ${web_build}/walkthrough.html)
+    message(FATAL_ERROR "WEB_PAGE: the Windows build makes the playground page itself, as "
+                        "${web_build}/walkthrough.html; leave WEB_PAGE unset")
+  endif()
+  add_custom_command(OUTPUT ${web_build}/CMakeCache.txt
+                     COMMAND ${CMAKE_COMMAND} --preset web
+                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                     COMMENT "Configuring the web build of the playground page (build/web/)"
+                     VERBATIM)
+  add_custom_target(playground_page ALL
+                    COMMAND ${CMAKE_COMMAND} --build --preset web
+                    DEPENDS ${web_build}/CMakeCache.txt
+                    BYPRODUCTS ${WEB_PAGE}
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    COMMENT "Building the playground page (build/web/walkthrough.html)"
+                    VERBATIM USES_TERMINAL)
   install(FILES ${WEB_PAGE} DESTINATION . COMPONENT delivered)
   string(CONCAT WINDOWS_WEB_PAGE_NOTE
       "\nwalkthrough.html is the same walkthrough in a web page: double-click it to open\n"
       "it in your web browser, with nothing to install and no network needed. Choose\n"
       "a program, type its input and press Walk, then step through it or switch the\n"
       "quiz on.\n")
-else()
+elseif(NOT EXISTS ${WEB_PAGE})
+  message(STATUS "No playground page ${WEB_PAGE}: the release package step copies none beside "
+                  "the archives (the Windows build, or cmake --workflow --preset web, makes it)")
+endif()
+if(WIN32 OR EXISTS ${WEB_PAGE})
   set(CPACK_STRUCTURES_WEB_PAGE ${WEB_PAGE})
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CopyWebPage.cmake)
 endif()
