@@ -38,8 +38,9 @@ find_program(SYSTEM_CXX g++ REQUIRED)
 # which unpacks PACKAGE into unpacked/PLATFORM/ and expects it to hold exactly TOP/README.txt
 # (with LINE_END line ends) and TOP/FILE for each FILE. The read-me is checked as well: every
 # line within 80 columns, each FILE named and none of the words of `readme_foreign`, and every
-# `cd` of it, and of README.md and docs/delivered.md where they name the archive, leading into
-# TOP from where the unpacking puts it (`cd_from`, see unpack_package.cmake).
+# `cd` of it, and of docs/delivered.md (which says how to unpack and run it) where it names the
+# archive, leading into TOP from where the unpacking puts it (`cd_from`, see
+# unpack_package.cmake).
 function(add_unpack_test platform package top line_end)
   set(files ${top}/README.txt)
   foreach(file IN LISTS ARGN)
@@ -47,7 +48,7 @@ function(add_unpack_test platform package top line_end)
   endforeach()
   list(JOIN files "|" files)
   list(JOIN ARGN "|" names)
-  set(cd_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/delivered.md)
+  set(cd_documents ${PROJECT_SOURCE_DIR}/docs/delivered.md)
   list(JOIN cd_documents "|" cd_documents)
   add_test(NAME delivered.${platform}.unpack
            COMMAND ${CMAKE_COMMAND} -DARCHIVE=${package}
