@@ -14,9 +14,9 @@
 #
 # CD_FROM says where a user's unpacking puts the archive's contents, as the read-me's commands
 # write that folder ("." for the folder the user is in): every "cd PATH" line of the read-me,
-# and every one of the CD_DOCUMENTS (docs/delivered.md) that names the archive, must be PREFIX/REST for
-# one PREFIX of CD_FROM (or REST alone for "."), with "\" read as "/", and REST must be the
-# folder of the unpacked README, where the programs are.
+# and every one of the CD_DOCUMENTS (docs/delivered.md) that names the archive, must be
+# PREFIX/REST for one PREFIX of CD_FROM (or REST alone for "."), with "\" read as "/", and REST
+# must be the folder of the unpacked README, where the programs are.
 
 cmake_minimum_required(VERSION 3.25)
 
