@@ -15,10 +15,13 @@ foreach(variable GIT ROOT WRITTEN)
   endif()
 endforeach()
 
+# git in ROOT, which it takes as safe whoever owns the checkout (a CI container's user may not).
+set(git ${GIT} -c safe.directory=${ROOT} -C ${ROOT})
+
 # run_git(OUTPUT ARGUMENT...): runs git in ROOT and puts what it writes into OUTPUT; stops on a
 # failure.
 function(run_git output)
-  execute_process(COMMAND ${GIT} -C ${ROOT} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE errors
+  execute_process(COMMAND ${git} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE errors
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "git ${ARGN} failed (${status}):\n${errors}")
@@ -44,7 +47,7 @@ endif()
 # Each path written must be ignored (--no-index: whether tracked or not).
 string(REPLACE "|" ";" written "${WRITTEN}")
 foreach(path IN LISTS written)
-  execute_process(COMMAND ${GIT} -C ${ROOT} check-ignore --quiet --no-index ${path}
+  execute_process(COMMAND ${git} check-ignore --quiet --no-index ${path}
                   RESULT_VARIABLE status)
   if(status EQUAL 1)
     list(APPEND faults "${path} is written by a build or a run of the tests but not ignored")
