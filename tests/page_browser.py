@@ -1121,7 +1121,7 @@ def print_form(driver):
         "return [document.querySelector('input[name=\"print-what\"]:checked').value,"
         " Number(document.getElementById('print-from').value),"
         " Number(document.getElementById('print-to').value),"
-        " document.getElementById('print-note').textContent];")
+        " (document.getElementById('print-note') || {textContent: ''}).textContent];")
 
 
 def sheets_said(note, what):
