@@ -21,7 +21,13 @@ than one colour. Each page is printed to PDF (OUT_DIR/*-print.pdf, its first she
 beside it) as its print form chooses: every step, the landmarks or a range, each sheet holding
 whole steps, every step's heading, figure, citation and cited lines on one sheet, and no
 button. Pages of the landmarks alone (--landmarks) must hold exactly the landmarks, each named
-by its step number in the walk. Last, the largest pages (heapdrill with 999 values, and with
+by its step number in the walk. The print form's own choice is every step on a small page and
+not on the largest (heapdrill's 999 values, their removals and two more, 22,956 steps), where
+the line beside the form says so; printed as the browser's menu prints (Page.printToPDF), it
+holds exactly the steps the form chooses, on at most 100 sheets counted by poppler, no more
+than the form says, within seconds. A choice past 300 sheets or 40,000 drawn items is refused,
+the line saying why and which steps fit, and those steps print in bounded time. Last, the
+largest pages (heapdrill with 999 values, and with
 their 999 removals too, and orchard's chain of 99 sorted keys) must each go to its last step
 and back to its first within a few seconds each, its first step drawn as written, and after
 each move keep the marked items inside the visible part of the figure's box, and the marked
