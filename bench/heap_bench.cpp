@@ -12,9 +12,12 @@
 // Heap/... fills heapdrill's heap with 999 values through its insert and empties it again
 // through its remove; PriorityQueue/... does the same with std::priority_queue over a vector,
 // ordered by std::greater so that it too hands back the smallest value first. Both take the
-// same values: a fixed-seed shuffle of 0 to 998 (the common case) and 998 down to 0 (the worst
-// case for the upward sift: every value climbs to the root). The ratio of their times is what
-// to watch: heapdrill does no more work than the library's heap. Record/... measures the
+// same values: shuffles of 0 to 998 (the common case) and 998 down to 0 (the worst case for the
+// upward sift: every value climbs to the root). The shuffled case takes a new order each
+// iteration, from a fixed-seed set of `shuffles` cycled through: the same order on every
+// iteration is one the branch predictor learns, which makes both heaps look several times
+// faster than they are on values they have not seen. The ratio of their times is what to watch:
+// heapdrill does no more work than the library's heap. Record/... measures the
 // walkthrough's recording of a walk of the same 999 values, every exchange a step with a copy of
 // the slots; its counters give the steps recorded and the room their snapshots take.
 #include "heapdrill/heapdrill.hpp"
@@ -36,18 +39,27 @@ namespace {
 // How many values each run inserts and removes: as many as heapdrill's heap holds.
 constexpr std::int32_t count = heapdrill::capacity;
 
-// The values of the benchmark whose argument is `order`: 0, a fixed-seed shuffle of 0 to 998;
-// 1, 998 down to 0. Linear in their number.
-std::vector<std::int32_t> valuesFor(std::int64_t order) {
+// How many shuffles the shuffled case cycles through: far more branch outcomes than a
+// predictor keeps (each order sifts some ten thousand times), in 128 KiB of values.
+constexpr std::size_t shuffles = 32;
+
+// The orders of the benchmark whose argument is `order`, taken one per iteration in turn: 0,
+// `shuffles` fixed-seed shuffles of 0 to 998; 1, the one order 998 down to 0. Linear in the
+// values they hold.
+std::vector<std::vector<std::int32_t>> ordersFor(std::int64_t order) {
   std::vector<std::int32_t> values(static_cast<std::size_t>(count));
   std::iota(values.begin(), values.end(), 0);
-  if (order == 0) {
-    std::mt19937 generator(20240601U);
-    std::shuffle(values.begin(), values.end(), generator);
-  } else {
+  if (order != 0) {
     std::reverse(values.begin(), values.end());
+    return {values};
   }
-  return values;
+  std::mt19937 generator(20240601U);
+  std::vector<std::vector<std::int32_t>> orders;
+  for (std::size_t k = 0; k < shuffles; ++k) {
+    std::shuffle(values.begin(), values.end(), generator);
+    orders.push_back(values);
+  }
+  return orders;
 }
 
 // The name of each order, shown beside the benchmark's name.
@@ -57,9 +69,12 @@ void nameOrder(benchmark::State& state) {
 
 // 999 inserts, then 999 removes, through heapdrill's own insert and remove.
 void Heap(benchmark::State& state) {
-  const std::vector<std::int32_t> values = valuesFor(state.range(0));
+  const std::vector<std::vector<std::int32_t>> orders = ordersFor(state.range(0));
+  std::size_t next = 0;
   heapdrill::reset();
   for (auto _ : state) {
+    const std::vector<std::int32_t>& values = orders[next];
+    next = (next + 1) % orders.size();
     for (const std::int32_t x : values) {
       heapdrill::insert(x);
     }
@@ -75,12 +90,15 @@ void Heap(benchmark::State& state) {
 // The same with std::priority_queue; its vector keeps its room from one run to the next, as
 // heapdrill's array does, so neither run allocates.
 void PriorityQueue(benchmark::State& state) {
-  const std::vector<std::int32_t> values = valuesFor(state.range(0));
+  const std::vector<std::vector<std::int32_t>> orders = ordersFor(state.range(0));
+  std::size_t next = 0;
   std::vector<std::int32_t> room;
-  room.reserve(values.size());
+  room.reserve(static_cast<std::size_t>(count));
   std::priority_queue<std::int32_t, std::vector<std::int32_t>, std::greater<>> queue(
       std::greater<>{}, std::move(room));
   for (auto _ : state) {
+    const std::vector<std::int32_t>& values = orders[next];
+    next = (next + 1) % orders.size();
     for (const std::int32_t x : values) {
       queue.push(x);
     }
@@ -98,7 +116,7 @@ void PriorityQueue(benchmark::State& state) {
 // store, exchange and stop a step with a copy of the slots, each operation a landmark. The counters
 // say how many steps a walk holds and how many slots their snapshots copy, the room the walk takes.
 void Record(benchmark::State& state) {
-  const std::vector<std::int32_t> values = valuesFor(state.range(0));
+  const std::vector<std::int32_t> values = ordersFor(state.range(0)).front();
   std::vector<std::string> args;
   for (const std::int32_t x : values) {
     args.push_back(std::to_string(x));

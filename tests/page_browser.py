@@ -21,7 +21,13 @@ than one colour. Each page is printed to PDF (OUT_DIR/*-print.pdf, its first she
 beside it) as its print form chooses: every step, the landmarks or a range, each sheet holding
 whole steps, every step's heading, figure, citation and cited lines on one sheet, and no
 button. Pages of the landmarks alone (--landmarks) must hold exactly the landmarks, each named
-by its step number in the walk. Last, the largest pages (heapdrill with 999 values, and with
+by its step number in the walk. The print form's own choice is every step on a small page and
+not on the largest (heapdrill's 999 values, their removals and two more, 22,956 steps), where
+the line beside the form says so; printed as the browser's menu prints (Page.printToPDF), it
+holds exactly the steps the form chooses, on at most 100 sheets counted by poppler, no more
+than the form says, within seconds. A choice past 300 sheets or 40,000 drawn items is refused,
+the line saying why and which steps fit, and those steps print in bounded time. Last, the
+largest pages (heapdrill with 999 values, and with
 their 999 removals too, and orchard's chain of 99 sorted keys) must each go to its last step
 and back to its first within a few seconds each, its first step drawn as written, and after
 each move keep the marked items inside the visible part of the figure's box, and the marked
@@ -77,6 +83,16 @@ LARGEST = [
     ("heapdrill-999-removed", ["heapdrill"] + [str(v) for v in range(999, 0, -1)] + ["-"] * 999),
     ("orchard-99-sorted", ["orchard", "--keys"] + [str(k) for k in range(1, 100)]),
 ]
+# The largest page a walk makes, heapdrill's 999 values, their removals and two removals more
+# from the empty heap (22,956 steps): its print form must choose a print of at most about 100
+# sheets of its own, and refuse what passes PRINT_MOST_SHEETS or PRINT_MOST_ITEMS.
+PRINT_LARGEST = ("heapdrill-999-1001",
+                 ["heapdrill"] + [str(v) for v in range(999, 0, -1)] + ["-"] * 1001)
+PRINT_FEW_SHEETS = 100
+PRINT_MOST_SHEETS = 300
+PRINT_MOST_ITEMS = 40000
+# How long a print the form allows may take, at most, through Chromium's Page.printToPDF.
+PRINT_SECONDS = 30.0
 # What each page prints, by its print form: ("all",), ("landmarks",) or ("range", A, B).
 PRINTS = {
     "orchard-seed-7": [("all",)],
@@ -1089,6 +1105,133 @@ def check_print(driver, page, url, out_dir, name):
     console_is_clean(driver, page)
 
 
+def print_to_pdf(driver, path):
+    """Prints the page as Chromium's own printing does (Page.printToPDF, A4 with margins of
+    about a centimetre, the page's beforeprint and afterprint run), into path. Returns the
+    seconds it took and the number of sheets poppler's pdfinfo counts. Costs one print."""
+    start = time.monotonic()
+    result = driver.execute_cdp_cmd("Page.printToPDF", {
+        "paperWidth": 8.27, "paperHeight": 11.69, "marginTop": 0.4, "marginBottom": 0.4,
+        "marginLeft": 0.4, "marginRight": 0.4})
+    took = time.monotonic() - start
+    with open(path, "wb") as pdf:
+        pdf.write(base64.b64decode(result["data"]))
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    return took, int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+
+
+def print_form(driver):
+    """The print form as it stands: its choice, its range and the line beside it. Costs one
+    round trip."""
+    return driver.execute_script(
+        "return [document.querySelector('input[name=\"print-what\"]:checked').value,"
+        " Number(document.getElementById('print-from').value),"
+        " Number(document.getElementById('print-to').value),"
+        " (document.getElementById('print-note') || {textContent: ''}).textContent];")
+
+
+def sheets_said(note, what):
+    """The sheets the line beside the print form says its choice takes ("on about N sheets")."""
+    match = re.search(r"on about ([\d,]+) sheets?\.$", note)
+    require(match is not None, f"{what}: the print form says \"{note}\", not how many sheets")
+    return int(match.group(1).replace(",", ""))
+
+
+def check_print_default(driver, page, url, out_dir, name, large):
+    """Opens the page and prints the print form's own choice as the browser's menu does (the
+    printed view empty, prepared as printing starts): on a large page not every step, the line
+    beside the form saying so; on a small one every step. The print holds exactly the steps the
+    form's button prepares (check_sheets), on at most PRINT_FEW_SHEETS sheets counted by
+    poppler, about as many as the form says (never fewer), within PRINT_SECONDS. Leaves the
+    PDF and its first and last sheets as PNGs in out_dir. Costs one print."""
+    open_page(driver, url)
+    what, first, last, note = print_form(driver)
+    total = steps_total(driver)
+    if large:
+        require(what != "all", f"the print form chooses all {total} steps: \"{note}\"")
+        require(re.match(rf"All {total:,} steps would take about [\d,]+ sheets: the form is set "
+                         r"to the (first steps|landmarks)\.", note),
+                f"the line beside the print form says \"{note}\"")
+    else:
+        require(what == "all", f"the print form of {total} steps chooses {what}: \"{note}\"")
+    said = sheets_said(note, page)
+    driver.execute_script("window.printCalls = 0;"
+                          "window.print = function () { window.printCalls += 1; };")
+    driver.find_element(By.ID, "print").click()
+    printed = driver.execute_script(PRINTED_STEPS)
+    expected = last - first + 1 if what == "range" else None
+    require(expected is None or len(printed) == expected,
+            f"the form's range {first} to {last} prepares {len(printed)} steps")
+    driver.execute_script("document.getElementById('print-view').textContent = '';")
+    path = os.path.join(out_dir, f"{name}-print-default.pdf")
+    took, sheets = print_to_pdf(driver, path)
+    check_sheets(pdf_pages(path), printed, f"{path} (the form's own choice, {what})")
+    require(sheets <= PRINT_FEW_SHEETS, f"the form's own choice printed {sheets} sheets")
+    require(sheets <= said <= sheets * 1.3 + 2,
+            f"the form says about {said} sheets, the print took {sheets}")
+    require(took <= PRINT_SECONDS, f"printing the form's own choice took {took:.1f} s")
+    for sheet, suffix in ((1, "first"), (sheets, "last")):
+        subprocess.run(["pdftoppm", "-f", str(sheet), "-l", str(sheet), "-r", "60", "-png",
+                        "-singlefile", path, os.path.join(out_dir, f"{name}-print-{suffix}")],
+                       check=True)
+    passed(page, f"the print form chooses {what} {first}-{last} ({len(printed)} steps of "
+                 f"{total}); printed from the menu in {took:.1f} s on {sheets} sheets "
+                 f"({took / sheets * 1000:.0f} ms a sheet; the form said about {said})")
+    console_is_clean(driver, page)
+
+
+def check_print_refused(driver, page, url, out_dir, name):
+    """On the largest page: a choice past PRINT_MOST_SHEETS (the landmarks) or past
+    PRINT_MOST_ITEMS (a hundred steps of the full heap) is refused, the line beside the form
+    saying why and which steps fit; the Print button then prints nothing and the browser's menu
+    prints the refusal alone. The steps the line names print on at most PRINT_MOST_SHEETS
+    sheets, no more than the form says, within PRINT_SECONDS. Costs four prints."""
+    open_page(driver, url)
+    total = steps_total(driver)
+    refusals = [(("landmarks",), rf", more than the {PRINT_MOST_SHEETS} a print may take"),
+                (("range", 10000, 10100),
+                 rf" with [\d,]+ drawn items, more than the {PRINT_MOST_ITEMS:,} a print may draw")]
+    fitting = []
+    for choice, why in refusals:
+        choose_print(driver, choice)
+        note = print_form(driver)[3]
+        start = choice[1] if choice[0] == "range" else 1
+        match = re.match(r"Not printed: .* would take about [\d,]+ sheets" + why +
+                         rf"\. Choose fewer steps: steps {start} to (\d+) fit", note)
+        require(match is not None, f"{choice}: the line beside the print form says \"{note}\"")
+        fitting.append((start, int(match.group(1))))
+        driver.execute_script("window.printCalls = 0;"
+                              "window.print = function () { window.printCalls += 1; };")
+        driver.find_element(By.ID, "print").click()
+        require(driver.execute_script("return window.printCalls") == 0,
+                f"{choice}: the Print button printed a refused choice")
+        require(not driver.execute_script(PRINTED_STEPS),
+                f"{choice}: the refused choice left steps in the printed view")
+        path = os.path.join(out_dir, f"{name}-print-refused-{len(fitting)}.pdf")
+        took, sheets = print_to_pdf(driver, path)
+        lines = [line for lines in pdf_pages(path) for line in lines]
+        require(sheets == 1 and any(line.startswith("Not printed:") for line in lines),
+                f"{choice}: printing from the menu gave {sheets} sheets: {lines[:3]}...")
+        passed(page, f"{choice} refused: \"{note}\"; the menu prints the refusal alone")
+    for start, end in fitting:
+        choose_print(driver, ("range", start, end))
+        note = print_form(driver)[3]
+        said = sheets_said(note, page)
+        require(note.startswith(f"Prints steps {start} to {end} on") and
+                said <= PRINT_MOST_SHEETS, f"steps {start} to {end}: the form says \"{note}\"")
+        driver.execute_script("document.getElementById('print-view').textContent = '';")
+        path = os.path.join(out_dir, f"{name}-print-{start}-{end}.pdf")
+        took, sheets = print_to_pdf(driver, path)
+        require(sheets <= said and took <= PRINT_SECONDS,
+                f"steps {start} to {end}: {sheets} sheets in {took:.1f} s (the form said about "
+                f"{said})")
+        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "60", "-png", "-singlefile",
+                        path, os.path.join(out_dir, f"{name}-print-{start}-{end}")], check=True)
+        passed(page, f"steps {start} to {end}, which the refusal names, print in {took:.1f} s on "
+                     f"{sheets} sheets ({took / sheets * 1000:.0f} ms a sheet)")
+    console_is_clean(driver, page)
+
+
 def check_largest(driver, page, url, out_dir, name):
     """Loads the largest page and times End and Home on it. Costs a few seconds."""
     start = time.monotonic()
@@ -1146,6 +1289,13 @@ def main(arguments):
         for name, page_arguments in LANDMARKS:
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_landmarks(scripted, name, url, out_dir, name)
+        name, page_arguments = PAGES[1]
+        url = "file://" + os.path.join(os.path.abspath(out_dir), name + ".html")
+        check_print_default(scripted, name, url, out_dir, name, large=False)
+        name, page_arguments = PRINT_LARGEST
+        url = "file://" + write_page(binary, out_dir, name, page_arguments)
+        check_print_default(scripted, name, url, out_dir, name, large=True)
+        check_print_refused(scripted, name, url, out_dir, name)
         for name, page_arguments in LARGEST:
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_largest(scripted, name, url, out_dir, name)

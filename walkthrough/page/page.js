@@ -200,6 +200,7 @@
   function readRest() {
     if (!onPage) { return; }
     readRecords();
+    fitPrintForm();
     if (waiting > 0) { show(waiting); }
     prepareLater();
   }
@@ -494,23 +495,159 @@
     }, speeds[speed]);
   }
   // ---- The printed view ----
-  // The steps the print form chooses, in order: every step, the landmarks, or the steps from
-  // A to B (in either order, kept within the walk). Linear in the number of steps.
-  function stepsToPrint() {
+  // The sheets a print is laid out on, as the page's style prints a step (see page.css): the
+  // width and height of a sheet's printed part in CSS pixels, the smaller of A4's and Letter's
+  // with a centimetre's margin. A print's cost is its sheets and the items its figures draw:
+  // Chromium takes some 15 ms a sheet and 0.1 ms an item to print, so that a sheet of a heap of
+  // 999 values costs fifteen of one of a few. A print may take at most `most` of both (some 5 s
+  // at worst), the form's own choice at most `few`, and when it chooses the first steps, at
+  // most fewSteps of them.
+  var sheet = {width: 718, height: 980}, fewSteps = 100;
+  var most = {sheets: 300, items: 40000}, few = {sheets: 100, items: 15000};
+  // Each step's block as printed, in CSS pixels, and the items its figure draws, for the walk
+  // numbered `costsWalk`: made up from its figure's size and its texts' lengths, never laid
+  // out, as the style sets them (a heading, the words at about 85 characters a line, the figure
+  // at the sheet's width and at most 60% of its height, the citation and the cited lines at
+  // about 80 characters a line), with the room between two blocks; the items counted in one
+  // pass over the steps' changes.
+  var heights = [], itemCounts = [], costsWalk = -1;
+  function forgetCosts() {
+    if (costsWalk === generation) { return; }
+    heights = [];
+    itemCounts = [];
+    costsWalk = generation;
+  }
+  function printedHeight(n) {
+    forgetCosts();
+    if (heights[n - 1] !== undefined) { return heights[n - 1]; }
+    decodeTo(n);
+    var step = steps[n - 1], cited = data.citations[step[2]];
+    var width = Math.min(step[4], sheet.width), figure = step[5] * width / Math.max(1, step[4]);
+    var height = 104 + 19 * Math.ceil(words[n - 1].length / 85) +
+      Math.min(figure, 0.6 * sheet.height);
+    if (cited[1] >= 0 && cited[2] >= 0) {
+      height += 28;
+      for (var i = cited[2]; i <= cited[3]; i += 1) {
+        height += 17.6 * Math.max(1, Math.ceil(data.listings[cited[1]][1][i].length / 80));
+      }
+    }
+    heights[n - 1] = height;
+    return height;
+  }
+  function itemsDrawn(n) {
+    forgetCosts();
+    if (itemCounts.length < n) {
+      var live = new Set();
+      itemCounts = [];
+      steps.forEach(function (step) {
+        step[6].forEach(function (item) { live.add(item[0]); });
+        step[7].forEach(function (number) { live.delete(number); });
+        itemCounts.push(live.size);
+      });
+    }
+    return itemCounts[n - 1];
+  }
+  // The cost of printing steps one after another: `add(n)` lays step n's block after those
+  // added (from under the page's opening, a block that does not fit the rest of a sheet
+  // starting the next) and counts its items; `sheets` and `items` are the totals so far.
+  // Constant a step.
+  function printCost() {
+    var cost = {sheets: 1, items: 0}, used = 0.45 * sheet.height;
+    cost.add = function (n) {
+      var height = printedHeight(n);
+      if (used > 0 && used + height > sheet.height) { cost.sheets += 1; used = 0; }
+      used += height;
+      while (used > sheet.height) { cost.sheets += 1; used -= sheet.height; }
+      cost.items += itemsDrawn(n);
+      return cost;
+    };
+    return cost;
+  }
+  // The cost of printing the steps `chosen` (positions, in order). Linear in their number.
+  function costOf(chosen) {
+    var cost = printCost();
+    chosen.forEach(function (n) { cost.add(n); });
+    return cost;
+  }
+  // Whether `cost` stays within `bound` ({sheets, items}). Constant.
+  function within(cost, bound) { return cost.sheets <= bound.sheets && cost.items <= bound.items; }
+  // The positions of the steps from `from` to `to` that `what` chooses ("landmarks" for those
+  // alone, else every one). Linear in their number.
+  function stepsBetween(what, from, to) {
+    var chosen = [];
+    for (var n = from; n <= to; n += 1) {
+      if (what !== 'landmarks' || steps[n - 1][0]) { chosen.push(n); }
+    }
+    return chosen;
+  }
+  // The print form's choice: what ("all", "landmarks" or "range") and the steps from A to B
+  // it names (in either order, kept within the walk). Constant.
+  function printChoice() {
     var chosen = document.querySelector('input[name="print-what"]:checked');
-    var what = chosen ? chosen.value : 'all', numbers = [];
-    var from = 1, to = total;
+    var what = chosen ? chosen.value : 'all', from = 1, to = total;
     if (what === 'range') {
       var a = Math.round(Number($('print-from').value)) || 1;
       var b = Math.round(Number($('print-to').value)) || total;
       from = Math.max(1, Math.min(total, a, b));
       to = Math.min(total, Math.max(1, a, b));
     }
-    for (var n = from; n <= to; n += 1) {
-      if (what !== 'landmarks' || steps[n - 1][0]) { numbers.push(n); }
-    }
-    return numbers;
+    return {what: what, from: from, to: to};
   }
+  // The steps the print form chooses, in order: every step, the landmarks, or the steps from
+  // A to B. Linear in the number of steps.
+  function stepsToPrint() {
+    var choice = printChoice();
+    return stepsBetween(choice.what, choice.from, choice.to);
+  }
+  // The last step to which the steps from `from` on print within `bound` ({sheets, items}),
+  // `from` itself when it alone passes it. Linear in the steps counted.
+  function lastWithin(from, bound) {
+    var to = from, cost = printCost();
+    for (var n = from; n <= total && within(cost.add(n), bound); n += 1) { to = n; }
+    return to;
+  }
+  // `count` and the word `one` for one of it, plural for any other count: "1,998 landmarks".
+  function counted(count, one) {
+    return count.toLocaleString('en') + ' ' + one + (count === 1 ? '' : 's');
+  }
+  // What the form's choice prints, said in a line: "A to B", the landmarks or every step.
+  function choiceName(choice, count) {
+    if (choice.what === 'landmarks') { return 'the ' + counted(count, 'landmark'); }
+    if (choice.what === 'all') { return 'all ' + counted(count, 'step'); }
+    return count === 1 ? 'step ' + choice.from : 'steps ' + choice.from + ' to ' + choice.to;
+  }
+  // The line beside the form for its choice, and whether the choice may print: about how many
+  // sheets it takes, or, past `most`, why it is refused and what to choose instead (the most
+  // steps from where it starts that fit, and the landmarks when they fit). Linear in the steps
+  // chosen and those counted for the advice.
+  function printVerdict() {
+    readRecords();
+    var choice = printChoice(), chosen = stepsBetween(choice.what, choice.from, choice.to);
+    var cost = costOf(chosen), name = choiceName(choice, chosen.length);
+    var sheets = 'about ' + counted(cost.sheets, 'sheet');
+    if (within(cost, most)) {
+      return {fits: true, line: 'Prints ' + name + ' on ' + sheets + '.'};
+    }
+    var why = cost.sheets > most.sheets ? ', more than the ' + most.sheets + ' a print may take'
+      : ' with ' + counted(cost.items, 'drawn item') + ', more than the ' +
+        most.items.toLocaleString('en') + ' a print may draw';
+    var start = choice.what === 'range' ? choice.from : 1, end = lastWithin(start, most);
+    var line = 'Not printed: ' + name + ' would take ' + sheets + why +
+      '. Choose fewer steps: steps ' + start + ' to ' + end + ' fit';
+    if (choice.what !== 'landmarks' && within(costOf(stepsBetween('landmarks', 1, total)), most)) {
+      line += ', and so do the landmarks';
+    }
+    return {fits: false, line: line + '.'};
+  }
+  // Says beside the form what its choice prints (printVerdict), and returns the verdict.
+  function showPrintVerdict() {
+    var verdict = printVerdict();
+    $('print-note').textContent = (printDefault ? printDefault + ' ' : '') + verdict.line;
+    return verdict;
+  }
+  // What fitPrintForm said of the form's own choice, kept beside the verdict until the form
+  // is changed ("" when every step is its choice).
+  var printDefault = '';
   // Step n's cited lines as the printed view shows them: the citation, then the lines of its
   // step in the listing, numbered (none where it names no step or its source was not found).
   function printedCode(n) {
@@ -534,28 +671,41 @@
       '<\/div>' + printedCode(n);
     return block;
   }
+  // The choice the printed view holds (its what, from and to), or '' while it is empty.
+  var printedFor = '';
   // Fills the printed view with the steps the print form chooses, each drawn from the items
-  // replayed from the first step: linear in the number of steps up to the last chosen, and
-  // in the size of the figures chosen.
+  // replayed from the kept copy nearest before the first of them (see keep), and returns true;
+  // when the choice would pass `most`, the view holds only the line that refuses it, and
+  // returns false. Linear in the steps from that copy to the last chosen, and in the size of
+  // the figures chosen: in the sheets printed.
   function preparePrint() {
-    readRecords();
-    var numbers = stepsToPrint(), chosen = new Set(numbers), state = new Map();
-    var last = numbers.length ? numbers[numbers.length - 1] : 0, view = $('print-view');
-    var choice = document.createElement('p');
-    choice.className = 'printed-choice';
-    choice.textContent = (numbers.length === 1 ? '1 step' : numbers.length + ' steps') +
-      ' of ' + total + '.';
+    var verdict = showPrintVerdict(), choice = printChoice(), view = $('print-view');
+    printedFor = [choice.what, choice.from, choice.to].join(' ');
     view.textContent = '';
-    view.appendChild(choice);
-    decodeTo(last);
-    for (var n = 1; n <= last; n += 1) {
-      apply(state, n);
-      if (chosen.has(n)) { view.appendChild(printedStep(state, n)); }
+    var line = document.createElement('p');
+    line.className = 'printed-choice';
+    view.appendChild(line);
+    if (!verdict.fits) {
+      line.textContent = verdict.line;
+      return false;
     }
+    var chosen = stepsToPrint(), wanted = new Set(chosen);
+    var last = chosen.length ? chosen[chosen.length - 1] : 0;
+    line.textContent = counted(chosen.length, 'step') + ' of ' + total + '.';
+    var from = chosen.length ? nearestKept(chosen[0]) : 0;
+    var state = from > 0 ? new Map(kept.get(from)) : new Map();
+    decodeTo(last);
+    for (var n = from + 1; n <= last; n += 1) {
+      apply(state, n);
+      if (wanted.has(n)) { view.appendChild(printedStep(state, n)); }
+    }
+    return true;
   }
-  // Runs the print form: its button prepares the printed view, then prints; printing from the
-  // browser's own menu prepares it too, as the form stands; the view is emptied afterwards. The
-  // form's keys stay its own (Left and Right move in a number, not between steps).
+  // Runs the print form: its button prepares the printed view, then prints, or refuses a
+  // choice that would pass `most` (the line beside the form says why); printing from the
+  // browser's own menu prepares the view as the form stands, unless it holds that choice
+  // already; the view is emptied afterwards. Each change to the form says again what it
+  // prints. The form's keys stay its own (Left and Right move in a number, not between steps).
   function setUpPrinting() {
     var form = $('print-form');
     if (!form) { return; }
@@ -565,22 +715,59 @@
         document.querySelector('input[name="print-what"][value="range"]').checked = true;
       });
     });
+    ['input', 'change'].forEach(function (type) {
+      form.addEventListener(type, function () {
+        printDefault = '';
+        if (total > 0) { showPrintVerdict(); }
+      });
+    });
     form.addEventListener('submit', function (event) {
       event.preventDefault();
       pause();
-      preparePrint();
-      window.print();
+      if (preparePrint()) {
+        window.print();
+      } else {
+        $('print-view').textContent = '';
+        printedFor = '';
+      }
     });
     window.addEventListener('beforeprint', function () {
-      if ($('print-view').childNodes.length === 0) { preparePrint(); }
+      var choice = printChoice();
+      if (total > 0 && (printedFor !== [choice.what, choice.from, choice.to].join(' ') ||
+                        !$('print-view').firstChild)) {
+        preparePrint();
+      }
     });
-    window.addEventListener('afterprint', function () { $('print-view').textContent = ''; });
+    window.addEventListener('afterprint', function () {
+      $('print-view').textContent = '';
+      printedFor = '';
+    });
   }
-  // Sets the print form's range to the walk shown: from 1 to its last step. Constant.
+  // Sets the print form's range to the walk shown, from 1 to its last step, and, once all its
+  // records are read, its choice to one whose cost stays within `few`: every step where they
+  // do, else the landmarks where they do, else the first steps (at most fewSteps) that do; the
+  // line beside the form says which and why. Linear in the number of steps.
   function fitPrintForm() {
     if (!$('print-form')) { return; }
     $('print-from').max = $('print-to').max = String(total);
     $('print-to').value = String(total);
+    $('print-view').textContent = '';
+    printedFor = '';
+    printDefault = '';
+    if (!complete || total === 0) { return; }
+    var every = costOf(stepsBetween('all', 1, total)), what = 'all';
+    if (!within(every, few)) {
+      what = within(costOf(stepsBetween('landmarks', 1, total)), few) ? 'landmarks' : 'range';
+      printDefault = 'All ' + counted(total, 'step') + ' would take about ' +
+        counted(every.sheets, 'sheet') + ': the form is set to ' +
+        (what === 'range' ? 'the first steps' : 'the landmarks') + '.';
+    }
+    if (what === 'range') {
+      $('print-from').value = '1';
+      $('print-to').value = String(Math.min(fewSteps, lastWithin(1, few)));
+    }
+    document.querySelector('input[name="print-what"][value="' + what + '"]').checked = true;
+    showPrintVerdict();
   }
   // Makes `walk` (step data as above) the walk shown, none of its steps shown yet, forgetting
   // all that was kept of the walk before: `fromPage` when it is the one the page was written

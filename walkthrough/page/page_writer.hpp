@@ -481,7 +481,8 @@ inline std::string viewerHtml() {
 }
 
 // Returns the print form, which the script runs: what to print (every step, the landmarks, or
-// the steps from A to B) and the button that prepares the printed view and prints it; then the
+// the steps from A to B), the button that prepares the printed view and prints it, and the line
+// where the script says about how many sheets the choice takes, or why it refuses it; then the
 // printed view, empty until the script fills it, shown only on paper. The page's style hides
 // both from a page without scripting. Constant.
 inline std::string printHtml() {
@@ -493,7 +494,8 @@ inline std::string printHtml() {
          "aria-label=\"First step to print\"><span>to</span>"
          "<input id=\"print-to\" type=\"number\" min=\"1\" value=\"1\" "
          "aria-label=\"Last step to print\">"
-         "<button id=\"print\" type=\"submit\">Print</button></fieldset></form>\n"
+         "<button id=\"print\" type=\"submit\">Print</button></fieldset>"
+         "<p id=\"print-note\" aria-live=\"polite\"></p></form>\n"
          "<section id=\"print-view\" aria-label=\"The steps as printed\"></section>\n";
 }
 
