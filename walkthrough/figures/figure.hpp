@@ -12,6 +12,7 @@
 #include "common/refusal.hpp"
 #include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -148,17 +149,6 @@ inline std::string escapedMarkup(const std::string& text) {
     }
   }
   return out;
-}
-
-// Returns `text` with each unbroken space of the console's wrapping (lines.hpp) made a plain
-// space, as a figure or a page shows it (a page wraps its text itself). Linear in its length.
-inline std::string plainText(std::string text) {
-  for (char& c : text) {
-    if (c == '\x1f') {
-      c = ' ';
-    }
-  }
-  return text;
 }
 
 // Returns `value` rounded to the nearest whole number, halves upwards (as the page's script
