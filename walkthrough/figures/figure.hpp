@@ -259,6 +259,8 @@ inline const char* cueOf(Touch touch) {
   switch (touch) {
   case Touch::compared:
     return "dashed outline";
+  case Touch::smallest:
+    return "bold overlined value";
   case Touch::exchanged:
     return "thick outline";
   case Touch::linked:
@@ -278,9 +280,9 @@ inline const char* cueOf(Touch touch) {
 }
 
 // Every touch, in the order the legend lists them.
-inline const Touch allTouches[] = {Touch::compared, Touch::exchanged, Touch::linked,
-                                   Touch::unlinked, Touch::released,  Touch::dropped,
-                                   Touch::changed,  Touch::written};
+inline const Touch allTouches[] = {Touch::compared, Touch::smallest, Touch::exchanged,
+                                   Touch::linked,   Touch::unlinked, Touch::released,
+                                   Touch::dropped,  Touch::changed,  Touch::written};
 
 // Returns what a drawing of `part` writes where a link leaves it (elsewhere): the name its walk
 // gives the cell the link leads to ("released"), else "?", a link nothing is known of. Constant
