@@ -162,7 +162,7 @@ inline std::string roundWords(int round, std::int32_t min) {
 // Returns the question of which value round `round` moves, answered by `min`, the value
 // selectionSort reported. Constant time.
 inline Question roundQuestion(int round, std::int32_t min) {
-  return Question{"Which value, a whole number, does round " + std::to_string(round) +
+  return Question{"Which value does round " + std::to_string(round) +
                       " move from ring 1 to the end of ring 2?",
                   Question::Form::number,
                   {},
