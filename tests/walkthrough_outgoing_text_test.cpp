@@ -289,9 +289,11 @@ INSTANTIATE_TEST_SUITE_P(Walks, OutgoingText, testing::ValuesIn(textCases()),
                            return param.param.name;
                          });
 
-// A refusal of the command line, and the playground's of a program it does not know, say why in
-// words without a control byte.
-TEST(OutgoingText, RefusalsHoldNoControlByte) {
+// The help (whose phrases are kept on one line by unbroken spaces), a refusal of the command
+// line with its usage, and the playground's refusal of a program it does not know hold no
+// control byte.
+TEST(OutgoingText, HelpAndRefusalsHoldNoControlByte) {
+  expectNoControlByte(written({"--help"}), "--help");
   expectNoControlByte(written({"heapsort", "1"}), "an unknown program");
   expectNoControlByte(written({"--svg", "--svg-step", "999", "heapdrill"}), "a step past");
   playground::Playground page;
