@@ -34,6 +34,10 @@ struct LongLine {
   std::string start; // what the echo must begin with
 };
 
+void PrintTo(const LongLine& c, std::ostream* out) {
+  *out << c.name;
+}
+
 std::vector<LongLine> longLines() {
   std::string invalid;
   for (int i = 0; i < 500; ++i) {

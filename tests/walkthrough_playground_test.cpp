@@ -66,6 +66,10 @@ struct SplitCase {
   std::vector<std::string> words;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class PlaygroundInputSplit : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(PlaygroundInputSplit, GivesTheWordsBetweenWhiteSpaceAndNoEmptyOne) {
@@ -88,6 +92,10 @@ struct WalkCase {
   const char* program;
   std::string input;
 };
+
+void PrintTo(const WalkCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PlaygroundWalkAsThePageHoldsIt : public testing::TestWithParam<WalkCase> {};
 
@@ -210,6 +218,10 @@ struct QuizCase {
   const Program* program;
   Answering answering;
 };
+
+void PrintTo(const QuizCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PlaygroundQuiz : public testing::TestWithParam<QuizCase> {};
 

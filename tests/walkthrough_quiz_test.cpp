@@ -310,6 +310,23 @@ TEST_P(QuizOverEveryWalk, AStepReachedByItsNumberOrByOAsksItsOperationsQuestions
   }
 }
 
+// --- What a question says ---
+
+// A question says its form of answer once: every mode writes the form beside the question (the
+// prompt, the answer sheet, the page's field), so the question's own words do not say it again
+// ("..., as a whole number? (a whole number)").
+TEST_P(QuizOverEveryWalk, NoQuestionSaysItsFormOfAnswerInItsOwnWords) {
+  const Quizzed quizzed = recordedWalk(GetParam());
+  for (const std::size_t i : questionSteps(quizzed.walk)) {
+    const Question& question = *quizzed.walk.steps[i].question;
+    for (const std::string& form :
+         {formOf(question), std::string("whole number"), std::string("yes or no")}) {
+      EXPECT_EQ(question.ask.find(form), std::string::npos) << question.ask;
+    }
+    EXPECT_EQ(question.ask.back(), '?') << question.ask;
+  }
+}
+
 // --- The why, and the questions missed ---
 
 TEST_P(QuizOverEveryWalk, EveryQuestionHasAWhyThatNamesItsAnswer) {

@@ -187,7 +187,7 @@ TEST_P(OwnValue, EachQuestionIsAnsweredByWhatItsStepShows) {
   for (std::size_t line = 1; line <= 2; ++line) {
     const Question& question = *steps[line].question;
     EXPECT_EQ(question.form, Question::Form::yesNo);
-    EXPECT_NE(question.ask.find("yes or no"), std::string::npos);
+    EXPECT_EQ(question.ask.find("yes or no"), std::string::npos);
     EXPECT_EQ(question.answer, lines.cells[line].address == lines.cells[0].address ? "yes" : "no");
   }
   EXPECT_EQ(steps[1].question->answer, "yes") << "aPtr holds the address of a";

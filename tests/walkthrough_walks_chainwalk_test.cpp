@@ -236,7 +236,7 @@ TEST_P(OwnList, TheCountIsAskedAndAnsweredAsCountListRecursiveCounts) {
   ASSERT_TRUE(step.question.has_value());
   EXPECT_EQ(step.question->form, Question::Form::number);
   EXPECT_EQ(step.question->ask.back(), '?');
-  EXPECT_NE(step.question->ask.find("whole number"), std::string::npos);
+  EXPECT_EQ(step.question->ask.find("whole number"), std::string::npos);
   EXPECT_EQ(step.question->answer, std::to_string(values.size()));
   EXPECT_EQ(step.words, "count_list_recursive counts " + step.question->answer +
                             (values.size() == 1 ? " cell." : " cells."))

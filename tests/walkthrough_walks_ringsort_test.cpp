@@ -2,6 +2,8 @@
 // insertAtFirst and selectionSort, and the landmarks and every step written from them.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/figures/step_figure.hpp"
+#include "walkthrough/page/page_writer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,15 +129,26 @@ TEST(RingsortRecord, TheRoundsAreSelectionSortsOwnAndLeaveRingTwoSorted) {
   }
 }
 
+// Returns the marks of `step` that are `touch`, in the order marked.
+std::vector<Mark> marksOf(const Step& step, Touch touch) {
+  std::vector<Mark> found;
+  for (const Mark& mark : step.marks) {
+    if (mark.touch == touch) {
+      found.push_back(mark);
+    }
+  }
+  return found;
+}
+
 TEST(RingsortRecord, EachRoundComparesEveryCellAfterTheHeadOnce) {
   const Walk walk = recorded();
   std::vector<std::size_t> comparisons{0};
   for (const Step& step : walk.steps) {
     if (step.citation.operation == "selectionSort" && step.citation.step == 1) {
-      ASSERT_EQ(step.marks.size(), 1u);
-      EXPECT_EQ(step.marks[0].touch, Touch::compared);
-      EXPECT_EQ(step.marks[0].part, 0);
-      EXPECT_EQ(step.marks[0].cell, static_cast<int>(comparisons.back()) + 1)
+      const std::vector<Mark> compared = marksOf(step, Touch::compared);
+      ASSERT_EQ(compared.size(), 1u);
+      EXPECT_EQ(compared[0].part, 0);
+      EXPECT_EQ(compared[0].cell, static_cast<int>(comparisons.back()) + 1)
           << "the scan goes round from the cell after the head";
       ++comparisons.back();
     } else if (step.citation.operation == "selectionSort" && step.citation.step == 3) {
@@ -241,6 +254,52 @@ TEST_P(OwnRing, EachRoundAsksTheValueItMovesAndAnswersWhatItShows) {
     EXPECT_NE(step.words.find("the smallest value in ring 1 is " + moved + ";"), std::string::npos);
   }
   EXPECT_EQ(round, GetParam().values.size());
+}
+
+// Each comparison of the scan marks, besides the cell compared, the cell of the smallest value
+// so far, worked out here from the ring the step shows: the least of the head and the cells
+// compared up to it in this round, in the first of them to hold it (the scan takes a value
+// only when it is smaller). A cell smaller than all before it is marked both ways. Every such
+// step's figure draws the mark, the page's legend names it, and the console writes its word.
+TEST_P(OwnRing, EachComparisonMarksTheCellOfTheSmallestValueSoFar) {
+  const Walk walk = recordedOn(GetParam().values);
+  std::size_t comparisons = 0;
+  for (std::size_t k = 0; k < walk.steps.size(); ++k) {
+    const Step& step = walk.steps[k];
+    if (!cites(step, "selectionSort", 1)) {
+      EXPECT_TRUE(marksOf(step, Touch::smallest).empty()) << step.words;
+      continue;
+    }
+    ++comparisons;
+    SCOPED_TRACE(step.words);
+    const std::vector<Mark> compared = marksOf(step, Touch::compared);
+    const std::vector<Mark> smallest = marksOf(step, Touch::smallest);
+    ASSERT_EQ(compared.size(), 1u);
+    ASSERT_EQ(smallest.size(), 1u);
+    EXPECT_EQ(smallest[0].part, 0);
+    const std::vector<std::int32_t> ring = valuesOf(step.snapshot.parts.at(0));
+    const auto scanned = ring.begin() + compared[0].cell + 1;
+    const auto least = std::min_element(ring.begin(), scanned);
+    EXPECT_EQ(smallest[0].cell, least - ring.begin());
+    const std::string value = std::to_string(*least);
+    EXPECT_EQ(step.words.substr(step.words.rfind(' ') + 1), value + ".") << "as its words say";
+    std::vector<std::string> drawn;
+    for (const Item& item : figureOf(step, k + 1, walk.steps.size()).items) {
+      if (item.classes.find(markClass(Touch::smallest)) != std::string::npos) {
+        drawn.push_back(item.label);
+      }
+    }
+    EXPECT_EQ(drawn, std::vector<std::string>{value}) << "the figure marks one cell";
+    std::ostringstream console;
+    ringsort_text::drawStep(console, step);
+    EXPECT_NE(console.str().find("          [" + value + "] smallest\n"), std::string::npos)
+        << console.str();
+  }
+  EXPECT_EQ(comparisons, GetParam().values.size() * (GetParam().values.size() - 1) / 2);
+  const std::string legend = legendHtml(walk);
+  EXPECT_EQ(legend.find("smallest: " + std::string(cueOf(Touch::smallest))) != std::string::npos,
+            comparisons > 0)
+      << legend;
 }
 
 TEST_P(OwnRing, EveryStepFitsTheConsole) {
@@ -357,7 +416,12 @@ TEST(RingsortEveryStep, WritesEveryStepWithItsCitationAndFitsTheConsole) {
         << citation;
   }
   EXPECT_NE(text.find("  ring 1  head -> 12 -> [7] -> 3 -> 8 -> 5 -> (back to head)\n"
-                      "          [7] compared\n"),
+                      "          [7] compared\n"
+                      "          [7] smallest\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("  ring 1  head -> [1] -> [12] -> 7 -> 3 -> 8 -> 5 -> (back to head)\n"
+                      "          [12] compared\n"
+                      "          [1] smallest\n"),
             std::string::npos);
 }
 

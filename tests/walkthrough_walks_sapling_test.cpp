@@ -668,6 +668,10 @@ std::optional<std::int32_t> parentKey(const sapling::tree_el* root, std::int32_t
   return parent == nullptr ? std::nullopt : std::optional<std::int32_t>(parent->val);
 }
 
+// Every key offered but the first (linked as the root) is asked below which key it is linked,
+// on the landmark of its insertion, in the order offered: a new key answered by the key sapling
+// links it below, a repeat by none, in the same words and form, so that the question gives
+// nothing away.
 TEST(SaplingQuestions, AskBelowWhichKeyEachKeyIsLinkedAsSaplingLinksIt) {
   std::vector<std::vector<std::int32_t>> keyLists;
   for (const OwnKeysCase& c : ownKeysCases()) {
@@ -676,37 +680,47 @@ TEST(SaplingQuestions, AskBelowWhichKeyEachKeyIsLinkedAsSaplingLinksIt) {
   for (const std::uint32_t seed : {0U, 1U, 5489U}) {
     keyLists.push_back(drawnKeys(seed));
   }
+  std::size_t repeats = 0;
   for (const std::vector<std::int32_t>& keys : keyLists) {
     const Walk walk = recordedWith(keys);
     sapling::tree_el* root = nullptr;
     sapling::plantKeys(keys, &root);
-    // A key once linked keeps its parent: the tree only grows.
-    std::set<std::int32_t> seen;
-    std::size_t questions = 0;
+    std::vector<const Step*> asked;
     for (const Step& step : walk.steps) {
-      if (!step.question) {
+      if (step.question) {
+        EXPECT_TRUE(step.landmark) << step.words;
+        asked.push_back(&step);
+      }
+    }
+    ASSERT_EQ(asked.size(), keys.size() - 1) << "every key offered but the first";
+    std::set<std::int32_t> seen{keys[0]};
+    for (std::size_t k = 1; k < keys.size(); ++k) {
+      const Step& step = *asked[k - 1];
+      const Question& question = *step.question;
+      const std::string key = std::to_string(keys[k]);
+      SCOPED_TRACE(step.words);
+      EXPECT_EQ(question.form, Question::Form::numberOrNone);
+      EXPECT_EQ(question.ask, "Key " + std::to_string(k + 1) + " of " +
+                                  std::to_string(keys.size()) + " is " + key +
+                                  ": below which key is it linked (none if it is in the tree "
+                                  "already)?");
+      if (!seen.insert(keys[k]).second) {
+        ++repeats;
+        EXPECT_EQ(question.answer, "none");
+        EXPECT_TRUE(cites(step, "plantKeys", 3));
+        EXPECT_NE(step.words.find(key + " is already in the tree"), std::string::npos);
         continue;
       }
-      ++questions;
-      EXPECT_TRUE(step.landmark);
+      const std::optional<std::int32_t> parent = parentKey(root, keys[k]);
+      ASSERT_TRUE(parent.has_value());
+      EXPECT_EQ(question.answer, std::to_string(*parent));
       EXPECT_TRUE(cites(step, "insert", 1));
-      const std::int32_t key = valueAt(treeOf(step), marked(step, Touch::linked, treePartIndex));
-      const std::optional<std::int32_t> parent = parentKey(root, key);
-      ASSERT_TRUE(parent.has_value()) << "the root is asked nothing";
-      EXPECT_EQ(step.question->form, Question::Form::number);
-      EXPECT_EQ(step.question->answer, std::to_string(*parent));
-      EXPECT_EQ(step.question->ask.substr(step.question->ask.find(" is ")),
-                " is " + std::to_string(key) +
-                    ": below which key is it linked, as a whole number?");
       // The step shows the answer: its words name the parent.
-      EXPECT_NE(step.words.find(" child of " + std::to_string(*parent) + "."), std::string::npos)
-          << step.words;
-      EXPECT_TRUE(seen.insert(key).second) << "one question per key linked";
+      EXPECT_NE(step.words.find(" child of " + std::to_string(*parent) + "."), std::string::npos);
     }
-    const std::set<std::int32_t> distinct(keys.begin(), keys.end());
-    EXPECT_EQ(questions, distinct.size() - 1) << "every key linked but the root";
     sapling::release(&root);
   }
+  EXPECT_GT(repeats, 0U) << "the key lists hold a repeat";
 }
 
 TEST(SaplingQuestions, TheDrawnWalkAsksThemTooWithTheKeyCountedAmongTheTen) {
@@ -718,7 +732,8 @@ TEST(SaplingQuestions, TheDrawnWalkAsksThemTooWithTheKeyCountedAmongTheTen) {
     }
   }
   ASSERT_FALSE(asks.empty());
-  EXPECT_EQ(asks[0], "Key 2 of 10 is 39: below which key is it linked, as a whole number?");
+  EXPECT_EQ(asks[0],
+            "Key 2 of 10 is 39: below which key is it linked (none if it is in the tree already)?");
 }
 
 } // namespace

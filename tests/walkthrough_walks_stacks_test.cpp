@@ -364,7 +364,7 @@ TEST_P(PilecapScript, EachPopsAnswerIsWhatItsLandmarkShows) {
       continue;
     }
     EXPECT_EQ(step.question->form, Question::Form::number);
-    EXPECT_EQ(step.question->ask, "What value does pop answer, as a whole number?");
+    EXPECT_EQ(step.question->ask, "What value does pop answer?");
     if (cites(step, "pop", 3)) {
       ASSERT_EQ(step.marks.size(), 1U);
       EXPECT_EQ(step.marks[0].touch, Touch::released);
@@ -644,7 +644,7 @@ TEST_P(PilecloneOwnSource, EachPopOffTheTurningStackIsAskedAndAnsweredAsTheStepS
     EXPECT_TRUE(step.landmark);
     EXPECT_EQ(question.form, Question::Form::number);
     EXPECT_EQ(question.ask.back(), '?');
-    EXPECT_NE(question.ask.find("whole number"), std::string::npos);
+    EXPECT_EQ(question.ask.find("whole number"), std::string::npos);
     EXPECT_EQ(question.answer, std::to_string(valuesOf(step, copyPart).front()))
         << "the value the step shows on top of the copy";
     EXPECT_EQ(step.words.rfind("pop " + question.answer + " off the turning stack", 0), 0u)

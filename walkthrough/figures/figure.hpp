@@ -12,6 +12,7 @@
 #include "common/refusal.hpp"
 #include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -150,17 +151,6 @@ inline std::string escapedMarkup(const std::string& text) {
   return out;
 }
 
-// Returns `text` with each unbroken space of the console's wrapping (lines.hpp) made a plain
-// space, as a figure or a page shows it (a page wraps its text itself). Linear in its length.
-inline std::string plainText(std::string text) {
-  for (char& c : text) {
-    if (c == '\x1f') {
-      c = ' ';
-    }
-  }
-  return text;
-}
-
 // Returns `value` rounded to the nearest whole number, halves upwards (as the page's script
 // rounds, so both draw the same arrowhead). Constant time.
 inline long roundedHalfUp(double value) {
@@ -269,6 +259,8 @@ inline const char* cueOf(Touch touch) {
   switch (touch) {
   case Touch::compared:
     return "dashed outline";
+  case Touch::smallest:
+    return "bold overlined value";
   case Touch::exchanged:
     return "thick outline";
   case Touch::linked:
@@ -288,9 +280,9 @@ inline const char* cueOf(Touch touch) {
 }
 
 // Every touch, in the order the legend lists them.
-inline const Touch allTouches[] = {Touch::compared, Touch::exchanged, Touch::linked,
-                                   Touch::unlinked, Touch::released,  Touch::dropped,
-                                   Touch::changed,  Touch::written};
+inline const Touch allTouches[] = {Touch::compared, Touch::smallest, Touch::exchanged,
+                                   Touch::linked,   Touch::unlinked, Touch::released,
+                                   Touch::dropped,  Touch::changed,  Touch::written};
 
 // Returns what a drawing of `part` writes where a link leaves it (elsewhere): the name its walk
 // gives the cell the link leads to ("released"), else "?", a link nothing is known of. Constant

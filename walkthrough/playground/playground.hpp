@@ -51,6 +51,23 @@ inline std::string jsonList(const std::vector<std::string>& texts) {
   return out + "]";
 }
 
+// Returns `text`, told in a walk's or a quiz's words, as a JSON string of what the page shows:
+// each unbroken space a plain space (plainText), since the page wraps its lines itself. Every
+// text of a walk or a quiz leaves the playground through this or wordsJsonList; the arguments
+// typed, which are not words of a walk, are handed back as typed. Linear in its length.
+inline std::string wordsJson(const std::string& text) {
+  return jsonString(plainText(text));
+}
+
+// Returns `texts` as a JSON list of wordsJson strings. Linear in their length.
+inline std::string wordsJsonList(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    out += (i > 0 ? "," : "") + wordsJson(texts[i]);
+  }
+  return out + "]";
+}
+
 // A question of the quiz as the page asks it: the position in walk.steps of the step that
 // carries it, the operation it is asked before the first step of (an index into the step data's
 // operations), the number of the step it is asked before and of the step that shows its answer.
@@ -115,7 +132,7 @@ inline std::string quizJson(const Walk& walk, const std::vector<Asked>& asked) {
     const Question& question = *walk.steps[asked[i].index].question;
     out += std::string(i > 0 ? "," : "") + "{\"operation\":" + std::to_string(asked[i].operation) +
            ",\"step\":" + std::to_string(asked[i].answerAt) +
-           ",\"ask\":" + jsonString(question.ask) + ",\"form\":" + jsonString(formOf(question)) +
+           ",\"ask\":" + wordsJson(question.ask) + ",\"form\":" + wordsJson(formOf(question)) +
            ",\"kind\":\"" + kindOf(question) + "\",\"choices\":" + jsonList(choicesOf(question)) +
            "}";
   }
@@ -176,7 +193,7 @@ inline Walked walkOf(const std::string& program, const std::string& input,
 // title, the opening, the step data and the quiz. Linear in their length.
 inline std::string walkedJson(const Walked& walked) {
   if (!walked.walk) {
-    return "{\"refusal\":" + jsonString(walked.refusal) + "}";
+    return "{\"refusal\":" + wordsJson(walked.refusal) + "}";
   }
   return "{\"program\":" + jsonString(walked.program) + ",\"args\":" + jsonList(walked.args) +
          ",\"title\":" + jsonString(walked.title) + ",\"opening\":" + jsonString(walked.opening) +
@@ -195,10 +212,10 @@ struct Verdict {
 // Linear in its length.
 inline std::string verdictJson(const Verdict& verdict) {
   if (verdict.verdict.empty()) {
-    return "{\"error\":" + jsonString(verdict.error) + "}";
+    return "{\"error\":" + wordsJson(verdict.error) + "}";
   }
-  return "{\"verdict\":" + jsonString(verdict.verdict) + ",\"lines\":" + jsonList(verdict.lines) +
-         "}";
+  return "{\"verdict\":" + jsonString(verdict.verdict) +
+         ",\"lines\":" + wordsJsonList(verdict.lines) + "}";
 }
 
 // The score of the answers counted: how many were right, of how many, and the console's lines.
@@ -211,7 +228,7 @@ struct Score {
 // Returns `score` as the page's JSON. Linear in its length.
 inline std::string scoreJson(const Score& score) {
   return "{\"right\":" + std::to_string(score.right) + ",\"asked\":" + std::to_string(score.asked) +
-         ",\"lines\":" + jsonList(score.lines) + "}";
+         ",\"lines\":" + wordsJsonList(score.lines) + "}";
 }
 
 // The page's state between its calls: the last walk, the answers given to its quiz, and the

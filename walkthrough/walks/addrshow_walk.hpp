@@ -74,7 +74,7 @@ inline std::optional<Question> questionOf(int number, const Part& memory, const 
     return lines.cells.at(line).address == lines.cells.at(0).address ? "yes" : "no";
   };
   if (number == 2) {
-    return Question{"Is the address of a the same number as the value of aPtr, yes or no?",
+    return Question{"Is the address of a the same number as the value of aPtr?",
                     Question::Form::yesNo,
                     {},
                     sameAsLineOne(1),
@@ -84,7 +84,7 @@ inline std::optional<Question> questionOf(int number, const Part& memory, const 
   if (number == 3) {
     return Question{
         "Is the address of aPtr, where the pointer itself is stored, the same "
-        "number as the value of aPtr, yes or no?",
+        "number as the value of aPtr?",
         Question::Form::yesNo,
         {},
         sameAsLineOne(2),
@@ -94,7 +94,7 @@ inline std::optional<Question> questionOf(int number, const Part& memory, const 
   }
   if (number == 4 && memory.cells.at(0).next == 1) {
     const std::string value = std::to_string(memory.cells.at(1).value);
-    return Question{"What value, a whole number, does *aPtr read?",
+    return Question{"What value does *aPtr read?",
                     Question::Form::number,
                     {},
                     value,

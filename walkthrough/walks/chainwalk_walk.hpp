@@ -309,7 +309,7 @@ inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
   watcher.record({"count_list_recursive", 0}, {}, {},
                  "count_list_recursive counts " + cellsWord(count) + ".", true);
   watcher.walk.steps.back().question =
-      Question{"How many cells, a whole number, does count_list_recursive count?",
+      Question{"How many cells does count_list_recursive count?",
                Question::Form::number,
                {},
                std::to_string(count),

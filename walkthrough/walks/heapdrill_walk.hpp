@@ -510,7 +510,7 @@ inline std::optional<std::int32_t> restingSlot(const std::vector<Step>& steps, s
 // remove returned from a heap that held `held` elements before it. Constant time.
 inline Question removalQuestion(std::int32_t answer, std::int32_t held) {
   Question question;
-  question.ask = "What value does remove answer, as a whole number?";
+  question.ask = "What value does remove answer?";
   question.form = Question::Form::number;
   question.answer = std::to_string(answer);
   question.why =

@@ -351,7 +351,7 @@ inline void askQuestions(Walk& walk, const std::string& letters) {
     } else if (operation == "comparePairs" && step.citation.step == 2) {
       const bool match = taken["pop"] == taken["dequeue"];
       step.question = Question{"Do the two letters of this pair, the one popped and the one "
-                               "dequeued, match, yes or no?",
+                               "dequeued, match?",
                                Question::Form::yesNo,
                                {},
                                match ? "yes" : "no",
@@ -361,8 +361,7 @@ inline void askQuestions(Walk& walk, const std::string& letters) {
     } else if (operation == "comparePairs" && step.citation.step == 3) {
       const std::int64_t mismatches = walk.facts["mismatches"];
       step.question = Question{
-          "Is the word a palindrome, its letters the same read backwards, "
-          "yes or no?",
+          "Is the word a palindrome, its letters the same read backwards?",
           Question::Form::yesNo,
           {},
           mismatches == 0 ? "yes" : "no",

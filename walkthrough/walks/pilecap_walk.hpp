@@ -165,7 +165,7 @@ inline std::vector<StackCommand> scenarioScript() {
 // returned, from the empty stack where `empty`. Constant time.
 inline Question popQuestion(std::int32_t answer, bool empty) {
   Question question;
-  question.ask = "What value does pop answer, as a whole number?";
+  question.ask = "What value does pop answer?";
   question.form = Question::Form::number;
   question.answer = std::to_string(answer);
   question.why = empty ? "The stack is empty, so pop answers " + question.answer + "."

@@ -91,8 +91,7 @@ struct Watcher {
     if (!ontoTurning) {
       const Part& copy = made.snapshot.parts.at(copyPart);
       const std::string answer = std::to_string(copy.cells.at(0).value);
-      made.question = Question{"Which value, a whole number, does this pop off the turning "
-                               "stack answer?",
+      made.question = Question{"Which value does this pop off the turning stack answer?",
                                Question::Form::number,
                                {},
                                answer,

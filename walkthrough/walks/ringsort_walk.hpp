@@ -7,7 +7,9 @@
 // gives, in their order) into ring 1, and one call
 // of selectionSort does every round, its comparisons, the insertAtEnd and the remove of each
 // round included; release then hands the cells of ring 2 back. A cell that remove takes out is
-// shown beside the rings (read while it was still held) until it is released.
+// shown beside the rings (read while it was still held) until it is released. Each comparison
+// of the scan marks the cell compared and the cell of the smallest value so far, which
+// selectionSort keeps as a value only: the walk follows which cell it came from.
 #pragma once
 
 #include "ringsort/ringsort.hpp"
@@ -160,7 +162,7 @@ inline std::string roundWords(int round, std::int32_t min) {
 // Returns the question of which value round `round` moves, answered by `min`, the value
 // selectionSort reported. Constant time.
 inline Question roundQuestion(int round, std::int32_t min) {
-  return Question{"Which value, a whole number, does round " + std::to_string(round) +
+  return Question{"Which value does round " + std::to_string(round) +
                       " move from ring 1 to the end of ring 2?",
                   Question::Form::number,
                   {},
@@ -196,15 +198,18 @@ struct Rings {
 };
 
 // What the walk knows while it records: the rings, the round of the sort and the smallest
-// value so far of its scan, and the steps. It watches every operation of ringsort the walk
-// calls; it only reads the rings.
+// value so far of its scan (and the cell it came from), and the steps. It watches every
+// operation of ringsort the walk calls; it only reads the rings.
 struct Watcher {
   Walk walk;
   Rings rings;
-  bool sorting = false;             // selectionSort is at work (so linkBeforeHead is insertAtEnd's)
-  int round = 1;                    // the round of selectionSort at work
-  bool scanning = false;            // a comparison of this round's scan has been recorded
-  std::int32_t smallest = 0;        // the smallest value the scan has seen so far
+  bool sorting = false;      // selectionSort is at work (so linkBeforeHead is insertAtEnd's)
+  int round = 1;             // the round of selectionSort at work
+  bool scanning = false;     // a comparison of this round's scan has been recorded
+  std::int32_t smallest = 0; // the smallest value the scan has seen so far
+  // The cell that value came from: the head, or the first cell of the scan to hold a value
+  // smaller than every one before it, as selectionSort takes a value only when it is smaller.
+  const common::node* smallestCell = nullptr;
   std::vector<std::int32_t> rounds; // the value each round moved, as selectionSort reported it
 
   // Records one step with those of `marks` that were found.
@@ -262,14 +267,19 @@ struct Watcher {
   }
 
   // selectionSort step 1: the cell compared and the smallest value so far, after the
-  // comparison.
+  // comparison; the step marks the cell compared, and the cell of that value as the smallest.
   void operator()(const common::StepOf& step, const common::node* compared, std::int32_t min) {
     sorting = true;
     if (!scanning) {
       smallest = (*rings.head1)->data;
+      smallestCell = *rings.head1;
       scanning = true;
     }
-    record(step, {rings.markOf(Touch::compared, compared)},
+    if (min != smallest) {
+      smallestCell = compared;
+    }
+    record(step,
+           {rings.markOf(Touch::compared, compared), rings.markOf(Touch::smallest, smallestCell)},
            comparedWords(round, compared, smallest, min));
     smallest = min;
   }

@@ -10,8 +10,8 @@
 // part "new element" (part 1, one cell). Keys in sapling's tree are distinct, so a key names
 // its cell.
 //
-// A quiz asks, on the landmark of each key linked below another, the key it is linked below;
-// the answer is read from the recorded step.
+// A quiz asks, on the landmark of each key but the first, the key it is linked below, or none
+// for a repeat left out; the answer is read from the recorded steps.
 #pragma once
 
 #include "sapling/sapling.hpp"
@@ -272,35 +272,76 @@ inline int parentCell(const Part& tree, int cell) {
   return nullLink;
 }
 
-// Sets on each landmark of a key linked below another (insert's step 1, which marks the element
-// linked) the question of the key it is linked below, a whole number read from the step's tree.
-// The first key, linked as the root of an empty tree, and a repeat, left out, are asked nothing.
-// Linear in the number of steps times the size of the tree.
-inline void askQuestions(Walk& walk) {
-  for (Step& step : walk.steps) {
-    if (!step.landmark || !cites(step, "insert", 1) || step.marks.empty()) {
-      continue;
+// Returns the question asked of the key `key` offered as `offered` ("Key 3 of 10"): below which
+// key it is linked, answered by `answer`, that key, or "none" where the key is in the tree
+// already and left out; `why` says why. Asked so of a new key and of a repeat alike, the
+// question tells nothing of which it is. Constant time.
+inline Question linkedBelowQuestion(const std::string& offered, const std::string& key,
+                                    const std::string& answer, const std::string& why) {
+  return Question{offered + " is " + key +
+                      ": below which key is it linked (none if it is in the tree already)?",
+                  Question::Form::numberOrNone,
+                  {},
+                  answer,
+                  why};
+}
+
+// The words every why of the descent starts with.
+inline constexpr const char* descentWhy =
+    "The descent from the root goes left of each larger key and right of each smaller one, and ";
+
+// Returns the question of the landmark `step` of a key linked (insert's step 1, which marks the
+// element linked): the key it is linked below, read from the step's tree; or nothing for the
+// first key, linked as the root of an empty tree. Linear in the size of the tree.
+inline std::optional<Question> linkedQuestion(const Step& step, const std::string& offered) {
+  const Part& tree = step.snapshot.parts[treePartIndex];
+  const int linked = step.marks[0].cell;
+  const int parent = parentCell(tree, linked);
+  if (parent == nullLink) {
+    return std::nullopt;
+  }
+  const std::string key = std::to_string(tree.cells[static_cast<std::size_t>(linked)].value);
+  const std::string below = std::to_string(tree.cells[static_cast<std::size_t>(parent)].value);
+  const bool left = tree.cells[static_cast<std::size_t>(parent)].left == linked;
+  return linkedBelowQuestion(offered, key, below,
+                             descentWhy + std::string("ends at ") + below + ", whose " +
+                                 (left ? "left" : "right") + " link was null: " + key +
+                                 " is linked there.");
+}
+
+// Returns the question of the landmark of a repeat left out (plantTree's or plantKeys' step 3),
+// whose step before, `met` (insert's step 4), marks the element of the tree that holds the key:
+// answered none. Nothing where no such mark is found. Linear in the number of marks.
+inline std::optional<Question> repeatQuestion(const Step& met, const std::string& offered) {
+  for (const Mark& mark : met.marks) {
+    if (mark.touch == Touch::compared && mark.part == treePartIndex) {
+      const std::string key = std::to_string(
+          met.snapshot.parts[treePartIndex].cells.at(static_cast<std::size_t>(mark.cell)).value);
+      return linkedBelowQuestion(offered, key, "none",
+                                 std::string(descentWhy) + "meets " + key +
+                                     " itself: a key in the tree " +
+                                     "already is left out, its new element released.");
     }
-    const Part& tree = step.snapshot.parts[treePartIndex];
-    const int linked = step.marks[0].cell;
-    const int parent = parentCell(tree, linked);
-    if (parent == nullLink) {
+  }
+  return std::nullopt;
+}
+
+// Sets on the landmark of each key offered the question of the key it is linked below, or none
+// for a repeat, read from the recorded steps. The first key, linked as the root of an empty tree,
+// is asked nothing. Linear in the number of steps times the size of the tree.
+inline void askQuestions(Walk& walk) {
+  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+    Step& step = walk.steps[i];
+    if (!step.landmark) {
       continue;
     }
     // The words start "Key K of N: ", the heading of the key offered.
     const std::string offered = step.words.substr(0, step.words.find(':'));
-    const std::string key = std::to_string(tree.cells[static_cast<std::size_t>(linked)].value);
-    const std::string below = std::to_string(tree.cells[static_cast<std::size_t>(parent)].value);
-    const bool left = tree.cells[static_cast<std::size_t>(parent)].left == linked;
-    step.question = Question{
-        offered + " is " + key + ": below which key is it linked, as a whole number?",
-        Question::Form::number,
-        {},
-        below,
-        "The descent from the root goes left of each larger key and right of each smaller one, "
-        "and ends at " +
-            below + ", whose " + (left ? "left" : "right") + " link was null: " + key +
-            " is linked there."};
+    if (cites(step, "insert", 1) && !step.marks.empty()) {
+      step.question = linkedQuestion(step, offered);
+    } else if ((cites(step, "plantTree", 3) || cites(step, "plantKeys", 3)) && i > 0) {
+      step.question = repeatQuestion(walk.steps[i - 1], offered);
+    }
   }
 }
 
@@ -358,7 +399,7 @@ inline void recordListing(const sapling::tree_el* root, Watcher& watcher) {
 // Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`; or "--keys"
 // and the keys after it) and records it: every step of plantTree (or plantKeys) and insert for
 // each key, the listing by printout and every step of release, with a question on each key
-// linked below another. Every element is released before it returns. Time proportional to the
+// but the first. Every element is released before it returns. Time proportional to the
 // number of steps times the size of the tree.
 inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   const KeysGiven keys = readKeysGiven("sapling", args, fewestKeys, mostKeys);

@@ -159,14 +159,28 @@ struct Snapshot {
 
 // What a step did to a cell (or a heap slot): read it to compare, exchanged its value with
 // another's, set a link to or from it, took it out of its structure, released it, left it out,
-// gave it a new key or value (changed), or wrote its key or value out (written).
-enum class Touch { compared, exchanged, linked, unlinked, released, dropped, changed, written };
+// gave it a new key or value (changed), or wrote its key or value out (written); or, at a step
+// of a scan that keeps the smallest value it has seen so far, the cell that holds that value
+// (smallest), which the program keeps as a value and the walk finds among the cells.
+enum class Touch {
+  compared,
+  smallest,
+  exchanged,
+  linked,
+  unlinked,
+  released,
+  dropped,
+  changed,
+  written
+};
 
 // The name of a touch, as the renderers write it.
 inline const char* nameOf(Touch touch) {
   switch (touch) {
   case Touch::compared:
     return "compared";
+  case Touch::smallest:
+    return "smallest";
   case Touch::exchanged:
     return "exchanged";
   case Touch::linked:

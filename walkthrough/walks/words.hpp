@@ -1,6 +1,6 @@
 // The words a walk's steps are told in: the pieces every walk and every drawing builds its
-// sentences from, whatever writes them (the console wraps them to its width, a page and a
-// figure write them as they are).
+// sentences from, whatever writes them (the console wraps them to its width; a page, a figure
+// and the playground write them as they are, through plainText).
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,19 @@ namespace walkthrough {
 // A byte that stands for a space at which no line is broken ("slot 5" stays on one line); it
 // is written as a space.
 inline constexpr char unbrokenSpace = '\x1f';
+
+// Returns `text` with each unbroken space made a plain space: the text as it leaves for
+// anything but the console's wrapping (a page, a figure, the playground's JSON), none of which
+// breaks it into lines of the console's width, and which must hold no control byte. Linear in
+// its length.
+inline std::string plainText(std::string text) {
+  for (char& c : text) {
+    if (c == unbrokenSpace) {
+      c = ' ';
+    }
+  }
+  return text;
+}
 
 // Returns the words of `text`, split at its spaces (not at unbrokenSpace). Linear.
 inline std::vector<std::string> wordsOf(const std::string& text) {
