@@ -282,6 +282,7 @@ def check_refusals(driver, walkthrough):
                 f"{program} {text[:40]}: after the refusal the form shows "
                 f"{chosen.get_attribute('value')} \"{field[:40]}\"")
         passed(f"{program} {text[:30]}: refused with the console's line, the walk kept")
+    driver.save_screenshot(os.path.join(OUT["dir"], "playground-refused.png"))
 
 
 def answer_sheet(walkthrough, program, args):

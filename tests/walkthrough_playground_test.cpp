@@ -1,7 +1,8 @@
 // Tests of the playground, the functions the web page calls (walkthrough/playground/
 // playground.hpp): the input split at white space; a walk's step data, opening and title exactly
 // as the --html page of the same arguments holds them, over every program and the largest
-// inputs; each class of refusal exactly the console's first line of standard error; the quiz's
+// inputs; each class of refusal exactly the console's first line of standard error, less its
+// "walkthrough: ", and the input's bound; where a new walk opens; the quiz's
 // questions in the order and at the steps of the console's answer sheet, its verdicts and score
 // the lines `walkthrough --quiz --every-step` writes for the same answers; a seed taken from the
 // clock kept in the arguments, which make the same walk again; and the shell page, the --html
