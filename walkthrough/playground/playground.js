@@ -208,9 +208,9 @@
     }
   }
   // Follows an address that names a walk: the step of the walk shown when it is that walk and
-  // has that step, else that walk walked afresh (and written in the form) at that step. Returns false when
-  // the address names no walk (page.js follows "#step-N" itself). Costs a step shown, or a
-  // walk (see walk).
+  // has that step, else that walk walked afresh (and written in the form) at that step, which
+  // the module opens at its last when it is past its end. Returns false when the address names
+  // no walk (page.js follows "#step-N" itself). Costs a step shown, or a walk (see walk).
   function followAddress(hash) {
     var named = walkOfAddress(hash);
     if (named === null) { return false; }
