@@ -12,14 +12,22 @@ the page must make no request and load its module; then:
   largest each takes), the step data the module computes equals the data `walkthrough --html`
   embeds for the same arguments, addresses compared as shapes (the module is 32-bit); walked
   in the page, the first and the last step show the words and the citation of that page;
-- each class of bad input shows the console's own line and keeps the walk shown before;
+- each class of bad input shows the console's own line (less its "walkthrough: ") and keeps the
+  walk shown before, saying so, the refused input in the field and the list on its program;
 - the quiz answered right throughout, wrong throughout and with one malformed answer ends at
   the scores `walkthrough --quiz --every-step` gives for the same answers;
-- a link naming a program, an input and a step opens that walk at that step;
+- a link naming a program, an input and a step opens that walk at that step; one past the
+  walk's end opens its last step and says so; the address made from a clock seed of 2^31 and
+  more opens the same walk;
+- the last step reached at once with the quiz on counts the questions skipped, as the console's
+  --step --quiz does;
+- input at the bound is walked, past it refused in one line, far past it too without a trap; a
+  NUL in a link is refused or taken whole, never cut; the tab's title is the --html page's;
 - a hundred walks in a row keep the module's memory within twice what one walk takes, a trap
   inside the module is shown as an error and the page walks again after it, and odd text in
   the field is refused or walked, never breaking the page;
-- Play and a new walk of the same program keep the slider's place where the step exists;
+- Play moves; a new walk opens at step 1, or at the heading of the first operation that differs
+  from the walk shown before;
 - at 360 px wide nothing scrolls sideways and the code stands under the figure; every control
   is reached by Tab, the field and the answer have labels, each figure a text alternative;
 - with scripting off the form and the quiz are hidden and the steps are written out;
@@ -92,6 +100,9 @@ REFUSALS = [
 
 ADDRESS = re.compile(r"0x[0-9a-f]+")
 
+# Where the screenshots go (OUT_DIR), set by main.
+OUT = {"dir": "."}
+
 
 def native(walkthrough, args, stdin=""):
     """Runs the native walkthrough on args; returns (status, stdout, stderr)."""
@@ -126,10 +137,13 @@ def make_driver(width=WINDOW[0], height=WINDOW[1], scripting=True):
         options.add_experimental_option(
             "prefs", {"profile.managed_default_content_settings.javascript": 2})
     options.binary_location = CHROMIUM
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+    for argument in ("--headless=new", "--disable-gpu",
                      "--disable-dev-shm-usage", f"--window-size={width},{height}",
                      "--allow-file-access-from-files"):
         options.add_argument(argument)
+    if os.geteuid() == 0:
+        # Chromium's sandbox does not run as root.
+        options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     driver.set_window_size(width, height)
@@ -177,8 +191,8 @@ def shown_step(driver):
 def module_walk(driver, program, text):
     """Calls the page's module for program and text; returns its JSON parsed."""
     return json.loads(driver.execute_script(
-        "return window.walkthroughPlayground.module.ccall('playgroundWalk', 'string',"
-        " ['string', 'string', 'number'], [arguments[0], arguments[1], 7]);", program, text))
+        "return window.walkthroughPlayground.calls.walk(arguments[0], arguments[1], 7, 0);",
+        program, text))
 
 
 def walk_in_page(driver, program, text, seconds=30):
@@ -254,12 +268,21 @@ def check_refusals(driver, walkthrough):
         status, _, err = native(walkthrough, [program] + text.split())
         require(status == 2, f"walkthrough {program} {text[:40]}: exit {status}")
         line = err.splitlines()[0]
+        require(line.startswith("walkthrough: "), f"the console's refusal is \"{line}\"")
         walk_in_page(driver, program, text)
-        refusal = driver.find_element(By.ID, "refusal").text
-        require(refusal == line, f"{program} {text[:40]}: the page says \"{refusal}\", "
-                                 f"the console \"{line}\"")
+        refusal = driver.find_element(By.ID, "refusal").text.split("\n")
+        require(refusal[0] == line[len("walkthrough: "):],
+                f"{program} {text[:40]}: the page says \"{refusal[0]}\", the console \"{line}\"")
+        require(refusal[1:] == ["The walk shown is still the one before: pilecap 1 2."],
+                f"{program} {text[:40]}: the page says {refusal[1:]} of the walk shown")
         require(shown_step(driver) == kept, f"{program} {text[:40]}: the walk shown changed")
+        chosen = Select(driver.find_element(By.ID, "program")).first_selected_option
+        field = driver.find_element(By.ID, "input").get_attribute("value")
+        require(chosen.get_attribute("value") == program and field == text,
+                f"{program} {text[:40]}: after the refusal the form shows "
+                f"{chosen.get_attribute('value')} \"{field[:40]}\"")
         passed(f"{program} {text[:30]}: refused with the console's line, the walk kept")
+    driver.save_screenshot(os.path.join(OUT["dir"], "playground-refused.png"))
 
 
 def answer_sheet(walkthrough, program, args):
@@ -393,8 +416,18 @@ def check_robust(driver, url):
     passed(f"a trap shows \"{error[:60]}\" and the next walk works")
 
 
-def check_play_and_place(driver):
-    """Play moves, and a new walk of the same program keeps the slider where it can."""
+def heading_number(walkthrough, program, args, title):
+    """The number of the step of `walkthrough --every-step PROGRAM ARGS` whose words begin with
+    title: the heading of that operation."""
+    _, out, _ = native(walkthrough, ["--every-step", program] + args)
+    found = re.search(r"^Step (\d+) of \d+\. " + re.escape(title), out, re.M)
+    require(found, f"{program} {args}: no step begins \"{title}\"")
+    return int(found.group(1))
+
+
+def check_play_and_opening(driver, walkthrough):
+    """Play moves; a new walk opens at step 1, or where its input begins with the operations
+    of the walk shown, at the heading of the first operation that differs."""
     walk_in_page(driver, "pilecap", "1 2 3 pop")
     driver.execute_script("location.hash = '';")
     Select(driver.find_element(By.ID, "speed")).select_by_value("fast")
@@ -405,13 +438,119 @@ def check_play_and_place(driver):
     driver.execute_script("arguments[0].value = 5; arguments[0].dispatchEvent("
                           "new Event('input'));", slider)
     walk_in_page(driver, "pilecap", "1 2 3 pop 4")
-    require(position(driver).startswith("Step 5 of "), f"a new walk shows {position(driver)}")
-    walk_in_page(driver, "pilecap", "1")
-    total = int(driver.find_element(By.ID, "slider").get_attribute("max"))
-    require(total < 5 or position(driver).startswith("Step 5 of "), "the place was not kept")
-    walk_in_page(driver, "heapdrill", "1")
+    wanted = heading_number(walkthrough, "pilecap", "1 2 3 pop 4".split(), "push 4 onto")
+    require(position(driver).startswith(f"Step {wanted} of "),
+            f"with a push added, the new walk shows {position(driver)}, not step {wanted}")
+    driver.save_screenshot(os.path.join(OUT["dir"], "playground-push-added.png"))
+    walk_in_page(driver, "heapdrill", "5 3 8 1")
+    driver.find_element(By.ID, "last").click()
+    walk_in_page(driver, "heapdrill", "5 3 8 1 - -")
+    wanted = heading_number(walkthrough, "heapdrill", "5 3 8 1 - -".split(), "Remove the smallest")
+    require(position(driver).startswith(f"Step {wanted} of "),
+            f"with two removals added, the new walk shows {position(driver)}, not step {wanted}")
+    driver.execute_script("arguments[0].value = 12; arguments[0].dispatchEvent("
+                          "new Event('input'));", slider)
+    walk_in_page(driver, "heapdrill", "7 2 9")
+    require(position(driver).startswith("Step 1 of "), f"other values show {position(driver)}")
+    walk_in_page(driver, "pilecap", "7 2 9")
     require(position(driver).startswith("Step 1 of "), f"another program shows {position(driver)}")
-    passed("Play moves; a new walk keeps the slider's place, another program starts at step 1")
+    passed("Play moves; a new walk opens at step 1, or at the heading of the first operation "
+           "that differs from the walk shown")
+
+
+def check_links_and_seeds(driver, url, walkthrough):
+    """A link past the walk's last step opens that step and says so; the address the page makes
+    from a clock seed of 2^31 and more opens the same walk, which the command line takes."""
+    open_playground(driver, url + "#ringsort:4,2,4,1,3:step-999")
+    wait_until(driver, lambda d: re.match(r"Step (\d+) of \1\b", position(d)), 20, "the last step")
+    notice = driver.find_element(By.ID, "notice").text
+    require("999" in notice and "last" in notice, f"step-999 says \"{notice}\"")
+    driver.save_screenshot(os.path.join(OUT["dir"], "playground-step-999.png"))
+    passed(f"#ringsort:4,2,4,1,3:step-999 opens {position(driver)} and says \"{notice}\"")
+    for clock in (2 ** 31, 3802714774, 2 ** 32 - 1, 1767225600123):
+        before = driver.execute_script("return location.hash;")
+        driver.execute_script(f"Date.now = function () {{ return {clock}; }};")
+        walk_in_page(driver, "orchard", "")
+        wait_until(driver, lambda d: d.execute_script(
+            "return location.hash !== arguments[0] &&"
+            " location.hash.indexOf('#orchard:--seed,') === 0;", before), 5, "the walk's address")
+        hash_ = driver.execute_script("return location.hash;")
+        seed = int(re.match(r"#orchard:--seed,(\d+):", hash_).group(1))
+        require(seed <= 2 ** 31 - 1, f"the clock {clock} gave the seed {seed}")
+        wait_until(driver, lambda d: d.title == "walkthrough --html orchard --seed " + str(seed),
+                   5, f"the walk of the seed {seed}, not {driver.title}")
+        here = shown_step(driver)
+        status, _, err = native(walkthrough, ["orchard", "--seed", str(seed)])
+        require(status == 0, f"walkthrough orchard --seed {seed}: {err}")
+        open_playground(driver, url + hash_)
+        wait_until(driver, lambda d: position(d) == here[0], 20,
+                   f"{here[0]} of {hash_}, not {position(driver)}")
+        refusal = driver.find_element(By.ID, "refusal").text
+        require(not refusal and shown_step(driver) == here,
+                f"{hash_} opens {shown_step(driver)[:1]}, refused \"{refusal}\"")
+    passed("the address made from a clock of 2^31 and more opens the same walk")
+
+
+def check_skipped(driver, walkthrough):
+    """heapdrill 5 3 8 1 -, Last at once with the quiz on: the two questions asked answered
+    right, the score counts and names the three skipped as --step --quiz does."""
+    walk_in_page(driver, "heapdrill", "5 3 8 1 -")
+    box = driver.find_element(By.ID, "quiz")
+    if not box.is_selected():
+        box.click()
+    driver.find_element(By.ID, "last").click()
+    answers = [a for a, _ in answer_sheet(walkthrough, "heapdrill", "5 3 8 1 -".split())]
+    for answer in answers[3:]:
+        wait_until(driver, lambda d: d.find_element(By.ID, "answer-form").is_displayed(), 5,
+                   "a question")
+        answer_in_page(driver, answer)
+    wait_until(driver, lambda d: re.match(r"Step (\d+) of \1\b", position(d)), 5, "the last step")
+    _, console, _ = native(walkthrough, ["--step", "--quiz", "--every-step", "heapdrill", "5", "3",
+                                         "8", "1", "-"], "l\n" + "\n".join(answers[3:]) + "\nq\n")
+    lines = console.split(" q: quit >\n")[-1].strip()
+    require(lines.startswith("2 of 2 right, 3 skipped\nMissed:"), f"the console says {lines}")
+    wait_until(driver, lambda d: d.find_element(By.ID, "score").text.startswith("2 of 2 right, 3"),
+               5, "the score to count the skipped questions")
+    score = driver.find_element(By.ID, "score").text
+    require(re.sub(r"\s+", " ", score) == re.sub(r"\s+", " ", lines),
+            f"the page's score is \"{score}\", the console's \"{lines}\"")
+    driver.save_screenshot(os.path.join(OUT["dir"], "playground-skipped.png"))
+    box.click()
+    passed(f"Last at once, the score is the console's: {score.splitlines()[0]}")
+
+
+def check_bound_and_bytes(driver, url, walkthrough):
+    """Input at the bound is walked, past it refused in one line; 1,400,000 characters too,
+    without a trap. A NUL in a link is refused or taken whole; the title is the --html page's."""
+    bound = 100000
+    for size, walked in ((bound, True), (bound + 1, False), (1400000, False)):
+        walk_in_page(driver, "heapdrill", "5" + " " * (size - 1), seconds=60)
+        refusal = driver.find_element(By.ID, "refusal").text.split("\n")[0]
+        error = driver.find_element(By.ID, "module-error").text
+        require(not error, f"{size} bytes: the module failed: {error}")
+        if walked:
+            require(not refusal and position(driver).startswith("Step 1 of 4"),
+                    f"{size} bytes: refused \"{refusal}\" or shows {position(driver)}")
+        else:
+            require(refusal == f"heapdrill: the input is {size} bytes long, and the playground "
+                               f"takes at most {bound}", f"{size} bytes: refused \"{refusal}\"")
+    passed(f"input of {bound} bytes is walked, of {bound + 1} and 1400000 refused in one line")
+    open_playground(driver, url + "#heapdrill:1,%00,2,3:step-1")
+    wait_until(driver, lambda d: d.find_element(By.ID, "refusal").text, 20, "the refusal")
+    refusal = driver.find_element(By.ID, "refusal").text.split("\n")[0]
+    require(refusal == 'heapdrill: "\\x00" is neither a 32-bit decimal integer nor "-"',
+            f"#heapdrill:1,%00,2,3 says \"{refusal}\"")
+    _, page, _ = native(walkthrough, ["--html", "mirrorword", "\u00e9"])
+    # A NUL cannot be given to the console on its command line: its title is written as the
+    # --html page writes any byte that is not printable ASCII.
+    titles = {"%00abc": "walkthrough --html mirrorword \\x00abc",
+              "%C3%A9": re.search(r"<title>(.*?)</title>", page).group(1)}
+    for hash_, title in titles.items():
+        open_playground(driver, url + f"#mirrorword:{hash_}:step-1")
+        wait_until(driver, lambda d: d.title == title, 20, f"the title {title}")
+        require(not driver.find_element(By.ID, "refusal").text, f"{hash_} was refused")
+    passed("a NUL is refused among numbers, taken whole as a letter; the tab's title is the "
+           "--html page's, \\x00abc and \\xc3\\xa9")
 
 
 def check_narrow_and_keyboard(url, out_dir):
@@ -508,6 +647,7 @@ def main(arguments):
         return 2
     page, walkthrough, packages, out_dir = arguments
     os.makedirs(out_dir, exist_ok=True)
+    OUT["dir"] = out_dir
     size = os.path.getsize(page)
     require(size <= 3_000_000, f"the page weighs {size} bytes, more than 3 MB")
     passed(f"the page weighs {size} bytes")
@@ -524,8 +664,11 @@ def main(arguments):
         check_data_equal(driver, walkthrough, out_dir, programs)
         check_refusals(driver, walkthrough)
         check_quiz(driver, walkthrough)
-        check_play_and_place(driver)
+        check_skipped(driver, walkthrough)
+        check_play_and_opening(driver, walkthrough)
         check_link(driver, url)
+        check_links_and_seeds(driver, url, walkthrough)
+        check_bound_and_bytes(driver, url, walkthrough)
         check_robust(driver, url)
         severe = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
         require(not severe, f"the console shows errors: {severe[:3]}")

@@ -1,7 +1,8 @@
 // Tests of the playground, the functions the web page calls (walkthrough/playground/
 // playground.hpp): the input split at white space; a walk's step data, opening and title exactly
 // as the --html page of the same arguments holds them, over every program and the largest
-// inputs; each class of refusal exactly the console's first line of standard error; the quiz's
+// inputs; each class of refusal exactly the console's first line of standard error, less its
+// "walkthrough: ", and the input's bound; where a new walk opens; the quiz's
 // questions in the order and at the steps of the console's answer sheet, its verdicts and score
 // the lines `walkthrough --quiz --every-step` writes for the same answers; a seed taken from the
 // clock kept in the arguments, which make the same walk again; and the shell page, the --html
@@ -21,6 +22,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Playground, PlaygroundWalkAsThePageHoldsIt, testing::Va
 class PlaygroundRefusal : public testing::TestWithParam<WalkCase> {};
 
 // A refused input gets exactly the line the console writes first on standard error for
-// `walkthrough --html PROGRAM ARGS`, and nothing of a walk.
+// `walkthrough --html PROGRAM ARGS`, less its "walkthrough: " (the learner typed no such
+// command), and nothing of a walk; with no walk shown before, nothing is said of one.
 TEST_P(PlaygroundRefusal, IsTheConsolesFirstLineOfStandardError) {
   const WalkCase& c = GetParam();
   std::vector<std::string> command{"--html", c.program};
@@ -187,7 +190,7 @@ TEST_P(PlaygroundRefusal, IsTheConsolesFirstLineOfStandardError) {
 
   Playground playground;
   const std::string& json = playground.walkJson(c.program, c.input, 7);
-  EXPECT_EQ(json, "{\"refusal\":" + jsonString(firstLine) + "}");
+  EXPECT_EQ(json, "{\"refusal\":" + jsonString(firstLine.substr(13)) + ",\"kept\":\"\"}");
   EXPECT_FALSE(playground.last().walk) << "a refusal keeps no walk";
 }
 
@@ -204,8 +207,121 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCase{"seed_without_number", "orchard", "--seed"},
                     WalkCase{"keys_without_keys", "sapling", "--keys"},
                     WalkCase{"seed_and_keys", "orchard", "--seed 3 --keys 1 2"},
-                    WalkCase{"unknown_program", "heapsort", "1 2"}),
+                    WalkCase{"unknown_program", "heapsort", "1 2"},
+                    WalkCase{"nul_among_numbers", "heapdrill", std::string("1 \0 2 3", 7)}),
     [](const testing::TestParamInfo<WalkCase>& param) { return std::string(param.param.name); });
+
+// After a refusal the page goes on showing the walk before it: what it says names that walk,
+// so that the refused input can stay in the field with the list on its program.
+TEST(PlaygroundRefusalKept, SaysTheWalkShownIsStillTheOneBefore) {
+  Playground playground;
+  playground.walkJson("pilecap", "1 2", 7);
+  const std::string json = playground.walkJson("heapdrill", "5 x", 7);
+  EXPECT_NE(json.find(",\"kept\":\"The walk shown is still the one before: pilecap 1 2.\"}"),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(json.find("walkthrough: "), std::string::npos) << json;
+}
+
+// --- The input's bound, and bytes the console could not be given ---
+
+// The page's input is taken up to inputLimit bytes, and past it refused in one line, as the
+// console refuses, before anything is read; input of white space alone walks the program's own
+// scenario, so the bound is tried on "5" and spaces.
+TEST(PlaygroundInputLimit, TakesTheInputUpToTheBoundAndRefusesItPast) {
+  const auto padded = [](std::size_t size) { return "5" + std::string(size - 1, ' '); };
+  const Walked at = walkOf("heapdrill", padded(inputLimit), 7);
+  ASSERT_TRUE(at.walk) << at.refusal;
+  EXPECT_EQ(at.args, (std::vector<std::string>{"5"}));
+  for (const std::size_t size : {inputLimit + 1, std::size_t{1'400'000}}) {
+    const Walked past = walkOf("heapdrill", padded(size), 7);
+    EXPECT_FALSE(past.walk);
+    EXPECT_EQ(past.refusal, "heapdrill: the input is " + std::to_string(size) +
+                                " bytes long, and the playground takes at most " +
+                                std::to_string(inputLimit));
+  }
+}
+
+// A byte no printable ASCII character, a NUL among them, is taken whole where the program
+// takes it (mirrorword's letters) and refused as the console refuses it elsewhere; the page's
+// title, as the --html page's, writes it as its hex code.
+TEST(PlaygroundOddBytes, AreTakenWholeAndTheTitleIsTheHtmlPagesTitle) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"\xc3\xa9", "\\xc3\\xa9"}, {std::string("\0abc", 4), "\\x00abc"}};
+  for (const auto& [word, shown] : cases) {
+    const Walked walked = walkOf("mirrorword", word, 7);
+    ASSERT_TRUE(walked.walk) << walked.refusal;
+    EXPECT_EQ(walked.args, (std::vector<std::string>{word}));
+    EXPECT_EQ(walked.title, "walkthrough --html mirrorword " + shown);
+    const std::string page = walkfixture::walk({"--html", "mirrorword", word}, 7);
+    EXPECT_NE(page.find("<title>" + walked.title + "</title>"), std::string::npos);
+  }
+}
+
+// --- Where a new walk opens ---
+
+struct OpeningCase {
+  const char* name;
+  const char* beforeProgram; // the walk shown before, or none
+  const char* beforeInput;
+  const char* program;
+  const char* input;
+  std::size_t asked;     // the step asked for, 0 for none
+  std::size_t operation; // the operation whose heading it opens at, with no step asked
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PlaygroundOpening : public testing::TestWithParam<OpeningCase> {};
+
+// A new walk opens at step 1, or where its input begins with the operations of the walk shown
+// before, at the heading of the first operation that differs; a step asked for opens it there,
+// and a step past its end at its last step, said in a sentence.
+TEST_P(PlaygroundOpening, OpensAtTheStepALearnerExpects) {
+  const OpeningCase& c = GetParam();
+  Playground playground;
+  if (c.beforeProgram != nullptr) {
+    playground.walkJson(c.beforeProgram, c.beforeInput, 7);
+    ASSERT_TRUE(playground.last().walk);
+    // The walk before was shown at a step of its own, which does not carry over.
+    playground.walkJson(c.beforeProgram, c.beforeInput, 7, 9);
+  }
+  const std::string json = playground.walkJson(c.program, c.input, 7, c.asked);
+  ASSERT_TRUE(playground.last().walk) << json;
+  const Walk& walk = *playground.last().walk;
+  ASSERT_LT(c.operation, walk.operations.size());
+  std::size_t step = walk.operations[c.operation].first + 1;
+  std::string said;
+  if (c.asked > walk.steps.size()) {
+    step = walk.steps.size();
+    said = "The walk has " + countOf(walk.steps.size(), "step") + ", so step " +
+           std::to_string(c.asked) + " is past its end: its last step is shown.";
+  } else if (c.asked > 0) {
+    step = c.asked;
+  }
+  EXPECT_NE(
+      json.find(",\"opensAt\":" + std::to_string(step) + ",\"said\":" + jsonString(said) + "}"),
+      std::string::npos)
+      << json.substr(json.find(",\"opensAt\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playground, PlaygroundOpening,
+    testing::Values(
+        OpeningCase{"first_walk", nullptr, "", "heapdrill", "5 3 8 1", 0, 0},
+        OpeningCase{"two_removals_added", "heapdrill", "5 3 8 1", "heapdrill", "5 3 8 1 - -", 0, 4},
+        OpeningCase{"third_value_changed", "heapdrill", "5 3 8 1", "heapdrill", "5 3 9 1", 0, 2},
+        OpeningCase{"other_values", "heapdrill", "5 3 8 1", "heapdrill", "7 2", 0, 0},
+        OpeningCase{"same_input_again", "heapdrill", "5 3 8 1", "heapdrill", "5 3 8 1", 0, 0},
+        OpeningCase{"shorter_input", "heapdrill", "5 3 8 1", "heapdrill", "5 3", 0, 0},
+        OpeningCase{"other_program", "pilecap", "5 3", "heapdrill", "5 3 8", 0, 0},
+        OpeningCase{"value_pushed", "pilecap", "1 2", "pilecap", "1 2 3", 0, 3},
+        OpeningCase{"count_in_the_words", "sapling", "--keys 5 3", "sapling", "--keys 5 3 8", 0, 0},
+        OpeningCase{"step_asked", "heapdrill", "5 3 8 1", "heapdrill", "5 3 8 1 - -", 3, 0},
+        OpeningCase{"last_step_asked", nullptr, "", "ringsort", "4 2 4 1 3", 999, 0}),
+    [](const testing::TestParamInfo<OpeningCase>& param) { return std::string(param.param.name); });
 
 // --- The quiz ---
 
@@ -318,7 +434,7 @@ TEST_P(PlaygroundQuiz, VerdictsAndScoreAreTheConsolesLines) {
   EXPECT_EQ(console.substr(console.size() - scoreText.str().size()), scoreText.str());
   EXPECT_EQ(playground.scoreJson(), "{\"right\":" + std::to_string(right) +
                                         ",\"asked\":" + std::to_string(walked.quiz.size()) +
-                                        ",\"lines\":" + jsonList(score.lines) + "}");
+                                        ",\"skipped\":0,\"lines\":" + jsonList(score.lines) + "}");
 }
 
 std::vector<QuizCase> quizCases() {
@@ -370,6 +486,37 @@ TEST(PlaygroundScore, CountsEachQuestionOnceAndForgetsOnResetAndNewWalk) {
     EXPECT_EQ(playground.answerJson(question, "1").rfind("{\"error\":", 0), 0U);
   }
   EXPECT_EQ(playground.score().asked, 0U);
+}
+
+// Questions on the steps up to the furthest the page has shown that were never answered (Last,
+// the slider, End or a link past them) are counted as skipped and named among those missed;
+// answered later, they are skipped no longer.
+TEST(PlaygroundScore, CountsTheQuestionsPassedAsSkippedAndNamesThem) {
+  Playground playground;
+  playground.walkJson("heapdrill", "5 3 8 1 -", 7);
+  const Walked& walked = playground.last();
+  ASSERT_EQ(walked.quiz.size(), 5U);
+  const auto answerRight = [&](std::size_t k) {
+    const Question& question = *walked.walk->steps[walked.quiz[k].index].question;
+    EXPECT_EQ(playground.answer(static_cast<int>(k), question.answer).verdict, "right");
+  };
+  const std::size_t last = walked.walk->steps.size();
+  answerRight(0);
+  answerRight(4);
+  EXPECT_EQ(playground.score(0).lines, (std::vector<std::string>{"2 of 2 right"}));
+  std::vector<std::string> lines{"2 of 2 right, 3 skipped", "Missed:"};
+  for (std::size_t k = 1; k < 4; ++k) {
+    lines.push_back("  step " + std::to_string(walked.quiz[k].answerAt) +
+                    ", skipped: " + walked.walk->steps[walked.quiz[k].index].question->ask);
+  }
+  const Score score = playground.score(last);
+  EXPECT_EQ(score.lines, lines);
+  EXPECT_EQ(score.skipped, 3U);
+  EXPECT_NE(playground.scoreJson(last).find(",\"skipped\":3,"), std::string::npos);
+  // Up to the step that asks the third question, only the second was passed.
+  EXPECT_EQ(playground.score(walked.quiz[2].askedBefore).lines[0], "2 of 2 right, 1 skipped");
+  answerRight(2);
+  EXPECT_EQ(playground.score(last).lines[0], "3 of 3 right, 2 skipped");
 }
 
 // A refused walk leaves the walk before it, which the page goes on showing, and its answers.
@@ -429,8 +576,40 @@ TEST_P(PlaygroundSeedFromTheClock, EndsTheArgumentsAndMakesTheSameWalkAgain) {
             (std::vector<std::string>{"--keys", "5", "3", "8"}));
 }
 
+// A clock past 31 bits (the page's milliseconds) still gives a seed the command line takes:
+// the arguments the walk names, given to `walkthrough` or walked again, make the same walk.
+TEST_P(PlaygroundSeedFromTheClock, PastThirtyOneBitsStillGivesASeedTheCommandLineTakes) {
+  const std::string program = GetParam();
+  for (const std::uint32_t clock : {2147483648U, 3802714774U, 4294967295U}) {
+    SCOPED_TRACE(clock);
+    const Walked drawn = walkOf(program, "", clock);
+    ASSERT_TRUE(drawn.walk) << drawn.refusal;
+    ASSERT_EQ(drawn.args.size(), 2U);
+    std::vector<std::string> command{"--html", program};
+    command.insert(command.end(), drawn.args.begin(), drawn.args.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(command, out, err, 1), 0) << err.str();
+    const Walked replayed = walkOf(program, drawn.args[0] + " " + drawn.args[1], 99);
+    ASSERT_TRUE(replayed.walk) << replayed.refusal;
+    EXPECT_EQ(replayed.data, drawn.data);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Playground, PlaygroundSeedFromTheClock,
                          testing::Values("orchard", "sapling"));
+
+// Every reading of a clock, in seconds or milliseconds, gives a seed that --seed takes.
+TEST(PlaygroundSeedFromTheClock, EveryClockReadingGivesASeedTheCommandLineTakes) {
+  for (const std::uint64_t clock :
+       {std::uint64_t{0}, std::uint64_t{2147483647}, std::uint64_t{2147483648},
+        std::uint64_t{4294967295}, std::uint64_t{1767225600123}, ~std::uint64_t{0}}) {
+    const Arguments read =
+        readArguments("orchard", {"--seed", std::to_string(seedOfClock(clock))}, true, 0);
+    EXPECT_EQ(read.refusal, "") << clock;
+    EXPECT_EQ(read.seed, seedOfClock(clock));
+  }
+}
 
 // --- The shell page ---
 
@@ -465,7 +644,7 @@ TEST(PlaygroundShell, HoldsEachElementThePlaygroundsScriptLooksForOnce) {
         "<label for=\"program\">Program</label><select id=\"program\">",
         "<label for=\"input\">Input</label><input id=\"input\" type=\"text\" autocomplete=\"off\"",
         "<span id=\"input-form\">", "<button id=\"walk\" type=\"submit\">Walk</button>",
-        "<p id=\"refusal\" role=\"alert\"></p>",
+        "<p id=\"refusal\" role=\"alert\"></p>", "<p id=\"notice\" role=\"status\">",
         "<label><input id=\"quiz\" type=\"checkbox\"> Quiz",
         "<section id=\"quiz-panel\" aria-label=\"Question\" hidden>", "<p id=\"question\">",
         "<form id=\"answer-form\">", "<label for=\"answer\">Answer</label><input id=\"answer\"",

@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -325,6 +326,95 @@ TEST_P(QuizOverEveryWalk, NoQuestionSaysItsFormOfAnswerInItsOwnWords) {
     }
     EXPECT_EQ(question.ask.back(), '?') << question.ask;
   }
+}
+
+// Stepping past questions by a number or by l, and back: the score counts each question on a
+// step up to the furthest shown that was never asked as skipped, "K of N right, S skipped", and
+// names it among those missed by the step it is about; a question asked on the way back is
+// skipped no longer.
+TEST_P(QuizOverEveryWalk, AQuestionPassedByANumberOrByLIsCountedAndNamedAsSkipped) {
+  const Quizzed quizzed = recordedWalk(GetParam());
+  ASSERT_NE(quizzed.program, nullptr);
+  const Walk& walk = quizzed.walk;
+  const std::vector<std::size_t> questions = questionSteps(walk);
+  for (const bool everyStep : {false, true}) {
+    SCOPED_TRACE(everyStep ? "--step --quiz --every-step" : "--step --quiz");
+    const std::vector<std::size_t> shown = stepsShown(walk, everyStep);
+    ASSERT_FALSE(shown.empty());
+    const std::size_t middle = walk.steps.size() / 2;
+    const std::string toMiddle = std::to_string(middle + 1);
+    // Each route, and the position of the furthest step it shows.
+    const std::vector<std::pair<std::string, std::size_t>> routes{
+        {"l", shown.back()},
+        {toMiddle, std::max(shown.front(), middle)},
+        {"l\n" + toMiddle, shown.back()}};
+    for (const auto& [commands, furthest] : routes) {
+      SCOPED_TRACE("by " + commands);
+      std::istringstream answers(answersInAnyOrder(walk, questions.size()));
+      std::istringstream in(commands + "\nq\n");
+      std::ostringstream out;
+      Quiz quiz(answers, out);
+      EXPECT_EQ(stepThrough(in, out, quizzed.program->drawStep, walk, everyStep, &quiz), 0);
+      std::set<std::size_t> asked;
+      std::set<std::size_t> wrong;
+      for (const Answered& answered : quiz.answered()) {
+        asked.insert(answered.index);
+        if (!answered.right) {
+          wrong.insert(answered.index);
+        }
+      }
+      std::size_t skipped = 0;
+      std::ostringstream missed; // the questions missed, in the order of their steps
+      for (const std::size_t i : questions) {
+        const std::string step = "step " + std::to_string(numberOfStepAbout(walk, i, everyStep));
+        if (i <= furthest && asked.count(i) == 0) {
+          ++skipped;
+          say(missed, step + ", skipped: " + walk.steps[i].question->ask, "  ");
+        } else if (wrong.count(i) == 1) {
+          say(missed, step + ": " + walk.steps[i].question->ask, "  ");
+        }
+      }
+      std::ostringstream score;
+      say(score, std::to_string(asked.size() - wrong.size()) + " of " +
+                     std::to_string(asked.size()) + " right" +
+                     (skipped == 0 ? "" : ", " + std::to_string(skipped) + " skipped"));
+      if (!missed.str().empty()) {
+        say(score, "Missed:");
+      }
+      const std::string wanted = ">\n" + score.str() + missed.str();
+      const std::string& written = out.str();
+      ASSERT_GE(written.size(), wanted.size()) << written;
+      EXPECT_EQ(written.substr(written.size() - wanted.size()), wanted) << written;
+    }
+  }
+}
+
+// heapdrill's five questions of "5 3 8 1 -", the last step reached at once by l: the first and
+// the last operation's questions are asked, the three between them skipped.
+TEST(QuizSkipped, HeapdrillsLastStepAtOnceSkipsTheThreeQuestionsBetween) {
+  const Quizzed quizzed = recordedWalk(QuizWalk{"five", "heapdrill", {"5", "3", "8", "1", "-"}});
+  ASSERT_NE(quizzed.program, nullptr);
+  ASSERT_EQ(questionSteps(quizzed.walk).size(), 5U);
+  const std::vector<std::size_t> questions = questionSteps(quizzed.walk);
+  // The removal's two questions, answered right.
+  std::istringstream answers(quizzed.walk.steps[questions[3]].question->answer + "\n" +
+                             quizzed.walk.steps[questions[4]].question->answer + "\n");
+  std::istringstream in("l\nq\n");
+  std::ostringstream out;
+  Quiz quiz(answers, out);
+  stepThrough(in, out, quizzed.program->drawStep, quizzed.walk, true, &quiz);
+  std::ostringstream score;
+  say(score, "2 of 2 right, 3 skipped");
+  say(score, "Missed:");
+  for (std::size_t k = 0; k < 3; ++k) {
+    say(score,
+        "step " + std::to_string(questions[k] + 1) +
+            ", skipped: " + quizzed.walk.steps[questions[k]].question->ask,
+        "  ");
+  }
+  const std::string wanted = ">\n" + score.str();
+  ASSERT_GE(out.str().size(), wanted.size());
+  EXPECT_EQ(out.str().substr(out.str().size() - wanted.size()), wanted);
 }
 
 // --- The why, and the questions missed ---

@@ -31,6 +31,16 @@ inline std::optional<std::int32_t> wholeNumber(const std::string& argument) {
   return number;
 }
 
+// The largest seed --seed takes: a seed is a 32-bit decimal integer that is not negative.
+inline constexpr std::uint32_t largestSeed = 0x7fffffffU;
+
+// Returns the seed a walk draws its keys from when none is given, made from the clock's reading
+// `clock` (seconds, or a page's milliseconds): its low 31 bits, so that the seed written out,
+// given back to --seed, is taken and makes the same walk. Constant time.
+inline std::uint32_t seedOfClock(std::uint64_t clock) {
+  return static_cast<std::uint32_t>(clock & largestSeed);
+}
+
 // What a program's arguments asked for: a seed and numbers, or the line refusing them.
 struct Arguments {
   std::optional<std::uint32_t> seed;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // The seed when none is given: the calendar time in seconds, as orchard and sapling take it,
   // kept to 31 bits so that --seed can always give it back.
-  const std::uint32_t clockSeed = static_cast<std::uint32_t>(std::time(nullptr)) & 0x7fffffffU;
+  const std::uint32_t clockSeed =
+      walkthrough::seedOfClock(static_cast<std::uint64_t>(std::time(nullptr)));
   common::reportClosedPipes();
   const int status = walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed);
   return common::statusAfterOutput(std::cout, std::cerr, "walkthrough", status);

@@ -4,7 +4,8 @@
 // one line is read; the learner is told whether the answer was right, and after a wrong one the
 // right answer and why. An answer not of the question's form, or past its range, is explained and
 // asked for again; the end of the input ends the quiz. The quiz ends with the score, "K of N
-// right", then the questions missed with their step numbers. --quiz --answers writes the same
+// right" (", S skipped" where --step passed questions by a number or l), then the questions
+// missed and skipped with their step numbers. --quiz --answers writes the same
 // questions in the same order as an answer sheet, reading nothing. Every answer is the one the
 // step recorded: nothing is worked out here.
 #pragma once
@@ -18,10 +19,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walkthrough {
@@ -313,27 +316,47 @@ struct Answered {
   bool right = false;
 };
 
-// Returns the score of the questions `answered` over `walk`: "K of N right" with N the questions
-// answered, then, where some were missed, "Missed:" and each missed question after the number of
-// the step it is about (the step that shows its answer, or its landmark where only landmarks are
-// shown), indented by two spaces. Linear in the number of questions answered.
-inline std::vector<std::string> scoreLines(const Walk& walk,
-                                           const std::vector<Answered>& answered) {
+// Returns the first line of a score: "K of N right" with N the questions answered, and where
+// some were skipped (passed over without being asked), ", S skipped". Constant time.
+inline std::string scoreLine(std::size_t right, std::size_t answered, std::size_t skipped) {
+  return std::to_string(right) + " of " + std::to_string(answered) + " right" +
+         (skipped > 0 ? ", " + std::to_string(skipped) + " skipped" : "");
+}
+
+// Returns the score of the questions `answered` over `walk`, and of those `skipped` (never
+// asked, since the learner moved past their steps by a number, l, Last or a link): scoreLine's
+// line, then, where some were missed or skipped, "Missed:" and each question answered wrong or
+// skipped after the number of the step it is about (the step that shows its answer, or its
+// landmark where only landmarks are shown), a skipped one said to be, in the order of those
+// steps; each indented by two spaces. Linear in the number of questions, times its logarithm.
+inline std::vector<std::string> scoreLines(const Walk& walk, const std::vector<Answered>& answered,
+                                           const std::vector<Answered>& skipped = {}) {
   std::size_t right = 0;
   for (const Answered& answer : answered) {
     right += answer.right ? 1 : 0;
   }
-  std::vector<std::string> lines{std::to_string(right) + " of " + std::to_string(answered.size()) +
-                                 " right"};
-  if (right == answered.size()) {
+  std::vector<std::string> lines{scoreLine(right, answered.size(), skipped.size())};
+  if (right == answered.size() && skipped.empty()) {
     return lines;
   }
-  lines.push_back("Missed:");
+  // The step each line is about, and the line, put in the order of their steps.
+  std::vector<std::pair<std::size_t, std::string>> missed;
   for (const Answered& answer : answered) {
     if (!answer.right) {
-      lines.push_back("  step " + std::to_string(answer.answerAt) + ": " +
-                      walk.steps[answer.index].question->ask);
+      missed.emplace_back(answer.answerAt, "  step " + std::to_string(answer.answerAt) + ": " +
+                                               walk.steps[answer.index].question->ask);
     }
+  }
+  for (const Answered& answer : skipped) {
+    missed.emplace_back(answer.answerAt,
+                        "  step " + std::to_string(answer.answerAt) +
+                            ", skipped: " + walk.steps[answer.index].question->ask);
+  }
+  std::stable_sort(missed.begin(), missed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  lines.push_back("Missed:");
+  for (auto& line : missed) {
+    lines.push_back(std::move(line.second));
   }
   return lines;
 }
@@ -360,14 +383,23 @@ public:
         return false;
       }
     }
+    passTo(steps, step);
     return true;
   }
 
-  // Writes the score, "K of N right" with N the questions answered, then the questions missed,
-  // each on a line of its own after the number of the step it is about (the step that shows its
-  // answer, or its landmark where only landmarks are shown). Linear in the
-  // number of questions answered.
-  void writeScore(const Walk& walk) const { sayLines(out_, scoreLines(walk, answered_)); }
+  // Writes the score, "K of N right" with N the questions answered (and how many were skipped),
+  // then the questions missed and skipped, each on a line of its own after the number of the
+  // step it is about (the step that shows its answer, or its landmark where only landmarks are
+  // shown), as scoreLines writes them. Linear in the number of questions passed.
+  void writeScore(const Walk& walk) const {
+    std::vector<Answered> skipped;
+    for (const auto& [index, answerAt] : passed_) {
+      if (asked_.count(index) == 0) {
+        skipped.push_back(Answered{index, 0, answerAt, false});
+      }
+    }
+    sayLines(out_, scoreLines(walk, answered_, skipped));
+  }
 
   // The questions answered, in the order they were asked.
   const std::vector<Answered>& answered() const { return answered_; }
@@ -401,10 +433,26 @@ private:
     }
   }
 
+  // Notes the questions of the steps up to position `step`, about to be shown: a question among
+  // them that is never asked was skipped. Logarithmic in the number of questions, and linear in
+  // those noted.
+  void passTo(const QuizSteps& steps, std::size_t step) {
+    const auto from = std::lower_bound(steps.questions.begin(), steps.questions.end(), passedTo_);
+    const auto to = std::upper_bound(from, steps.questions.end(), step);
+    for (auto it = from; it < to; ++it) {
+      passed_.emplace(*it, answerShownAt(steps.shown, *it) + 1);
+    }
+    passedTo_ = std::max(passedTo_, step + 1);
+  }
+
   std::istream& in_;
   std::ostream& out_;
   std::set<std::size_t> asked_;
   std::vector<Answered> answered_;
+  // The questions on the steps before position `passedTo_` of walk.steps, the step after the
+  // furthest shown: each one's position and the number of the step it is about.
+  std::map<std::size_t, std::size_t> passed_;
+  std::size_t passedTo_ = 0;
 };
 
 // --- The answer sheet ---

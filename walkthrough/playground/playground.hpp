@@ -19,11 +19,13 @@
 #include "walkthrough/programs.hpp"
 #include "walkthrough/walks/step.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace walkthrough::playground {
@@ -139,13 +141,20 @@ inline std::string quizJson(const Walk& walk, const std::vector<Asked>& asked) {
   return out + "]";
 }
 
-// A walk the page asked for: refused (`refusal`, the console's first line of standard error),
-// or recorded, with what the page shows of it.
+// The most bytes of input the page's field (or a link) may hand a walk: far more than the
+// largest input any program takes (2,000 commands of heapdrill are at most 24,000 bytes), and
+// little enough that the text, copied into the module's memory, costs nothing to speak of.
+inline constexpr std::size_t inputLimit = 100'000;
+
+// A walk the page asked for: refused (`refusal`, the console's first line of standard error
+// without its "walkthrough: ", which names a command the learner did not type), or recorded,
+// with what the page shows of it.
 struct Walked {
-  std::string refusal;           // "walkthrough: ...", or empty when walked
+  std::string refusal;           // what is wrong, or empty when walked
   std::string program;           // the program's name
   std::vector<std::string> args; // the arguments walked, which make the same walk again
-  std::string title;             // the page's title: the command line that writes its page
+  std::string title;             // the page's title: the command line that writes its page,
+                                 // printable as the --html page's title is (printableText)
   std::string opening;           // the page's markup from its heading through the legend
   std::string data;              // the step data's object, every step's record in "steps"
   std::optional<Walk> walk;
@@ -153,22 +162,28 @@ struct Walked {
 };
 
 // Returns the walk of the program named `program` from the arguments in `input`, recorded as
-// `walkthrough --html PROGRAM ARGS` records it (`clockSeed` the seed of a walk that draws its keys
-// and is given none), or refused as it refuses it. Linear in the number of steps times the size
-// of a figure.
+// `walkthrough --html PROGRAM ARGS` records it (`clockSeed`, kept to the seeds --seed takes, the
+// seed of a walk that draws its keys and is given none), or refused as it refuses it; an input
+// longer than inputLimit is refused before it is read. Linear in the number of steps times the
+// size of a figure.
 inline Walked walkOf(const std::string& program, const std::string& input,
                      std::uint32_t clockSeed) {
   Walked walked;
   const Program* found = findProgram(program);
   if (found == nullptr) {
-    walked.refusal = refusalLine("unknown program " + common::quoted(program));
+    walked.refusal = "unknown program " + common::quoted(program);
     return walked;
   }
   walked.program = found->name;
+  if (input.size() > inputLimit) {
+    walked.refusal = walked.program + ": the input is " + std::to_string(input.size()) +
+                     " bytes long, and the playground takes at most " + std::to_string(inputLimit);
+    return walked;
+  }
   walked.args = argumentsOf(input);
-  Recorded recorded = found->record(walked.args, clockSeed);
+  Recorded recorded = found->record(walked.args, seedOfClock(clockSeed));
   if (!recorded.walk) {
-    walked.refusal = refusalLine(recorded.refusal);
+    walked.refusal = recorded.refusal;
     return walked;
   }
   const Walk& walk = *recorded.walk;
@@ -178,10 +193,10 @@ inline Walked walkOf(const std::string& program, const std::string& input,
   const PageFrame frame = pageFrameOf(walked.program, walked.args, walk, false, "");
   const std::string records = stepRecords(frame.page, frame.code);
   if (!frame.fits(records.size(), pageLimit)) {
-    walked.refusal = refusalLine(pageLimitRefusal(walk));
+    walked.refusal = pageLimitRefusal(walk);
     return walked;
   }
-  walked.title = frame.command;
+  walked.title = printableText(frame.command);
   walked.opening = walkOpeningHtml(walked.program, frame.command, frame.page, "");
   walked.data = walkDataStart(frame.code, frame.page) + records + "]}";
   walked.quiz = questionsInOrder(walk, frame.page);
@@ -189,15 +204,101 @@ inline Walked walkOf(const std::string& program, const std::string& input,
   return walked;
 }
 
-// Returns `walked` as the page's JSON: {"refusal": ...}, or the program, the arguments, the
-// title, the opening, the step data and the quiz. Linear in their length.
-inline std::string walkedJson(const Walked& walked) {
+// --- Where a new walk opens ---
+
+// Returns whether parts `a` and `b` hold the same cells, links and counts. Linear in their size.
+inline bool samePart(const Part& a, const Part& b) {
+  const auto cell = [](const Cell& c) {
+    return std::tie(c.value, c.address, c.left, c.right, c.parent, c.next, c.label);
+  };
+  const auto& ac = a.cells.all();
+  const auto& bc = b.cells.all();
+  return std::tie(a.name, a.shape, a.role, a.entryName, a.letters, a.slots, a.entry, a.rear,
+                  a.count, a.parentLinks, a.outsideName) ==
+             std::tie(b.name, b.shape, b.role, b.entryName, b.letters, b.slots, b.entry, b.rear,
+                      b.count, b.parentLinks, b.outsideName) &&
+         std::equal(ac.begin(), ac.end(), bc.begin(), bc.end(),
+                    [&cell](const Cell& x, const Cell& y) { return cell(x) == cell(y); });
+}
+
+// Returns whether steps `a` and `b` show the same: the same snapshot, marks, words, citation
+// and question. Linear in the size of their snapshots.
+inline bool sameStep(const Step& a, const Step& b) {
+  const auto mark = [](const Mark& m) { return std::tie(m.touch, m.part, m.cell); };
+  const auto asked = [](const std::optional<Question>& q) {
+    return q ? std::make_tuple(true, q->ask, q->answer)
+             : std::make_tuple(false, std::string(), std::string());
+  };
+  return a.words == b.words && a.landmark == b.landmark && a.heading == b.heading &&
+         std::tie(a.citation.header, a.citation.operation, a.citation.step) ==
+             std::tie(b.citation.header, b.citation.operation, b.citation.step) &&
+         asked(a.question) == asked(b.question) &&
+         std::equal(a.marks.begin(), a.marks.end(), b.marks.begin(), b.marks.end(),
+                    [&mark](const Mark& x, const Mark& y) { return mark(x) == mark(y); }) &&
+         std::equal(a.snapshot.parts.begin(), a.snapshot.parts.end(), b.snapshot.parts.begin(),
+                    b.snapshot.parts.end(), samePart);
+}
+
+// Returns the number of the step a new walk `now` opens at after `before`, a walk of the same
+// program shown before it: the heading of its first operation that is not the same as the one in
+// its place in `before` (its title and every step the same), so that a learner who adds to an
+// input sees what was added; step 1 when none differs, or when the walks are not cut into
+// operations. Linear in the steps compared, times the size of their snapshots.
+inline std::size_t firstDifferenceOf(const Walk& before, const Walk& now) {
+  for (std::size_t k = 0; k < now.operations.size(); ++k) {
+    const Operation& op = now.operations[k];
+    if (k >= before.operations.size()) {
+      return op.first + 1;
+    }
+    const Operation& was = before.operations[k];
+    const bool same =
+        op.title == was.title && op.last - op.first == was.last - was.first &&
+        std::equal(now.steps.begin() + static_cast<std::ptrdiff_t>(op.first),
+                   now.steps.begin() + static_cast<std::ptrdiff_t>(op.last) + 1,
+                   before.steps.begin() + static_cast<std::ptrdiff_t>(was.first), sameStep);
+    if (!same) {
+      return op.first + 1;
+    }
+  }
+  return 1;
+}
+
+// Where the page opens a walk: the number of the step shown first, and what it says of it
+// (why it is not the step asked for), or nothing.
+struct Opening {
+  std::size_t step = 1;
+  std::string said;
+};
+
+// Returns where the page opens `now`, a walk of `total` steps: at step `asked` where it is one
+// of them; past its last step, at its last, saying so; with no step asked (0), where `before`,
+// the walk shown before when it is of the same program, first differs from it
+// (firstDifferenceOf), else at step 1. Time as firstDifferenceOf.
+inline Opening openingOf(const Walk& now, std::size_t asked, const Walk* before) {
+  const std::size_t total = now.steps.size();
+  if (asked >= 1 && asked <= total) {
+    return Opening{asked, ""};
+  }
+  if (asked > total) {
+    return Opening{total, "The walk has " + countOf(total, "step") + ", so step " +
+                              std::to_string(asked) + " is past its end: its last step is shown."};
+  }
+  return Opening{before != nullptr ? firstDifferenceOf(*before, now) : 1, ""};
+}
+
+// Returns `walked` as the page's JSON: {"refusal": ..., "kept": ...} with `kept` what is said of
+// the walk still shown, or the program, the arguments, the title, the opening, the step data,
+// the quiz, and the step the page opens at with what it says of it. Linear in their length.
+inline std::string walkedJson(const Walked& walked, const Opening& opening = {},
+                              const std::string& kept = "") {
   if (!walked.walk) {
-    return "{\"refusal\":" + wordsJson(walked.refusal) + "}";
+    return "{\"refusal\":" + wordsJson(walked.refusal) + ",\"kept\":" + wordsJson(kept) + "}";
   }
   return "{\"program\":" + jsonString(walked.program) + ",\"args\":" + jsonList(walked.args) +
          ",\"title\":" + jsonString(walked.title) + ",\"opening\":" + jsonString(walked.opening) +
-         ",\"data\":" + walked.data + ",\"quiz\":" + quizJson(*walked.walk, walked.quiz) + "}";
+         ",\"data\":" + walked.data + ",\"quiz\":" + quizJson(*walked.walk, walked.quiz) +
+         ",\"opensAt\":" + std::to_string(opening.step) + ",\"said\":" + wordsJson(opening.said) +
+         "}";
 }
 
 // What is said of an answer: its verdict ("right", "wrong" or "malformed") and the console's
@@ -218,16 +319,19 @@ inline std::string verdictJson(const Verdict& verdict) {
          ",\"lines\":" + wordsJsonList(verdict.lines) + "}";
 }
 
-// The score of the answers counted: how many were right, of how many, and the console's lines.
+// The score of the answers counted: how many were right, of how many, how many questions were
+// skipped, and the console's lines.
 struct Score {
   std::size_t right = 0;
   std::size_t asked = 0;
+  std::size_t skipped = 0;
   std::vector<std::string> lines;
 };
 
 // Returns `score` as the page's JSON. Linear in its length.
 inline std::string scoreJson(const Score& score) {
   return "{\"right\":" + std::to_string(score.right) + ",\"asked\":" + std::to_string(score.asked) +
+         ",\"skipped\":" + std::to_string(score.skipped) +
          ",\"lines\":" + wordsJsonList(score.lines) + "}";
 }
 
@@ -235,18 +339,26 @@ inline std::string scoreJson(const Score& score) {
 // last text handed back, which stays valid until the next call.
 class Playground {
 public:
-  // Records the walk of `program` from `input` (walkOf); returns its JSON. A walk made is kept,
-  // the answers forgotten; a refusal changes nothing, since the page goes on showing the walk
-  // before it, whose quiz stays to be answered. Time as walkOf.
+  // Records the walk of `program` from `input` (walkOf); returns its JSON, with the step it opens
+  // at: step `asked` (0 for none), as openingOf says after the walk kept. A walk made is kept, the
+  // answers forgotten; a refusal changes nothing, since the page goes on showing the walk before
+  // it, whose quiz stays to be answered, and it says so. Time as walkOf and openingOf.
   const std::string& walkJson(const std::string& program, const std::string& input,
-                              std::uint32_t clockSeed) {
+                              std::uint32_t clockSeed, std::size_t asked = 0) {
     Walked walked = walkOf(program, input, clockSeed);
     if (!walked.refusal.empty()) {
-      return reply_ = walkedJson(walked);
+      const std::string kept = last_.walk
+                                   ? "The walk shown is still the one before: " +
+                                         last_.title.substr(last_.title.find(last_.program)) + "."
+                                   : "";
+      return reply_ = walkedJson(walked, {}, kept);
     }
+    const Opening opening =
+        openingOf(*walked.walk, asked,
+                  last_.walk && last_.program == walked.program ? &*last_.walk : nullptr);
     last_ = std::move(walked);
     quizReset();
-    return reply_ = walkedJson(last_);
+    return reply_ = walkedJson(last_, opening);
   }
 
   // Judges `text` as an answer to question `question` of the last walk's quiz, as the console's
@@ -274,21 +386,31 @@ public:
     return reply_ = verdictJson(answer(question, text));
   }
 
-  // Returns the score of the answers counted so far, as the console's quiz writes it at its end.
-  // Linear in the number of answers.
-  Score score() const {
+  // Returns the score of the answers counted so far, as the console's quiz writes it at its end,
+  // with `reached` the number of the furthest step shown while the quiz was on (0 for none): a
+  // question not answered on a step up to it was skipped. Linear in the number of questions.
+  Score score(std::size_t reached = 0) const {
     Score score;
     for (const Answered& answer : answered_) {
       score.right += answer.right ? 1 : 0;
     }
     score.asked = answered_.size();
-    score.lines =
-        last_.walk ? scoreLines(*last_.walk, answered_) : std::vector<std::string>{"0 of 0 right"};
+    std::vector<Answered> skipped;
+    for (const Asked& asked : last_.quiz) {
+      if (asked.index < reached && counted_.count(asked.index) == 0) {
+        skipped.push_back(Answered{asked.index, asked.askedBefore, asked.answerAt, false});
+      }
+    }
+    score.skipped = skipped.size();
+    score.lines = last_.walk ? scoreLines(*last_.walk, answered_, skipped)
+                             : std::vector<std::string>{scoreLine(0, 0, 0)};
     return score;
   }
 
-  // Returns score() as the page's JSON. Time as score.
-  const std::string& scoreJson() { return reply_ = playground::scoreJson(score()); }
+  // Returns score(reached) as the page's JSON. Time as score.
+  const std::string& scoreJson(std::size_t reached = 0) {
+    return reply_ = playground::scoreJson(score(reached));
+  }
 
   // Forgets the answers given, for a quiz started afresh. Constant time but for freeing them.
   void quizReset() {
@@ -353,7 +475,7 @@ inline std::string controlsHtml(const Program& chosen) {
          escapedMarkup(chosen.example) + "\"><span id=\"input-form\"><code>" +
          escapedMarkup(chosen.form) + "</code>: " + escapedMarkup(chosen.summary) +
          "</span><button id=\"walk\" type=\"submit\">Walk</button>" +
-         "<p id=\"refusal\" role=\"alert\"></p>" +
+         "<p id=\"refusal\" role=\"alert\"></p><p id=\"notice\" role=\"status\"></p>" +
          "<label><input id=\"quiz\" type=\"checkbox\"> Quiz</label></form>\n" +
          "<section id=\"quiz-panel\" aria-label=\"Question\" hidden><p id=\"question\"></p>" +
          "<form id=\"answer-form\"><label for=\"answer\">Answer</label>" +

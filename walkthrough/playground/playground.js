@@ -20,15 +20,38 @@
   // lines, the move held ({n, proceed, question}, or null) and whether the quiz stopped working
   // for this walk (the module failed under it).
   var answered = new Set(), scoreLines = [], held = null, quizBroken = false;
-  // What the page's tests read of the playground: the module made last, the number of walks
-  // asked for and of answers judged so far (each counted once done, a refusal or a failure
-  // too), and the module's memory in bytes.
+  // The furthest step shown, by its number, since the quiz's answers were last forgotten while
+  // it is on: a question not answered on a step up to it was skipped.
+  var reached = 0;
+  // What the page's tests read of the playground: the module made last and its functions
+  // wrapped, the number of walks asked for and of answers judged so far (each counted once
+  // done, a refusal or a failure too), and the module's memory in bytes.
   var seen = window.walkthroughPlayground = {
-    module: null, walks: 0, answers: 0,
+    module: null, calls: null, walks: 0, answers: 0,
     memory: function () { return seen.module ? seen.module.HEAP8.length : 0; }
   };
 
   // --- The module ---
+  // Calls `work` with the address and the number of bytes of each of `texts` (strings), copied
+  // as UTF-8 into the heap of the module `made`, and frees them after it, whatever it does: text
+  // is never passed on the module's stack, which a long input would overrun. Returns what
+  // `work` returns. Linear in the texts' length.
+  function withTexts(made, texts, work) {
+    var places = [];
+    try {
+      texts.forEach(function (text) {
+        var size = made.lengthBytesUTF8(text), at = made._malloc(size + 1);
+        if (!at) { throw new Error('the module has no room for ' + size + ' bytes of text'); }
+        places.push([at, size]);
+        if (made.stringToUTF8(text, at, size + 1) !== size) {
+          throw new Error('the text was not copied whole into the module');
+        }
+      });
+      return work(places);
+    } finally {
+      places.forEach(function (place) { made._free(place[0]); });
+    }
+  }
   // Makes the module and wraps its functions: a promise of {walk, answer, score, reset,
   // programs}, each taking and returning text (JSON) as the module does. Costs the module's
   // start: decoding and compiling its WebAssembly, once per module.
@@ -43,14 +66,24 @@
     };
     return window.createWalkthroughModule(options).then(function (made) {
       seen.module = made;
-      return {
-        walk: made.cwrap('playgroundWalk', 'string', ['string', 'string', 'number']),
-        answer: made.cwrap('playgroundAnswer', 'string', ['number', 'string']),
-        score: made.cwrap('playgroundScore', 'string', []),
+      seen.calls = {
+        walk: function (program, input, seed, asked) {
+          return withTexts(made, [program, input], function (at) {
+            return made.UTF8ToString(made._playgroundWalk(at[0][0], at[0][1], at[1][0], at[1][1],
+              seed, asked));
+          });
+        },
+        answer: function (question, text) {
+          return withTexts(made, [text], function (at) {
+            return made.UTF8ToString(made._playgroundAnswer(question, at[0][0], at[0][1]));
+          });
+        },
+        score: made.cwrap('playgroundScore', 'string', ['number']),
         reset: made.cwrap('playgroundQuizReset', null, []),
         programs: made.cwrap('playgroundPrograms', 'string', []),
         said: said
       };
+      return seen.calls;
     });
   }
   // Runs `work` with the module once it is made (making it when there is none); a failure,
@@ -117,27 +150,31 @@
     place.appendChild(form);
     place.appendChild(document.createTextNode(' ' + program.summary));
   }
-  // Walks `input` (text) with `program` and shows the walk at the step numbered `number` (or,
-  // with none, where the walk shown before was when it is of the same program, else at its
-  // first step); a refusal is shown in #refusal and changes nothing else. Costs the walk's
-  // recording in the module, linear in its JSON to read, and what viewer.load costs.
+  // Walks `input` (text) with `program` and shows the walk where the module opens it: at the
+  // step numbered `number`, or with none (0) at step 1 or where it first differs from the walk
+  // shown before; what the module says of that step is shown in #notice. A refusal is shown in
+  // #refusal, with what the module says of the walk still shown, and changes nothing else.
+  // Costs the walk's recording in the module, linear in its JSON to read, and what viewer.load
+  // costs.
   function walk(program, input, number) {
     return withModule(function (calls) {
-      var seed = (Date.now() % 4294967296) >>> 0;
-      var result = call(calls, 'walk', [program, input, seed]);
+      // The clock's milliseconds, kept to the seeds --seed takes (0 to 2^31 - 1).
+      var seed = Date.now() % 2147483648;
+      var asked = Math.min(Math.max(Math.round(Number(number)) || 0, 0), 2147483647);
+      var result = call(calls, 'walk', [program, input, seed, asked]);
       if (typeof result.refusal === 'string') {
-        $('refusal').textContent = result.refusal;
+        $('refusal').textContent = result.refusal + (result.kept ? '\n' + result.kept : '');
+        $('notice').textContent = '';
         return false;
       }
-      var keep = current !== null && current.program === result.program ?
-        viewer.numberOf(viewer.shown()) : 1;
       $('refusal').textContent = '';
+      $('notice').textContent = result.said;
       $('module-error').textContent = '';
       $('walk-opening').innerHTML = result.opening;
       document.title = result.title;
       current = {program: result.program, args: result.args, quiz: result.quiz || []};
-      resetQuiz(calls);
-      viewer.load(result.data, number || keep);
+      resetQuiz(calls, 0);
+      viewer.load(result.data, result.opensAt);
       return true;
     }).then(function (walked) {
       seen.walks += 1;
@@ -170,15 +207,15 @@
       return null;
     }
   }
-  // Follows an address that names a walk: the step of the walk shown when it is that walk,
-  // else that walk walked afresh (and written in the form) at that step. Returns false when
-  // the address names no walk (page.js follows "#step-N" itself). Costs a step shown, or a
-  // walk (see walk).
+  // Follows an address that names a walk: the step of the walk shown when it is that walk and
+  // has that step, else that walk walked afresh (and written in the form) at that step, which
+  // the module opens at its last when it is past its end. Returns false when the address names
+  // no walk (page.js follows "#step-N" itself). Costs a step shown, or a walk (see walk).
   function followAddress(hash) {
     var named = walkOfAddress(hash);
     if (named === null) { return false; }
     if (current !== null && named.program === current.program &&
-        named.args.join('\n') === current.args.join('\n')) {
+        named.args.join('\n') === current.args.join('\n') && named.number <= viewer.total()) {
       viewer.show(named.number);
       return true;
     }
@@ -192,15 +229,31 @@
   }
 
   // --- The quiz ---
-  // Forgets the answers, here and in the module, and hides the question; shows the score.
-  // Constant, besides the module's calls.
-  function resetQuiz(calls) {
+  // Forgets the answers, here and in the module, and hides the question; the steps up to the
+  // one numbered `from` count as passed; shows the score. Constant, besides the module's calls.
+  function resetQuiz(calls, from) {
     answered = new Set();
     held = null;
     quizBroken = false;
+    reached = from;
     $('quiz-panel').hidden = true;
     calls.reset();
-    scoreLines = call(calls, 'score').lines;
+    scoreLines = call(calls, 'score', [reached]).lines;
+    showScore();
+  }
+  // Notes step n shown: with the quiz on, a step past the furthest one shown moves it on, and
+  // the score, which counts the questions skipped, is asked for again. Constant, besides the
+  // module's call.
+  function passed(n) {
+    if (!$('quiz').checked || quizBroken || current === null) { return; }
+    var number = viewer.numberOf(n);
+    if (number > reached) {
+      reached = number;
+      withModule(function (calls) {
+        scoreLines = call(calls, 'score', [reached]).lines;
+        showScore();
+      });
+    }
     showScore();
   }
   // The first question of operation `operation` not answered yet, by index, or -1. Linear in
@@ -280,7 +333,7 @@
         return;
       }
       answered.add(asked);
-      scoreLines = call(calls, 'score').lines;
+      scoreLines = call(calls, 'score', [reached]).lines;
       showScore();
       var next = questionOf(current.quiz[asked].operation);
       if (next >= 0) {
@@ -317,7 +370,9 @@
   // question is hidden and the move held goes on. Costs the module's reset, or a step shown.
   function switchQuiz() {
     if ($('quiz').checked) {
-      if (current !== null) { withModule(resetQuiz); }
+      if (current !== null) {
+        withModule(function (calls) { resetQuiz(calls, viewer.numberOf(viewer.shown())); });
+      }
       return;
     }
     var proceed = held !== null ? held.proceed : null;
@@ -361,7 +416,7 @@
   $('quiz-panel').addEventListener('keydown', function (event) { event.stopPropagation(); });
   $('quiz').addEventListener('change', switchQuiz);
   viewer.beforeShow = beforeShow;
-  viewer.afterShow = function () { if ($('quiz').checked) { showScore(); } };
+  viewer.afterShow = passed;
   viewer.onAddress = followAddress;
   showScore();
   withModule(start);
