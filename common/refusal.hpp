@@ -58,13 +58,16 @@ inline void refuse(std::ostream& err, const char* program, const std::string& me
 }
 
 // Returns what a refusal of `read` says when the number called `what` must be a whole number
-// from `low` to `high`: that the input ended before it, that the word is no whole number, or
-// that it lies outside that range, with the word quoted. Meant for a read that is no number in
-// that range.
+// from `low` to `high`: that the input ended before it, that reading the input failed before
+// it, that the word is no whole number, or that it lies outside that range, with the word
+// quoted. Meant for a read that is no number in that range.
 inline std::string numberRefusal(const NumberWord& read, const std::string& what, std::int32_t low,
                                  std::int32_t high) {
   if (read.kind == NumberWord::Kind::endOfInput) {
     return "input ended before " + what;
+  }
+  if (read.kind == NumberWord::Kind::unreadable) {
+    return "reading the input failed before " + what;
   }
   if (read.kind == NumberWord::Kind::notANumber) {
     return what + " must be a whole number, not " + quoted(read.word);

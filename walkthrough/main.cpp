@@ -1,8 +1,14 @@
 // walkthrough: replays the scenario of one of the nine programs with that program's own
-// records and operations, and after every step that changes the structure writes what the
-// step did and an ASCII drawing of the structure as it now is.
+// records and operations, and draws it as its options ask: on the console (the landmarks, every
+// step, one step at a time, the quiz and its answer sheet), as a self-contained HTML page, or
+// as one step's SVG figure.
 //
-//   walkthrough PROGRAM [ARGUMENT...]      (walkthrough --help lists the programs)
+//   walkthrough [OPTION...] PROGRAM [ARGUMENT...]      (walkthrough --help says them all)
+//
+// Console text is written with the platform's line end (CRLF on Windows, where standard output
+// is a text-mode stream). A page or a figure is a file, not console text: it is written byte
+// for byte, its line breaks LF on every platform, so that the page's limit counts the bytes
+// that reach the file and a page made on Windows is the one made elsewhere.
 #include "common/output_status.hpp"
 #include "walkthrough/command_line.hpp"
 
@@ -12,12 +18,33 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+// Makes standard output write the bytes it is handed, as a file holds them: on Windows it
+// leaves text mode, which writes each LF as CRLF; elsewhere it already does. Called before
+// anything is written to it. Constant time.
+void writeBytesAsGiven() {
+#ifdef _WIN32
+  std::cout.flush();
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // The seed when none is given: the calendar time in seconds, as orchard and sapling take it,
   // kept to 31 bits so that --seed can always give it back.
   const std::uint32_t clockSeed = static_cast<std::uint32_t>(std::time(nullptr)) & 0x7fffffffU;
   common::reportClosedPipes();
-  const int status = walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed);
+  const int status =
+      walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed, writeBytesAsGiven);
   return common::statusAfterOutput(std::cout, std::cerr, "walkthrough", status);
 }

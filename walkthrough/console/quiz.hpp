@@ -3,12 +3,14 @@
 // that no step has shown an answer before it is asked; each is asked with its form of answer and
 // one line is read; the learner is told whether the answer was right, and after a wrong one the
 // right answer and why. An answer not of the question's form, or past its range, is explained and
-// asked for again; the end of the input ends the quiz. The quiz ends with the score, "K of N
+// asked for again; the end of the input ends the quiz (a read that fails too, without the score).
+// The quiz ends with the score, "K of N
 // right", then the questions missed with their step numbers. --quiz --answers writes the same
 // questions in the same order as an answer sheet, reading nothing. Every answer is the one the
 // step recorded: nothing is worked out here.
 #pragma once
 
+#include "common/read_number.hpp"
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
@@ -372,6 +374,10 @@ public:
   // The questions answered, in the order they were asked.
   const std::vector<Answered>& answered() const { return answered_; }
 
+  // Tells whether the quiz stopped because reading an answer failed, not at the input's end.
+  // Constant time.
+  bool inputFailed() const { return common::readFailed(in_); }
+
 private:
   // Asks `question`: writes it with its form of answer, reads answers until one is of that form,
   // and says whether it was right (after a wrong one, the right answer and why); then `answer`,
@@ -380,7 +386,7 @@ private:
   bool ask(const Question& question, Answered answer) {
     say(out_, "Question: " + question.ask);
     for (;;) {
-      out_ << "answer (" << formOf(question) << ") >" << std::flush;
+      prompt(out_, "answer (" + formOf(question) + ") >");
       std::string line;
       if (!std::getline(in_, line)) {
         out_ << std::endl;
