@@ -3,8 +3,7 @@
 // that no step has shown an answer before it is asked; each is asked with its form of answer and
 // one line is read; the learner is told whether the answer was right, and after a wrong one the
 // right answer and why. An answer not of the question's form, or past its range, is explained and
-// asked for again; the end of the input ends the quiz (a read that fails too, without the score).
-// The quiz ends with the score, "K of N
+// asked for again; the end of the input ends the quiz. The quiz ends with the score, "K of N
 // right", then the questions missed with their step numbers. --quiz --answers writes the same
 // questions in the same order as an answer sheet, reading nothing. Every answer is the one the
 // step recorded: nothing is worked out here.

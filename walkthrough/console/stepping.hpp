@@ -2,10 +2,10 @@
 // ("step 18 of 22", or for a landmark shown alone "landmark 5 of 6, step 18 of 22") and a prompt;
 // one command is read from a line of input: Enter or "n" shows the next step, "b" the one
 // before, "o" the heading of the next operation and "O" of the one before, a number the step of
-// that number, "l" the last, "q" quits. An
-// unknown command is explained and asked for again; the end of the input quits, and so does a
-// read that fails, without the score, which the caller then reports. The first step
-// is shown before anything is read, so the walk reads the same from a terminal and from a pipe.
+// that number, "l" the last, "q" quits. An unknown command is explained and asked for again; the
+// end of the input quits, and so does a read that fails (without a quiz's score; the caller
+// reports the failure). The first step is shown before anything is read, so the walk reads the
+// same from a terminal and from a pipe.
 //
 // The steps shown are the walk's landmarks, or with --every-step every step. Nothing is run
 // here: the steps were recorded before the first one is shown.
