@@ -7,7 +7,8 @@
 // was refused (the input ended, it could not be read, the word is no number, the number does
 // not fit) and keeps the word, so that a refusal can show what was read; readInt32 is the same
 // reading when only the number matters. A read that fails (standard input a directory, a device
-// that reports an error) is told apart from the input's end: readFailed says which it was.
+// that reports an error) is told apart from the input's end: a stream whose reading failed is
+// "unreadable", and readFailed says which it was for standard input too.
 #pragma once
 
 #include <charconv>
@@ -24,8 +25,9 @@ namespace common {
 // Tells whether the read from `in` that just failed failed because the input could not be read,
 // rather than because it ended: the stream's badbit (a buffer whose reading failed), or, for
 // std::cin, the error indicator of C's stdin, since std::cin reads through stdin (synchronised
-// with it, as by default) and a failed read there ends the stream as its end would. Constant
-// time.
+// with it, as by default) and a failed read there ends the stream as its end would. Only the
+// readers of standard input call it, so that a program that reads none (the web module) does
+// not link the standard streams. Constant time.
 inline bool readFailed(const std::istream& in) {
   return in.bad() || (&in == &std::cin && std::ferror(stdin) != 0);
 }
@@ -45,11 +47,13 @@ struct NumberWord {
 };
 
 // Reads the next word of `in` and tells whether it is a 32-bit signed decimal integer, and if
-// not, why not. The word is consumed either way. Linear in the length of the word.
+// not, why not: no word is the input's end, or unreadable where the stream's reading failed
+// (its badbit; std::cin's failed read is told by readFailed). The word is consumed either way.
+// Linear in the length of the word.
 inline NumberWord readNumberWord(std::istream& in) {
   NumberWord read{NumberWord::Kind::endOfInput, std::string(), 0};
   if (!(in >> read.word)) {
-    if (readFailed(in)) {
+    if (in.bad()) {
       read.kind = NumberWord::Kind::unreadable;
       read.word.clear();
     }
