@@ -58,13 +58,16 @@ inline void refuse(std::ostream& err, const char* program, const std::string& me
 }
 
 // Returns what a refusal of `read` says when the number called `what` must be a whole number
-// from `low` to `high`: that the input ended before it, that the word is no whole number, or
-// that it lies outside that range, with the word quoted. Meant for a read that is no number in
-// that range.
+// from `low` to `high`: that the input ended before it, that reading the input failed before
+// it, that the word is no whole number, or that it lies outside that range, with the word
+// quoted. Meant for a read that is no number in that range.
 inline std::string numberRefusal(const NumberWord& read, const std::string& what, std::int32_t low,
                                  std::int32_t high) {
   if (read.kind == NumberWord::Kind::endOfInput) {
     return "input ended before " + what;
+  }
+  if (read.kind == NumberWord::Kind::unreadable) {
+    return "reading the input failed before " + what;
   }
   if (read.kind == NumberWord::Kind::notANumber) {
     return what + " must be a whole number, not " + quoted(read.word);
@@ -75,14 +78,18 @@ inline std::string numberRefusal(const NumberWord& read, const std::string& what
 
 // Reads the number called `what` from `in`: a whole number from `low` to `high` (any 32-bit
 // number when they are not given). Returns it; otherwise writes the refusal, "PROGRAM: " and
-// what happened, to `err` and returns nothing. The word is consumed either way. Linear in the
+// what happened (a read that failed told apart from the input's end, as readFailed tells it),
+// to `err` and returns nothing. The word is consumed either way. Linear in the
 // length of the word.
 inline std::optional<std::int32_t>
 readNumberOrRefuse(std::istream& in, std::ostream& err, const char* program,
                    const std::string& what,
                    std::int32_t low = std::numeric_limits<std::int32_t>::min(),
                    std::int32_t high = std::numeric_limits<std::int32_t>::max()) {
-  const NumberWord read = readNumberWord(in);
+  NumberWord read = readNumberWord(in);
+  if (read.kind == NumberWord::Kind::endOfInput && readFailed(in)) {
+    read.kind = NumberWord::Kind::unreadable; // standard input whose read failed
+  }
   if (read.kind == NumberWord::Kind::number && read.value >= low && read.value <= high) {
     return read.value;
   }

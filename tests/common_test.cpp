@@ -1,13 +1,15 @@
 // Unit tests of the shared number reader: a word is taken only when all of it is a decimal
-// integer that fits in 32 bits, and every other word, or the end of input, is refused and told
-// apart; then the refusal's shape and how it shows the word read.
+// integer that fits in 32 bits, and every other word, the end of input or a read that fails, is
+// refused and told apart; then the refusal's shape and how it shows the word read.
 #include "common/output_status.hpp"
 #include "common/read_number.hpp"
 #include "common/refusal.hpp"
 #include "tests/support/typed_words.hpp"
+#include "tests/support/unreadable_input.hpp"
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -197,6 +199,41 @@ TEST(ReadNumberOrRefuse, RefusesANumberJustOutsideTheBoundsNamingThem) {
   std::ostringstream above;
   EXPECT_EQ(common::readNumberOrRefuse(in, above, "tool", "the count", -3, 7), std::nullopt);
   EXPECT_EQ(above.str(), "\ntool: the count must be from -3 to 7, not \"8\"\n");
+}
+
+// A read that fails (standard input a directory, a failing device) is not the input's end: it is
+// told apart, after the words read before it, and its refusal says so.
+TEST(UnreadableInput, AReadThatFailsIsToldApartFromTheEnd) {
+  unreadable::Input failing("12 ");
+  EXPECT_EQ(common::readNumberWord(failing.in).value, 12);
+  const common::NumberWord read = common::readNumberWord(failing.in);
+  EXPECT_EQ(read.kind, Kind::unreadable);
+  EXPECT_EQ(read.word, "");
+  EXPECT_TRUE(common::readFailed(failing.in));
+
+  std::istringstream ended("12 ");
+  common::readNumberWord(ended);
+  EXPECT_EQ(common::readNumberWord(ended).kind, Kind::endOfInput);
+  EXPECT_FALSE(common::readFailed(ended));
+}
+
+TEST(UnreadableInput, AStreamWhoseBadbitIsSetIsUnreadable) {
+  std::istringstream in("5 6");
+  in.setstate(std::ios::badbit);
+  EXPECT_EQ(common::readNumberWord(in).kind, Kind::unreadable);
+  EXPECT_TRUE(common::readFailed(in));
+}
+
+TEST(UnreadableInput, TheRefusalSaysReadingFailedNotThatTheInputEnded) {
+  unreadable::Input failing("");
+  std::ostringstream failed;
+  EXPECT_EQ(common::readNumberOrRefuse(failing.in, failed, "tool", "the count", 0, 9),
+            std::nullopt);
+  EXPECT_EQ(failed.str(), "\ntool: reading the input failed before the count\n");
+  std::istringstream empty("");
+  std::ostringstream ended;
+  EXPECT_EQ(common::readNumberOrRefuse(empty, ended, "tool", "the count", 0, 9), std::nullopt);
+  EXPECT_EQ(ended.str(), "\ntool: input ended before the count\n");
 }
 
 TEST(ReadNumberOrRefuse, WithoutBoundsTakesThe32BitExtremes) {

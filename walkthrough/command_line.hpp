@@ -10,6 +10,7 @@
 //   walkthrough --help
 #pragma once
 
+#include "common/read_number.hpp"
 #include "common/refusal.hpp"
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/console/every_step.hpp"
@@ -34,6 +35,10 @@ namespace walkthrough {
 
 // The exit status of a refused command line.
 inline constexpr int badUse = 2;
+
+// The exit status of a walk cut short because its input (the commands of --step, the answers of
+// --quiz) could not be read, as against the input's end, which ends a walk as q does.
+inline constexpr int inputFailed = 4;
 
 // The first lines of the usage and of the help: the console forms, the page and the figure.
 inline const char* const usageLine =
@@ -114,8 +119,9 @@ inline const std::vector<std::string>& helpParagraphs() {
       "of it outside printable ASCII is written as its hex code.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
       "The exit status is 0 when everything was written, 2 when the arguments are refused (one "
-      "line and the usage on standard error), and 3 when the output could not be written (a full "
-      "disk, a closed pipe), which a line on standard error says.",
+      "line and the usage on standard error), 3 when the output could not be written (a full "
+      "disk, a closed pipe), and 4 when the input of --step or --quiz could not be read (a "
+      "directory, a device that failed), each of these two said by a line on standard error.",
       "",
       "KEYS is --seed N or --keys K...: orchard and sapling draw their keys from the seed N (0 "
       "to 2147483647), or insert the keys K given, every argument after --keys, in that order: "
@@ -307,20 +313,38 @@ inline std::string sheetTitle(const Program& program, const std::vector<std::str
   return title;
 }
 
+// Writes "walkthrough: reading the input failed" on a line to `err`, after what was written to
+// `out` is flushed (so that the line follows it on a console); returns inputFailed.
+inline int inputFailure(std::ostream& out, std::ostream& err) {
+  out << std::flush;
+  err << refusalLine("reading the input failed") << std::endl;
+  return inputFailed;
+}
+
+// What is called just before a page or a figure is written to the output, and never before
+// console text: the caller's means of having the file's bytes written as they are (main makes
+// standard output binary on Windows, so that no LF becomes CRLF and the page's limit counts the
+// bytes written). Null: nothing to do.
+using BeforeFile = void (*)();
+
 // Draws the recorded `walk` of `program`, made from its arguments `args`, as `options` ask: the
 // page (of every step, or of the landmarks), one step's figure, the steps one at a time (with or
-// without the quiz), the quiz's answer sheet, the quiz, every step, or the landmarks. Returns
-// the exit status: 0, or badUse when --svg-step names no step of the walk or the walk's page
-// would pass the page's limit (nothing is written then). Linear in what it draws.
+// without the quiz), the quiz's answer sheet, the quiz, every step, or the landmarks; a page or
+// a figure after `beforeFile` is called. Returns the exit status: 0, or badUse when --svg-step
+// names no step of the walk or the walk's page would pass the page's limit (nothing is written
+// then). Linear in what it draws.
 inline int showWalk(const Options& options, const Program& program,
                     const std::vector<std::string>& args, const Walk& walk, std::istream& in,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, BeforeFile beforeFile = nullptr) {
   int status = 0;
   if (options.html) {
     const std::optional<std::string> page =
         pageOf(program.name, args, walk, pageLimit, options.landmarks, options.note.value_or(""));
     if (!page) {
       return refuse(err, pageLimitRefusal(walk));
+    }
+    if (beforeFile != nullptr) {
+      beforeFile();
     }
     out << *page;
   } else if (options.svg) {
@@ -331,15 +355,20 @@ inline int showWalk(const Options& options, const Program& program,
                                     : "--svg-step " + std::to_string(number) + ": the walk has " +
                                           countOf(total, "step"));
     }
+    if (beforeFile != nullptr) {
+      beforeFile();
+    }
     out << standaloneSvg(walk.steps[number - 1], number, total);
   } else if (options.stepping) {
     Quiz quiz(in, out);
     status = stepThrough(in, out, program.drawStep, walk, options.everyStep,
                          options.quizzing ? &quiz : nullptr);
+    status = common::readFailed(in) ? inputFailure(out, err) : status;
   } else if (options.answers) {
     writeAnswerSheet(out, walk, sheetTitle(program, args), options.everyStep);
   } else if (options.quizzing) {
     status = quizThrough(in, out, program.drawStep, walk, options.everyStep);
+    status = common::readFailed(in) ? inputFailure(out, err) : status;
   } else if (options.everyStep) {
     writeEveryStep(out, program.drawStep, walk);
   } else {
@@ -351,10 +380,11 @@ inline int showWalk(const Options& options, const Program& program,
 
 // Runs walkthrough on the command-line arguments `args` (the program's name not included),
 // writing the walk or the help to `out` and any refusal to `err`, and reading the commands of
-// --step from `in`; `clockSeed` is the seed used when none is given. Returns the exit status: 0,
-// or badUse after a refusal.
+// --step from `in`; `clockSeed` is the seed used when none is given, `beforeFile` what is called
+// before a page or a figure is written (see BeforeFile). Returns the exit status: 0, or badUse
+// after a refusal.
 inline int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err, std::uint32_t clockSeed) {
+               std::ostream& err, std::uint32_t clockSeed, BeforeFile beforeFile = nullptr) {
   std::vector<std::string> rest = args;
   // 1. The options before the program's name, in any order, each at most once.
   Options options;
@@ -391,7 +421,7 @@ inline int run(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!recorded.walk) {
     return refuse(err, recorded.refusal);
   }
-  return showWalk(options, *program, rest, *recorded.walk, in, out, err);
+  return showWalk(options, *program, rest, *recorded.walk, in, out, err, beforeFile);
 }
 
 // Runs walkthrough as above with no input to read: --step then shows its first step and ends,

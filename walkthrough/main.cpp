@@ -12,6 +12,11 @@
 //
 // The command line is read and the walk shown by walkthrough::run (command_line.hpp); main
 // hands it the standard streams and the clock's seed and turns a failed write into status 3.
+//
+// Console text is written with the platform's line end (CRLF on Windows, where standard output
+// is a text-mode stream). A page or a figure is a file, not console text: it is written byte
+// for byte, its line breaks LF on every platform, so that the page's limit counts the bytes
+// that reach the file and a page made on Windows is the one made elsewhere.
 #include "common/output_status.hpp"
 #include "walkthrough/command_line.hpp"
 
@@ -21,6 +26,26 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+// Makes standard output write the bytes it is handed, as a file holds them: on Windows it
+// leaves text mode, which writes each LF as CRLF; elsewhere it already does. Called before
+// anything is written to it. Constant time.
+void writeBytesAsGiven() {
+#ifdef _WIN32
+  std::cout.flush();
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // The seed when none is given: the calendar time in seconds, as orchard and sapling take it,
@@ -28,6 +53,7 @@ int main(int argc, char** argv) {
   const std::uint32_t clockSeed =
       walkthrough::seedOfClock(static_cast<std::uint64_t>(std::time(nullptr)));
   common::reportClosedPipes();
-  const int status = walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed);
+  const int status =
+      walkthrough::run(args, std::cin, std::cout, std::cerr, clockSeed, writeBytesAsGiven);
   return common::statusAfterOutput(std::cout, std::cerr, "walkthrough", status);
 }

@@ -18,34 +18,58 @@ namespace walkthrough {
 // The widest line written: the width of a console window.
 inline constexpr std::size_t lineWidth = 80;
 
-// Writes `words` separated by single spaces as lines of at most lineWidth columns, never
+// Returns `words` separated by single spaces as lines of at most lineWidth columns, never
 // splitting a word: the first line starts with `first`, each further line with `rest`. A word
-// wider than a line is written on a line of its own. Linear in the length of the text.
-inline void writeWrapped(std::ostream& out, const std::string& first, const std::string& rest,
-                         const std::vector<std::string>& words) {
-  std::string line = first;
+// wider than a line stands on a line of its own. Linear in the length of the text.
+inline std::vector<std::string> wrappedLines(const std::string& first, const std::string& rest,
+                                             const std::vector<std::string>& words) {
+  std::vector<std::string> lines{first};
   bool lineHasWord = false;
   for (const std::string& word : words) {
-    if (lineHasWord && line.size() + 1 + word.size() > lineWidth) {
-      out << line << std::endl;
-      line = rest;
+    if (lineHasWord && lines.back().size() + 1 + word.size() > lineWidth) {
+      lines.push_back(rest);
       lineHasWord = false;
     }
     if (lineHasWord) {
-      line += ' ';
+      lines.back() += ' ';
     }
     for (const char c : word) {
-      line += c == unbrokenSpace ? ' ' : c;
+      lines.back() += c == unbrokenSpace ? ' ' : c;
     }
     lineHasWord = true;
   }
-  out << line << std::endl;
+  return lines;
+}
+
+// Writes `words` as wrappedLines lays them out, each line ended. Linear in the length of the
+// text.
+inline void writeWrapped(std::ostream& out, const std::string& first, const std::string& rest,
+                         const std::vector<std::string>& words) {
+  for (const std::string& line : wrappedLines(first, rest, words)) {
+    out << line << std::endl;
+  }
 }
 
 // Writes the sentence `text` wrapped to lineWidth, starting with `indent`, its further lines
 // indented by two more spaces. Linear in its length.
 inline void say(std::ostream& out, const std::string& text, const std::string& indent = "") {
   writeWrapped(out, indent, indent + "  ", wordsOf(text));
+}
+
+// Writes the prompt `text`, ending in " >", wrapped as say() wraps a sentence, but with no line
+// break after its last line, where the answer is typed; ">" never stands alone on it. Flushed,
+// so that it shows before the wait. Linear in its length.
+inline void prompt(std::ostream& out, const std::string& text) {
+  std::vector<std::string> words = wordsOf(text);
+  if (words.size() > 1 && words.back() == ">") {
+    words.pop_back();
+    words.back() += std::string(1, unbrokenSpace) + ">";
+  }
+  const std::vector<std::string> lines = wrappedLines("", "  ", words);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    out << lines[i] << std::endl;
+  }
+  out << lines.back() << std::flush;
 }
 
 // The most columns an echo of what the learner typed takes: room for it and the words around

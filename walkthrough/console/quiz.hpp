@@ -10,6 +10,7 @@
 // step recorded: nothing is worked out here.
 #pragma once
 
+#include "common/read_number.hpp"
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
@@ -404,6 +405,10 @@ public:
   // The questions answered, in the order they were asked.
   const std::vector<Answered>& answered() const { return answered_; }
 
+  // Tells whether the quiz stopped because reading an answer failed, not at the input's end.
+  // Constant time.
+  bool inputFailed() const { return common::readFailed(in_); }
+
 private:
   // Asks `question`: writes it with its form of answer, reads answers until one is of that form,
   // and says whether it was right (after a wrong one, the right answer and why); then `answer`,
@@ -412,7 +417,7 @@ private:
   bool ask(const Question& question, Answered answer) {
     say(out_, "Question: " + question.ask);
     for (;;) {
-      out_ << "answer (" << formOf(question) << ") >" << std::flush;
+      prompt(out_, "answer (" + formOf(question) + ") >");
       std::string line;
       if (!std::getline(in_, line)) {
         out_ << std::endl;

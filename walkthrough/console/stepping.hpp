@@ -2,14 +2,16 @@
 // ("step 18 of 22", or for a landmark shown alone "landmark 5 of 6, step 18 of 22") and a prompt;
 // one command is read from a line of input: Enter or "n" shows the next step, "b" the one
 // before, "o" the heading of the next operation and "O" of the one before, a number the step of
-// that number, "l" the last, "q" quits. An
-// unknown command is explained and asked for again; the end of the input quits. The first step
-// is shown before anything is read, so the walk reads the same from a terminal and from a pipe.
+// that number, "l" the last, "q" quits. An unknown command is explained and asked for again; the
+// end of the input quits, and so does a read that fails (without a quiz's score; the caller
+// reports the failure). The first step is shown before anything is read, so the walk reads the
+// same from a terminal and from a pipe.
 //
 // The steps shown are the walk's landmarks, or with --every-step every step. Nothing is run
 // here: the steps were recorded before the first one is shown.
 #pragma once
 
+#include "common/read_number.hpp"
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/console/every_step.hpp"
 #include "walkthrough/console/lines.hpp"
@@ -147,8 +149,9 @@ inline StepMove moveOf(const std::string& command, std::size_t at, const StepRou
 
 // Shows the steps of `walk` one at a time, reading the commands from `in`, as the header comment
 // says; with a `quiz`, the questions of each operation are asked the first time a step of it is
-// reached (as Quiz::askBefore says), and the score is written when the walk ends. Returns 0, the
-// exit status, when the learner quits or the input ends. Each step costs the size of its drawing.
+// reached (as Quiz::askBefore says), and the score is written when the walk ends (not when it
+// ends because reading `in` failed: common::readFailed then tells so). Returns 0, the exit
+// status, when the learner quits or the input ends. Each step costs the size of its drawing.
 inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep, const Walk& walk,
                        bool everyStep, Quiz* quiz = nullptr) {
   const StepRoute route{walk, stepsShown(walk, everyStep)};
@@ -169,9 +172,9 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
     writeStep(out, drawStep, walk, numbers, at, landmarksOnly);
     return true;
   };
-  // Ends the walk: with a quiz, its score. Returns the exit status.
+  // Ends the walk: with a quiz, its score, unless reading failed. Returns the exit status.
   const auto end = [&]() {
-    if (quiz != nullptr) {
+    if (quiz != nullptr && !common::readFailed(in)) {
       quiz->writeScore(walk);
     }
     return 0;
@@ -182,7 +185,8 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
   }
   for (;;) {
     // 1. The status line and the prompt, written out before the wait.
-    out << numbers.of(at, landmarksOnly) << std::endl << stepPrompt << std::flush;
+    out << numbers.of(at, landmarksOnly) << std::endl;
+    prompt(out, stepPrompt);
     // 2. One command from one line; the end of the input quits.
     std::string line;
     if (!std::getline(in, line)) {
@@ -205,8 +209,9 @@ inline int stepThrough(std::istream& in, std::ostream& out, StepDrawing drawStep
 }
 
 // Runs `quiz` over `walk` without stepping: each shown step (the landmarks, or every step)
-// after the questions asked before it, then the score. Returns 0, the exit status, also when the
-// input ends early. Linear in the steps and the answers read.
+// after the questions asked before it, then the score (not when reading the answers failed:
+// Quiz::inputFailed then tells so). Returns 0, the exit status, also when the input ends early.
+// Linear in the steps and the answers read.
 inline int quizThrough(Quiz& quiz, std::ostream& out, StepDrawing drawStep, const Walk& walk,
                        bool everyStep) {
   const QuizSteps steps = quizSteps(walk, everyStep);
@@ -219,7 +224,9 @@ inline int quizThrough(Quiz& quiz, std::ostream& out, StepDrawing drawStep, cons
     }
     writeStep(out, drawStep, walk, numbers, shown[at], !everyStep);
   }
-  quiz.writeScore(walk);
+  if (!quiz.inputFailed()) {
+    quiz.writeScore(walk);
+  }
   return 0;
 }
 

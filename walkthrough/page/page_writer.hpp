@@ -17,9 +17,11 @@
 // walkthrough/page/page.js and page.css, embedded by the build
 // (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
 //
-// A page takes at most pageLimit bytes, all of it counted: the figures written out in full are
-// what gives way first; a walk whose step data, listings and script alone would pass the limit
-// gets no page (pageOf says so and walkthrough refuses the command line). Every text the page
+// A page takes at most pageLimit bytes, all of it counted, as written: walkthrough writes the
+// page byte for byte, its line breaks LF on every platform (walkthrough/main.cpp), so the bytes
+// counted here are the bytes the file holds. The figures written out in full are what gives way
+// first; a walk whose step data, listings and script alone would pass the limit gets no page
+// (pageOf says so and walkthrough refuses the command line). Every text the page
 // repeats, of the command line or of the walk, is printable ASCII (escapedMarkup, dataString),
 // and no script element holds "</" before its end.
 //
