@@ -7,8 +7,9 @@
 #   cmake -DROOT=dir -P readme_statuses.cmake
 #
 # The README's sentence reads "... status N when it refuses what was typed, walkthrough with
-# status M when it refuses its command line, and each with K, with a line on standard error,
-# when its output could not be written."
+# status M when it refuses its command line and with R when what `--step` or `--quiz` reads could
+# not be read, and each with K, with a line on standard error, when its output could not be
+# written." A walkthrough case named *unreadable_input is one whose input cannot be read.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,6 +28,7 @@ function(said pattern out)
 endfunction()
 said("status ([0-9]+) when it refuses what was typed" typed)
 said("walkthrough with status ([0-9]+) when it refuses its command line" command_line)
+said("with ([0-9]+) when what `--step` or `--quiz` reads could not be read" unreadable)
 said("with ([0-9]+), with a line on standard error, when its output could not be written" output)
 
 set(faults "")
@@ -40,7 +42,9 @@ foreach(path IN LISTS status_files)
   get_filename_component(folder ${path} DIRECTORY)
   get_filename_component(program ${folder} NAME)
   file(RELATIVE_PATH case ${ROOT} ${path})
-  if(program STREQUAL "walkthrough")
+  if(program STREQUAL "walkthrough" AND case MATCHES "unreadable_input\\.status$")
+    set(expected ${unreadable})
+  elseif(program STREQUAL "walkthrough")
     math(EXPR walkthrough_seen "${walkthrough_seen} + 1")
     set(expected ${command_line})
   else()
@@ -66,4 +70,5 @@ if(faults)
   list(JOIN faults "\n  " report)
   message(FATAL_ERROR "README.md's exit statuses:\n  ${report}")
 endif()
-message(STATUS "README.md's exit statuses are the programs' (${typed}, ${command_line}, ${output})")
+message(STATUS
+        "README.md's exit statuses are the programs' (${typed}, ${command_line}, ${unreadable}, ${output})")
