@@ -24,6 +24,7 @@
 #pragma once
 
 #include "common/cells.hpp"
+#include "common/read_number.hpp"
 #include "common/refusal.hpp"
 #include "common/trace.hpp"
 
@@ -310,8 +311,9 @@ inline std::int32_t comparePairs(stackSpace* stk, queueSpace* q, Watch&& watch =
 // Prompts on `out`, reads one whitespace-delimited word from `in` and writes on `out` whether
 // its letters read the same backwards, with no line break after the verdict. Returns the exit
 // status: 0 after a verdict. Returns 1, with no verdict and a line on `err` that says why, when
-// `in` holds no word or the word has more letters than the stack and the queue can hold (the
-// reasons refusalOf gives). Only that one word is taken from `in`; the rest stays unread.
+// reading `in` failed, `in` holds no word, or the word has more letters than the stack and the
+// queue can hold (the reasons refusalOf gives). Only that one word is taken from `in`; the rest
+// stays unread.
 // Linear in the length of the word.
 inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   // 1. An empty word, no mismatch yet, an empty stack and an empty queue.
@@ -326,6 +328,12 @@ inline int run(std::istream& in, std::ostream& out, std::ostream& err) {
   // before it.
   out << "Enter a string : " << std::flush;
   in >> str;
+  // A read that failed (a directory, a device's error) is no end of input: it is refused as a
+  // failed read, and a word cut short by it is not judged.
+  if (common::readFailed(in)) {
+    common::refuse(err, "mirrorword", "reading the input failed before the word to check");
+    return 1;
+  }
   // The word stays empty when the input holds none. One the test cannot judge, none or one of
   // more letters than the stack and the queue hold, is refused with refusalOf's reason.
   if (const std::optional<std::string> why = refusalOf(str)) {

@@ -3,6 +3,7 @@
 // letters, and whole runs on given input, with the prompt and the verdict flushed in time.
 #include "mirrorword/mirrorword.hpp"
 #include "tests/support/console_streams.hpp"
+#include "tests/support/unreadable_input.hpp"
 
 #include <gtest/gtest.h>
 
@@ -598,6 +599,20 @@ INSTANTIATE_TEST_SUITE_P(
         // No word at all.
         RunCase{"EmptyInput", "", "", noWord}, RunCase{"WhiteSpaceOnly", "  \n\t \n", "", noWord}),
     [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+
+// A read that fails, before a word or within one, is refused as a failed read, never taken for
+// the input's end ("no word") nor judged on the letters read before it failed.
+TEST(RunUnreadable, AReadThatFailsIsRefusedAsSuchWithNoVerdict) {
+  for (const std::string text : {"", "  \n", "lev"}) {
+    SCOPED_TRACE("read \"" + text + "\", then failed");
+    unreadable::Input failing(text);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run(failing.in, out, err), 1);
+    EXPECT_EQ(out.str(), prompt) << "no verdict after a failed read";
+    EXPECT_EQ(err.str(), "\nmirrorword: reading the input failed before the word to check\n");
+  }
+}
 
 // Leaves the stack memory below the caller's frame holding 49 in every 32-bit word, so that a
 // local variable that a later call forgets to initialize reads as garbage, not as the zero a
