@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -813,6 +814,216 @@ std::vector<std::string> keysArgs(const std::vector<std::int32_t>& keys,
   }
   return before;
 }
+
+// ---- The words of every step of a deletion ----
+
+// A deletion's words, step by step from its heading to its landmark, as the walk records them
+// and as --every-step and --step write them: which node is spliced out and why, what takes its
+// place, which key moves and where, for each shape the node deleted and its successor can have.
+struct DeletionWordsCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t deleted;
+  std::vector<std::string> words; // one sentence a step, the heading first, the landmark last
+};
+
+void PrintTo(const DeletionWordsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardDeletionWords : public testing::TestWithParam<DeletionWordsCase> {};
+
+// The arguments of a walk of `c`: the deletion and the successor query both of the key deleted.
+std::vector<std::string> deletionArgs(const DeletionWordsCase& c) {
+  const std::string deleted = std::to_string(c.deleted);
+  return keysArgs(c.keys, {deleted, deleted});
+}
+
+// The words of the steps of `walk` from the heading of its deletion to its landmark, and the
+// position in walk.steps of the first of them.
+std::pair<std::vector<std::string>, std::size_t> deletionWords(const Walk& walk) {
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  std::vector<std::string> words;
+  if (parts.size() < 4) {
+    ADD_FAILURE() << "no deletion in the walk";
+    return {words, 0};
+  }
+  for (const Step* step : parts[3]) {
+    words.push_back(step->words);
+  }
+  return {words, static_cast<std::size_t>(parts[3].front() - walk.steps.data())};
+}
+
+TEST_P(OrchardDeletionWords, EachStepSaysWhatTheDeletionDoesThere) {
+  const DeletionWordsCase& c = GetParam();
+  const Walk walk = recorded(deletionArgs(c));
+  EXPECT_EQ(deletionWords(walk).first, c.words);
+}
+
+TEST_P(OrchardDeletionWords, EveryStepAndStepWriteTheseWordsUnderTheStepsNumbers) {
+  const DeletionWordsCase& c = GetParam();
+  const Walk walk = recorded(deletionArgs(c));
+  const std::size_t first = deletionWords(walk).second;
+  const StepNumbers numbers(walk);
+  std::vector<std::string> args = deletionArgs(c);
+  args.insert(args.begin(), "orchard");
+  args.insert(args.begin(), "--every-step");
+  const std::string everyStep = oneLine(walkfixture::walk(args));
+  // --step: to the heading of the deletion by its number, then Enter at each step after it.
+  std::string typed = std::to_string(first + 1) + "\n";
+  for (std::size_t i = 1; i < c.words.size(); ++i) {
+    typed += "\n";
+  }
+  args.insert(args.begin(), "--step");
+  std::istringstream in(typed);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(walkthrough::run(args, in, out, err, 1), 0);
+  const std::string stepped = oneLine(out.str());
+  // Each step's words, joined into one line, run on to its citation on the line below.
+  for (std::size_t i = 0; i < c.words.size(); ++i) {
+    const std::string line =
+        "\n" + sentenceCase(numbers.of(first + i, false)) + ". " + c.words[i] + " code: ";
+    EXPECT_NE(everyStep.find(line), std::string::npos) << "--every-step:" << line;
+    EXPECT_NE(stepped.find(line), std::string::npos) << "--step:" << line;
+  }
+}
+
+// The words every deletion begins with, the heading and its search's last step, and ends with,
+// the node handed back and released.
+const char* const deletionHeading = "Tree_Search finds its node, and Tree_Deletion splices out "
+                                    "that node or, where it has two children, its successor.";
+
+std::string handedBack(const std::string& key) {
+  return "Tree_Deletion hands the spliced-out node (" + key + ") back to its caller to release.";
+}
+
+std::string freed(const std::string& key) {
+  return "The node handed back, which held " + key + ", goes back to the free store.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrchardDeletionWords,
+    testing::Values(
+        DeletionWordsCase{
+            "leaf",
+            {50, 30, 70},
+            30,
+            {std::string("Delete 30 (given): ") + deletionHeading,
+             "Searching for 30: it is less than 50 (the root), so go left.",
+             "Searching for 30: found at the left child of the root.",
+             "30 (the left child of the root) has no children, so its own node is spliced out.",
+             "30 (the left child of the root) has no child to take its place.",
+             "The node spliced out (30, until now the left child of the root) is unlinked; "
+             "nothing takes its place.",
+             handedBack("30"), freed("30"),
+             "The number 30 is deleted from the tree: it has no child, so its node is simply "
+             "spliced out."}},
+        DeletionWordsCase{
+            "one_child_on_the_left",
+            {50, 30, 20},
+            30,
+            {std::string("Delete 30 (given): ") + deletionHeading,
+             "Searching for 30: it is less than 50 (the root), so go left.",
+             "Searching for 30: found at the left child of the root.",
+             "30 (the left child of the root) has one child, so its own node is spliced out.",
+             "20 (the left child of 30, at depth 2) is the one child of 30 (the left child of "
+             "the root), and it will take its place.",
+             "The node spliced out (30, until now the left child of the root) is unlinked; its "
+             "child 20 takes its place.",
+             handedBack("30"), freed("30"),
+             "The number 30 is deleted from the tree: it has one child, 20, which takes its "
+             "place."}},
+        DeletionWordsCase{
+            "one_child_on_the_right",
+            {50, 30, 40},
+            30,
+            {std::string("Delete 30 (given): ") + deletionHeading,
+             "Searching for 30: it is less than 50 (the root), so go left.",
+             "Searching for 30: found at the left child of the root.",
+             "30 (the left child of the root) has one child, so its own node is spliced out.",
+             "40 (the right child of 30, at depth 2) is the one child of 30 (the left child of "
+             "the root), and it will take its place.",
+             "The node spliced out (30, until now the left child of the root) is unlinked; its "
+             "child 40 takes its place.",
+             handedBack("30"), freed("30"),
+             "The number 30 is deleted from the tree: it has one child, 40, which takes its "
+             "place."}},
+        DeletionWordsCase{
+            "the_root_with_one_child",
+            {50, 30, 20},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has one child, so its own node is spliced out.",
+             "30 (the left child of the root) is the one child of 50 (the root), and it will "
+             "take its place.",
+             "The node spliced out (50, until now the root) is unlinked; its child 30 takes its "
+             "place.",
+             handedBack("50"), freed("50"),
+             "The number 50 is deleted from the tree: it has one child, 30, which takes its "
+             "place."}},
+        DeletionWordsCase{
+            "two_children_the_successor_is_the_right_child",
+            {50, 30, 70},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 70 (the right child of the root).",
+             "70 (the right child of the root) has no left child: it holds the smallest key of "
+             "its subtree.",
+             "50 (the root) has two children, so its successor 70 (the right child of the root) "
+             "is spliced out instead.",
+             "70 (the right child of the root) has no child to take its place.",
+             "The node spliced out (70, until now the right child of the root) is unlinked; "
+             "nothing takes its place.",
+             "The key 70 moves into the node that keeps its place, the root.", handedBack("70"),
+             freed("70"),
+             "The number 50 is deleted from the tree: it has two children, so its successor 70 "
+             "is spliced out and its key moves into the node that held 50."}},
+        DeletionWordsCase{
+            "two_children_the_successor_deeper_with_a_right_child",
+            {50, 30, 70, 60, 80, 65},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 70 (the right child of the root).",
+             "Go left to 60 (the left child of 70, at depth 2).",
+             "60 (the left child of 70, at depth 2) has no left child: it holds the smallest key "
+             "of its subtree.",
+             "50 (the root) has two children, so its successor 60 (the left child of 70, at "
+             "depth 2) is spliced out instead.",
+             "65 (the right child of 60, at depth 3) is the one child of 60 (the left child of "
+             "70, at depth 2), and it will take its place.",
+             "The node spliced out (60, until now the left child of 70, at depth 2) is unlinked; "
+             "its child 65 takes its place.",
+             "The key 60 moves into the node that keeps its place, the root.", handedBack("60"),
+             freed("60"),
+             "The number 50 is deleted from the tree: it has two children, so its successor 60 "
+             "is spliced out and its key moves into the node that held 50."}},
+        DeletionWordsCase{
+            "two_children_the_successor_deeper_without_a_child",
+            {50, 30, 70, 60, 80},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 70 (the right child of the root).",
+             "Go left to 60 (the left child of 70, at depth 2).",
+             "60 (the left child of 70, at depth 2) has no left child: it holds the smallest key "
+             "of its subtree.",
+             "50 (the root) has two children, so its successor 60 (the left child of 70, at "
+             "depth 2) is spliced out instead.",
+             "60 (the left child of 70, at depth 2) has no child to take its place.",
+             "The node spliced out (60, until now the left child of 70, at depth 2) is unlinked; "
+             "nothing takes its place.",
+             "The key 60 moves into the node that keeps its place, the root.", handedBack("60"),
+             freed("60"),
+             "The number 50 is deleted from the tree: it has two children, so its successor 60 "
+             "is spliced out and its key moves into the node that held 50."}}),
+    [](const testing::TestParamInfo<DeletionWordsCase>& param) { return param.param.name; });
 
 // `count` keys from `first` on, one apart, ascending or descending: a chain as deep as it is long.
 std::vector<std::int32_t> run(std::int32_t first, int count, int step) {
