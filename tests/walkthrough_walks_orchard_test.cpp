@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -651,6 +652,56 @@ TEST(OrchardRecording, EveryNodeIsReleasedOnceAndTheTreeEndsEmpty) {
     EXPECT_EQ(released, orchard::keyCount);
     EXPECT_EQ(treeOf(walk.steps.back()).entry, nullLink);
   }
+}
+
+// A release takes a leaf out: the leaf let go is marked released, held beside the tree, and its
+// parent, which stays in the tree with one link set to null, changed. Only a node let go is ever
+// marked unlinked, and never in the tree.
+TEST(OrchardRecording, AReleaseMarksTheParentChangedAndOnlyANodeLetGoUnlinked) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--seed", "7"}, std::vector<std::string>{"--keys", "2", "1", "3"},
+        std::vector<std::string>{"--keys", "50", "30", "70", "60", "80", "65"}}) {
+    const Walk walk = recorded(args);
+    int parentsChanged = 0;
+    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+      const Step& step = walk.steps[i];
+      for (const Mark& mark : step.marks) {
+        if (mark.touch == Touch::unlinked) {
+          EXPECT_EQ(mark.part, asidePartIndex) << step.words;
+        }
+      }
+      if (!cites(step, "Tree_Release", 2) || treeOf(step).entry == nullLink) {
+        continue;
+      }
+      // The parent of the leaf, read from the tree the step before left, where the leaf was.
+      const Part& before = treeOf(walk.steps[i - 1]);
+      const std::int32_t leaf = step.snapshot.parts.at(asidePartIndex).cells[0].value;
+      const auto at = std::find_if(before.cells.begin(), before.cells.end(),
+                                   [leaf](const Cell& cell) { return cell.value == leaf; });
+      ASSERT_NE(at, before.cells.end()) << step.words;
+      const int parent =
+          placesOf(before).parent[static_cast<std::size_t>(at - before.cells.begin())];
+      ASSERT_NE(parent, nullLink) << step.words;
+      std::vector<Mark> inTree;
+      std::copy_if(step.marks.begin(), step.marks.end(), std::back_inserter(inTree),
+                   [](const Mark& mark) { return mark.part == treePartIndex; });
+      ASSERT_EQ(inTree.size(), 1U) << step.words;
+      EXPECT_EQ(inTree[0].touch, Touch::changed) << step.words;
+      EXPECT_EQ(treeOf(step).cells[static_cast<std::size_t>(inTree[0].cell)].value,
+                before.cells[static_cast<std::size_t>(parent)].value)
+          << step.words;
+      ++parentsChanged;
+    }
+    EXPECT_GT(parentsChanged, 0);
+  }
+  // As --every-step draws the release of 1, the left child of the root, which holds 3 once the
+  // deletion of 2 has moved it there.
+  const std::string drawn = walkfixture::walk({"--every-step", "orchard", "--keys", "2", "1", "3"});
+  EXPECT_NE(
+      drawn.find("the link to it becomes null.\n  code: orchard/orchard.hpp Tree_Release step "
+                 "2\n3 <- changed\nreleased: 1 <- released\n"),
+      std::string::npos)
+      << drawn;
 }
 
 TEST(OrchardRecording, EveryStepCitesANumberedStepOfOrchardAndMarksCellsItHolds) {

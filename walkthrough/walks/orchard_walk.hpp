@@ -660,15 +660,16 @@ inline bool inorderStep(Recording& now, int number, const Passed& node) {
 }
 
 // Tree_Release's step 2: the leaf `leaving`, whose parent was `parent`, released, and the link
-// to it set null. The node is gone: what is told of it was kept at step 1. Logarithmic in the
-// size of the tree.
+// to it set null. The node is gone: what is told of it was kept at step 1. The leaf is marked
+// released; its parent stays in the tree with one link changed, and is marked changed (unlinked
+// is the mark of a node let go). Logarithmic in the size of the tree.
 inline bool leafReleasedStep(Recording& now, int number, const NodeKept& leaving,
                              const orchard::fruit* parent) {
   if (number != 2) {
     return false;
   }
   now.released(leaving.key);
-  now.mark(Touch::unlinked, parent);
+  now.mark(Touch::changed, parent);
   now.step.words =
       std::to_string(leaving.key) + " (" + leaving.place +
       "), a leaf once its subtrees are gone, goes back to the free store; " +
