@@ -1,13 +1,15 @@
 // Tests of what every walk records, whatever its program: each step cites code that exists (the
-// header, an operation defined in it, and a step its comments number), and every step drawn
-// by --every-step fits the console.
+// header, an operation defined in it, and a step its comments number), every step drawn by
+// --every-step fits the console, and the plain mode numbers a step as every mode does.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/page/code_listing.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -159,6 +161,30 @@ TEST_P(EveryWalk, EveryStepIsDrawnWithItsCitationWithinTheConsole) {
     const std::size_t at = text.find(line, from);
     ASSERT_NE(at, std::string::npos) << line;
     from = at + line.size();
+  }
+}
+
+// Returns the plain text of `args` (program first), wrapped sentences joined into one line.
+std::string plainText(const std::vector<std::string>& args) {
+  return oneLine(walk(args));
+}
+
+// The plain mode numbers a step as every other mode does: wherever its text names a step by
+// number, the number is the step's place among all the steps of the walk, written as
+// --every-step writes it, and the step it names is a landmark, the only steps that mode tells.
+TEST_P(EveryWalk, ThePlainModeNamesAStepByTheNumberEveryModeGivesIt) {
+  const Walk recorded = recordWalk(GetParam().args);
+  const StepNumbers numbers(recorded);
+  const std::string text = plainText(GetParam().args);
+  for (std::size_t at = text.find("Step "); at != std::string::npos;
+       at = text.find("Step ", at + 1)) {
+    const std::string from = text.substr(at, text.find('\n', at) - at);
+    const std::size_t number = std::strtoul(from.c_str() + 5, nullptr, 10);
+    ASSERT_GE(number, 1U) << from;
+    ASSERT_LE(number, recorded.steps.size()) << from;
+    EXPECT_TRUE(recorded.steps[number - 1].landmark) << from;
+    const std::string label = sentenceCase(numbers.of(number - 1, false));
+    EXPECT_EQ(from.substr(0, label.size()), label) << from;
   }
 }
 

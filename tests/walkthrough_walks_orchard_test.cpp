@@ -1158,7 +1158,7 @@ TEST_P(OrchardOwnKeys, EveryStepAndEveryLandmarkFitsTheConsole) {
   expectFitsConsole(landmarks, std::string("orchard ") + GetParam().name);
   EXPECT_EQ(landmarks.substr(0, landmarks.find('\n')),
             "orchard, with the keys given in place of keys drawn from a seed.");
-  EXPECT_NE(oneLine(landmarks).find("Step 1. The keys given, inserted in this order"),
+  EXPECT_NE(oneLine(landmarks).find("(landmark 1 of 6). The keys given, inserted in this order"),
             std::string::npos);
   expectFitsConsole(drawn.everyStep, std::string("orchard --every-step ") + GetParam().name);
 }

@@ -719,6 +719,8 @@ struct Watcher {
   // whose landmarks alone are written reads none of them, and a tree as deep as it is long
   // makes them most of its steps.
   bool skipsDescent = false;
+  // The steps so left out, all of them before the planted tree's landmark.
+  std::int64_t descentsLeftOut = 0;
 
   // Opens the operation of the insertion of `key`, the next one, at its first step, on the tree
   // as the step before left it. Linear in the size of the tree.
@@ -766,6 +768,7 @@ struct Watcher {
       openInsertion((step.number == 2 ? node(1) : node(0))->mellowness);
     }
     if (skipsDescent && operation == "Tree_Insertion" && step.number == 2) {
+      ++descentsLeftOut;
       return;
     }
     Recording now = recordingOf(seen, step);
@@ -1097,6 +1100,11 @@ inline Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& 
   orchard::Tree_Release(&root, watcher);
   closeAtLandmark(walk, "Tree_Release has handed every node back: the root pointer is null.");
   askQuestions(walk);
+  // The steps a walk for its landmarks alone left out, so that its text numbers each step as
+  // the whole walk does.
+  if (watcher.descentsLeftOut > 0) {
+    walk.facts["stepsLeftOut"] = watcher.descentsLeftOut;
+  }
   return walk;
 }
 
