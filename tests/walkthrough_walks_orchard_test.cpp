@@ -1387,6 +1387,8 @@ TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) 
     const bool hasNext = after != nullptr;
     const std::int32_t nextKey = hasNext ? after->mellowness : 0;
     const orchard::FruitPtr z = orchard::Tree_Search(twin.root, victim);
+    // A node with two children splices out its successor, which a query of the same key stated.
+    const bool successorSpliced = z != nullptr && z->leftPtr != nullptr && z->rightPtr != nullptr;
     std::optional<std::int32_t> spliced;
     if (z != nullptr) {
       orchard::FruitPtr out = orchard::Tree_Deletion(&twin.root, z);
@@ -1411,7 +1413,7 @@ TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) 
       EXPECT_EQ(q.answer, hasNext ? std::to_string(nextKey) : "none");
     }
     const Step& deletionLandmark = *parts[3].back();
-    if (!spliced) {
+    if (!spliced || (successorSpliced && query == victim)) {
       EXPECT_FALSE(deletionLandmark.question.has_value());
     } else {
       ++expected;

@@ -19,7 +19,8 @@
 // each step give a node's place beside its key where they first name it.
 //
 // A quiz asks, on the landmark that shows each answer, for the successor's key and for the key
-// of the node spliced out; the answers are read from the recorded steps.
+// of the node spliced out, but not where the successor query has said it already (the same key
+// queried and deleted, with two children); the answers are read from the recorded steps.
 #pragma once
 
 #include "orchard/orchard.hpp"
@@ -885,7 +886,8 @@ inline void askSpliced(const Step& last, Step& landmark, std::int32_t k, bool tw
 
 // Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
 // its answer, so that a quiz over the landmarks alone asks them all: the successor (the third
-// part of the scenario) and the node spliced out (the fourth). Linear in the number of steps.
+// part of the scenario) and the node spliced out (the fourth), unless the successor query has
+// already stated it. Linear in the number of steps.
 inline void askQuestions(Walk& walk) {
   std::vector<std::vector<Step*>> parts(1);
   for (Step& step : walk.steps) {
@@ -905,8 +907,14 @@ inline void askQuestions(Walk& walk) {
   const bool twoChildren = std::any_of(parts[3].begin(), parts[3].end(), [](const Step* step) {
     return cites(*step, "Tree_Deletion", 4);
   });
-  askSpliced(**(parts[3].end() - 2), *parts[3].back(),
-             static_cast<std::int32_t>(walk.facts.at("deletion")), twoChildren);
+  // Where the key deleted has two children, the node spliced out is its successor: where the
+  // successor query was of the same key, its result has already said which, and the question
+  // would only ask the learner to repeat it, so it is not asked.
+  const bool stated = twoChildren && walk.facts.at("successor") == walk.facts.at("deletion");
+  if (!stated) {
+    askSpliced(**(parts[3].end() - 2), *parts[3].back(),
+               static_cast<std::int32_t>(walk.facts.at("deletion")), twoChildren);
+  }
 }
 
 // orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
