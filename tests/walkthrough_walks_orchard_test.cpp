@@ -1076,6 +1076,127 @@ INSTANTIATE_TEST_SUITE_P(
              "is spliced out and its key moves into the node that held 50."}}),
     [](const testing::TestParamInfo<DeletionWordsCase>& param) { return param.param.name; });
 
+// ---- The words of every step of a successor query ----
+
+// A successor query's words, step by step from its heading to its landmark: the search, then the
+// way Tree_Successor goes, down the right subtree or up the parent links, and where it ends.
+struct SuccessorWordsCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t sought;
+  std::vector<std::string> words; // one sentence a step, the heading first, the landmark last
+};
+
+void PrintTo(const SuccessorWordsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardSuccessorWords : public testing::TestWithParam<SuccessorWordsCase> {};
+
+TEST_P(OrchardSuccessorWords, EachStepSaysWhereTheQueryGoesAndWhy) {
+  const SuccessorWordsCase& c = GetParam();
+  const std::string sought = std::to_string(c.sought);
+  const Walk walk = recorded(keysArgs(c.keys, {sought, sought}));
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  ASSERT_GE(parts.size(), 3U);
+  std::vector<std::string> words;
+  for (const Step* step : parts[2]) {
+    words.push_back(step->words);
+  }
+  EXPECT_EQ(words, c.words);
+}
+
+std::string successorHeading(const std::string& key) {
+  return "Successor of " + key +
+         " (given): Tree_Search finds its node, then Tree_Successor the node of the key that "
+         "follows it in order.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrchardSuccessorWords,
+    testing::Values(
+        SuccessorWordsCase{
+            "a_climb_over_a_right_child",
+            {50, 30, 70, 40, 35},
+            40,
+            {successorHeading("40"), "Searching for 40: it is less than 50 (the root), so go left.",
+             "Searching for 40: it is greater than 30 (the left child of the root), so go right.",
+             "Searching for 40: found at the right child of 30, at depth 2.",
+             "The climb comes up from a right child to 30 (the left child of the root), so it "
+             "goes on.",
+             "The climb reaches 50 (the root) from its left child, so 50 is the successor.",
+             "The successor of 40 is 50."}},
+        SuccessorWordsCase{
+            "a_climb_of_one_step_from_a_left_child",
+            {50, 30, 70, 40, 35},
+            35,
+            {successorHeading("35"), "Searching for 35: it is less than 50 (the root), so go left.",
+             "Searching for 35: it is greater than 30 (the left child of the root), so go right.",
+             "Searching for 35: it is less than 40 (the right child of 30, at depth 2), so go "
+             "left.",
+             "Searching for 35: found at the left child of 40, at depth 3.",
+             "The climb reaches 40 (the right child of 30, at depth 2) from its left child, so 40 "
+             "is the successor.",
+             "The successor of 35 is 40."}},
+        SuccessorWordsCase{
+            "a_climb_past_the_root",
+            {50, 30, 70},
+            70,
+            {successorHeading("70"),
+             "Searching for 70: it is greater than 50 (the root), so go right.",
+             "Searching for 70: found at the right child of the root.",
+             "The climb comes up from a right child to 50 (the root), so it goes on.",
+             "50 (the root) has no parent: the climb ran past the root, so no node follows.",
+             "The number 70 has no successor: no key of the tree follows it in order."}},
+        SuccessorWordsCase{
+            "not_a_key",
+            {50, 30, 70},
+            45,
+            {successorHeading("45"), "Searching for 45: it is less than 50 (the root), so go left.",
+             "Searching for 45: it is greater than 30 (the left child of the root), so go right.",
+             "Searching for 45: a null link is reached, so no node holds 45.",
+             "The number 45 is not in the tree: it has no successor to find."}},
+        SuccessorWordsCase{
+            "an_equal_key_in_the_right_subtree",
+            {50, 50, 30},
+            50,
+            {successorHeading("50"), "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 50 (the right child of the root).",
+             "50 (the right child of the root) has no left child: it holds the smallest key of its "
+             "subtree.",
+             "The successor of 50 is 50."}}),
+    [](const testing::TestParamInfo<SuccessorWordsCase>& param) { return param.param.name; });
+
+// The ends of the tree, each found by its own walk down, and an equal key's way down.
+TEST(OrchardEndsWords, EachStepDownSaysWhichWayAndTheLastWhyItStops) {
+  const Walk walk = recorded(keysArgs({50, 50, 30}, {"50", "50"}));
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  ASSERT_GE(parts.size(), 2U);
+  std::vector<std::string> words;
+  for (const Step* step : parts[1]) {
+    words.push_back(step->words);
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{
+                       "Tree_Minimum goes left from the root while there is a left child, "
+                       "Tree_Maximum right while there is a right child.",
+                       "Go left to 30 (the left child of the root).",
+                       "30 (the left child of the root) has no left child: it holds the smallest "
+                       "key of its subtree.",
+                       "Go right to 50 (the right child of the root).",
+                       "50 (the right child of the root) has no right child: it holds the largest "
+                       "key of its subtree.",
+                       "The smallest key is 30 (the leftmost node), the largest 50 (the "
+                       "rightmost)."}));
+  const std::vector<Step> down = stepsOf(walk, "Tree_Insertion", 2);
+  ASSERT_EQ(down.size(), 2U);
+  EXPECT_EQ(down[0].words,
+            "Inserting 50: it is equal to 50 (the root), and an equal key goes right, to a null "
+            "link.");
+  EXPECT_EQ(down[1].words, "Inserting 30: it is less than 50 (the root), so go left, to a null "
+                           "link.");
+}
+
 // `count` keys from `first` on, one apart, ascending or descending: a chain as deep as it is long.
 std::vector<std::int32_t> run(std::int32_t first, int count, int step) {
   std::vector<std::int32_t> keys;
