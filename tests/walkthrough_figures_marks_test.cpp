@@ -204,12 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
                              Which::everyNode}),
     [](const testing::TestParamInfo<MarkCase>& each) { return each.param.title; });
 
-// A walk where no key moves has no step that marks a key changed: the mark follows the move.
+// A deletion where no key moves has no step that marks a key changed: the mark follows the
+// move. (The release after it marks changed each parent whose link it sets null.)
 TEST(StepMarks, NoKeyChangesWhereTheDeletedNodeIsSplicedOutItself) {
   const Walk walk = walkOf("orchard", leafDeleted);
   EXPECT_TRUE(positionsCiting(walk, "Tree_Deletion", 4).empty());
   for (const Step& step : walk.steps) {
-    EXPECT_TRUE(cellsMarked(step, Touch::changed, 0).empty()) << step.words;
+    if (step.citation.operation != "Tree_Release") {
+      EXPECT_TRUE(cellsMarked(step, Touch::changed, 0).empty()) << step.words;
+    }
   }
 }
 

@@ -1,13 +1,19 @@
 // Tests of what every walk records, whatever its program: each step cites code that exists (the
-// header, an operation defined in it, and a step its comments number), and every step drawn
-// by --every-step fits the console.
+// header, an operation defined in it, and a step its comments number), every step drawn by
+// --every-step fits the console, the plain mode numbers a step as every mode does, and no question
+// of a quiz asks what a result shown before it stated.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/quiz.hpp"
 #include "walkthrough/page/code_listing.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -159,6 +165,142 @@ TEST_P(EveryWalk, EveryStepIsDrawnWithItsCitationWithinTheConsole) {
     const std::size_t at = text.find(line, from);
     ASSERT_NE(at, std::string::npos) << line;
     from = at + line.size();
+  }
+}
+
+// Returns the plain text of `args` (program first), wrapped sentences joined into one line.
+std::string plainText(const std::vector<std::string>& args) {
+  return oneLine(walk(args));
+}
+
+// The plain mode numbers a step as every other mode does: wherever its text names a step by
+// number, the number is the step's place among all the steps of the walk, written as
+// --every-step writes it, and the step it names is a landmark, the only steps that mode tells.
+TEST_P(EveryWalk, ThePlainModeNamesAStepByTheNumberEveryModeGivesIt) {
+  const Walk recorded = recordWalk(GetParam().args);
+  const StepNumbers numbers(recorded);
+  const std::string text = plainText(GetParam().args);
+  for (std::size_t at = text.find("Step "); at != std::string::npos;
+       at = text.find("Step ", at + 1)) {
+    const std::string from = text.substr(at, text.find('\n', at) - at);
+    const std::size_t number = std::strtoul(from.c_str() + 5, nullptr, 10);
+    ASSERT_GE(number, 1U) << from;
+    ASSERT_LE(number, recorded.steps.size()) << from;
+    EXPECT_TRUE(recorded.steps[number - 1].landmark) << from;
+    const std::string label = sentenceCase(numbers.of(number - 1, false));
+    EXPECT_EQ(from.substr(0, label.size()), label) << from;
+  }
+}
+
+// ---- Questions a step already answered ----
+
+// Returns the whole numbers written in `text`, in order ("-5" is one; the "2" of "x2" is none).
+std::vector<std::string> numbersIn(const std::string& text) {
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool sign = text[i] == '-' && i + 1 < text.size() &&
+                      std::isdigit(static_cast<unsigned char>(text[i + 1])) != 0;
+    const bool starts = std::isdigit(static_cast<unsigned char>(text[i])) != 0 || sign;
+    const bool afterWord = i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1])) != 0;
+    if (!starts || afterWord) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0) {
+      ++end;
+    }
+    numbers.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return numbers;
+}
+
+// Returns the sentences of `words`, each ending at a full stop followed by a space or the end.
+std::vector<std::string> sentencesOf(const std::string& words) {
+  std::vector<std::string> sentences(1);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    sentences.back() += words[i];
+    if (words[i] == '.' && (i + 1 == words.size() || words[i + 1] == ' ')) {
+      sentences.emplace_back();
+      if (i + 1 < words.size()) {
+        ++i; // the space after it
+      }
+    }
+  }
+  return sentences;
+}
+
+// Returns the sentence of `words` that states `answer` of `key` and nothing else: a sentence
+// whose numbers are exactly the key and the answer ("The successor of 15 is 17."), or "" where
+// none does.
+std::string statement(const std::string& words, const std::string& key, const std::string& answer) {
+  std::vector<std::string> pair{key, answer};
+  std::sort(pair.begin(), pair.end());
+  for (const std::string& sentence : sentencesOf(words)) {
+    std::vector<std::string> numbers = numbersIn(sentence);
+    std::sort(numbers.begin(), numbers.end());
+    if (numbers == pair) {
+      return sentence;
+    }
+  }
+  return "";
+}
+
+// Fails for each question of `walk` that, as --quiz asks it with or without --every-step, asks
+// a number a result shown before it already stated of the same key: a landmark shown before the
+// question whose words state the answer of a key the question names. `name` names the walk.
+void expectNoAnswerGivenAway(const Walk& walk, const std::string& name) {
+  for (const bool everyStep : {false, true}) {
+    const QuizSteps steps = quizSteps(walk, everyStep);
+    std::set<std::size_t> asked; // a question is asked once, before the first step it comes to
+    for (std::size_t at = 0; at < steps.shown.size(); ++at) {
+      for (const std::size_t index : questionsOf(steps, askedBefore(steps, at))) {
+        if (!asked.insert(index).second) {
+          continue;
+        }
+        const Question& question = *walk.steps[index].question;
+        const std::vector<std::string> answer = numbersIn(question.answer);
+        if (answer.size() != 1 || answer[0] != question.answer) {
+          continue; // not a number: a letter, yes or no, or none
+        }
+        for (const std::string& key : numbersIn(question.ask)) {
+          for (std::size_t before = 0; before < at; ++before) {
+            const Step& shown = walk.steps[steps.shown[before]];
+            const std::string stated =
+                shown.landmark ? statement(shown.words, key, question.answer) : "";
+            EXPECT_EQ(stated, "") << name << (everyStep ? " --every-step" : "") << ": \""
+                                  << question.ask << "\" (" << question.answer
+                                  << ") is asked after step " << steps.shown[before] + 1
+                                  << " said so";
+          }
+        }
+      }
+    }
+  }
+}
+
+// The finder of statements, on sentences of the walks' own kinds.
+TEST(AnswerGivenAway, IsASentenceThatStatesTheAnswerOfTheKeyAndNothingElse) {
+  EXPECT_EQ(numbersIn("Step x2 of -5, 17 and 0x1f."), (std::vector<std::string>{"-5", "17", "0"}));
+  EXPECT_EQ(statement("The successor of 15 is 17.", "15", "17"), "The successor of 15 is 17.");
+  EXPECT_EQ(statement("Found. The successor of 87 is 87.", "87", "87"),
+            "The successor of 87 is 87.");
+  EXPECT_EQ(statement("The successor of 15 is 17.", "15", "15"), "");
+  EXPECT_EQ(statement("Key 3 of 10: 23, linked as the left child of 41.", "3", "10"), "");
+  EXPECT_EQ(statement("1 moves up: exchanged with 5 (slot 2), then 3 (slot 1).", "5", "2"), "");
+}
+
+TEST_P(EveryWalk, NoQuestionAsksWhatAResultShownBeforeItStated) {
+  expectNoAnswerGivenAway(recordWalk(GetParam().args), GetParam().name);
+}
+
+// orchard chooses its successor query and its deletion from the tree; for most seeds it chooses
+// one key for both, whose successor the query states before the deletion is asked of.
+TEST(EveryOrchardSeed, NoQuestionAsksWhatAResultShownBeforeItStated) {
+  for (std::uint32_t seed = 0; seed < 300; ++seed) {
+    expectNoAnswerGivenAway(recordWalk({"orchard", "--seed", std::to_string(seed)}),
+                            "orchard --seed " + std::to_string(seed));
   }
 }
 

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -652,6 +654,56 @@ TEST(OrchardRecording, EveryNodeIsReleasedOnceAndTheTreeEndsEmpty) {
   }
 }
 
+// A release takes a leaf out: the leaf let go is marked released, held beside the tree, and its
+// parent, which stays in the tree with one link set to null, changed. Only a node let go is ever
+// marked unlinked, and never in the tree.
+TEST(OrchardRecording, AReleaseMarksTheParentChangedAndOnlyANodeLetGoUnlinked) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--seed", "7"}, std::vector<std::string>{"--keys", "2", "1", "3"},
+        std::vector<std::string>{"--keys", "50", "30", "70", "60", "80", "65"}}) {
+    const Walk walk = recorded(args);
+    int parentsChanged = 0;
+    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+      const Step& step = walk.steps[i];
+      for (const Mark& mark : step.marks) {
+        if (mark.touch == Touch::unlinked) {
+          EXPECT_EQ(mark.part, asidePartIndex) << step.words;
+        }
+      }
+      if (!cites(step, "Tree_Release", 2) || treeOf(step).entry == nullLink) {
+        continue;
+      }
+      // The parent of the leaf, read from the tree the step before left, where the leaf was.
+      const Part& before = treeOf(walk.steps[i - 1]);
+      const std::int32_t leaf = step.snapshot.parts.at(asidePartIndex).cells[0].value;
+      const auto at = std::find_if(before.cells.begin(), before.cells.end(),
+                                   [leaf](const Cell& cell) { return cell.value == leaf; });
+      ASSERT_NE(at, before.cells.end()) << step.words;
+      const int parent =
+          placesOf(before).parent[static_cast<std::size_t>(at - before.cells.begin())];
+      ASSERT_NE(parent, nullLink) << step.words;
+      std::vector<Mark> inTree;
+      std::copy_if(step.marks.begin(), step.marks.end(), std::back_inserter(inTree),
+                   [](const Mark& mark) { return mark.part == treePartIndex; });
+      ASSERT_EQ(inTree.size(), 1U) << step.words;
+      EXPECT_EQ(inTree[0].touch, Touch::changed) << step.words;
+      EXPECT_EQ(treeOf(step).cells[static_cast<std::size_t>(inTree[0].cell)].value,
+                before.cells[static_cast<std::size_t>(parent)].value)
+          << step.words;
+      ++parentsChanged;
+    }
+    EXPECT_GT(parentsChanged, 0);
+  }
+  // As --every-step draws the release of 1, the left child of the root, which holds 3 once the
+  // deletion of 2 has moved it there.
+  const std::string drawn = walkfixture::walk({"--every-step", "orchard", "--keys", "2", "1", "3"});
+  EXPECT_NE(
+      drawn.find("the link to it becomes null.\n  code: orchard/orchard.hpp Tree_Release step "
+                 "2\n3 <- changed\nreleased: 1 <- released\n"),
+      std::string::npos)
+      << drawn;
+}
+
 TEST(OrchardRecording, EveryStepCitesANumberedStepOfOrchardAndMarksCellsItHolds) {
   for (std::uint32_t seed = 0; seed < 40; ++seed) {
     const Walk walk = recorded({"--seed", std::to_string(seed)});
@@ -814,6 +866,337 @@ std::vector<std::string> keysArgs(const std::vector<std::int32_t>& keys,
   return before;
 }
 
+// ---- The words of every step of a deletion ----
+
+// A deletion's words, step by step from its heading to its landmark, as the walk records them
+// and as --every-step and --step write them: which node is spliced out and why, what takes its
+// place, which key moves and where, for each shape the node deleted and its successor can have.
+struct DeletionWordsCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t deleted;
+  std::vector<std::string> words; // one sentence a step, the heading first, the landmark last
+};
+
+void PrintTo(const DeletionWordsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardDeletionWords : public testing::TestWithParam<DeletionWordsCase> {};
+
+// The arguments of a walk of `c`: the deletion and the successor query both of the key deleted.
+std::vector<std::string> deletionArgs(const DeletionWordsCase& c) {
+  const std::string deleted = std::to_string(c.deleted);
+  return keysArgs(c.keys, {deleted, deleted});
+}
+
+// The words of the steps of `walk` from the heading of its deletion to its landmark, and the
+// position in walk.steps of the first of them.
+std::pair<std::vector<std::string>, std::size_t> deletionWords(const Walk& walk) {
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  std::vector<std::string> words;
+  if (parts.size() < 4) {
+    ADD_FAILURE() << "no deletion in the walk";
+    return {words, 0};
+  }
+  for (const Step* step : parts[3]) {
+    words.push_back(step->words);
+  }
+  return {words, static_cast<std::size_t>(parts[3].front() - walk.steps.data())};
+}
+
+TEST_P(OrchardDeletionWords, EachStepSaysWhatTheDeletionDoesThere) {
+  const DeletionWordsCase& c = GetParam();
+  const Walk walk = recorded(deletionArgs(c));
+  EXPECT_EQ(deletionWords(walk).first, c.words);
+}
+
+TEST_P(OrchardDeletionWords, EveryStepAndStepWriteTheseWordsUnderTheStepsNumbers) {
+  const DeletionWordsCase& c = GetParam();
+  const Walk walk = recorded(deletionArgs(c));
+  const std::size_t first = deletionWords(walk).second;
+  const StepNumbers numbers(walk);
+  std::vector<std::string> args = deletionArgs(c);
+  args.insert(args.begin(), "orchard");
+  args.insert(args.begin(), "--every-step");
+  const std::string everyStep = oneLine(walkfixture::walk(args));
+  // --step: to the heading of the deletion by its number, then Enter at each step after it.
+  std::string typed = std::to_string(first + 1) + "\n";
+  for (std::size_t i = 1; i < c.words.size(); ++i) {
+    typed += "\n";
+  }
+  args.insert(args.begin(), "--step");
+  std::istringstream in(typed);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(walkthrough::run(args, in, out, err, 1), 0);
+  const std::string stepped = oneLine(out.str());
+  // Each step's words, joined into one line, run on to its citation on the line below.
+  for (std::size_t i = 0; i < c.words.size(); ++i) {
+    const std::string line =
+        "\n" + sentenceCase(numbers.of(first + i, false)) + ". " + c.words[i] + " code: ";
+    EXPECT_NE(everyStep.find(line), std::string::npos) << "--every-step:" << line;
+    EXPECT_NE(stepped.find(line), std::string::npos) << "--step:" << line;
+  }
+}
+
+// The words every deletion begins with, the heading and its search's last step, and ends with,
+// the node handed back and released.
+const char* const deletionHeading = "Tree_Search finds its node, and Tree_Deletion splices out "
+                                    "that node or, where it has two children, its successor.";
+
+std::string handedBack(const std::string& key) {
+  return "Tree_Deletion hands the spliced-out node (" + key + ") back to its caller to release.";
+}
+
+std::string freed(const std::string& key) {
+  return "The node handed back, which held " + key + ", goes back to the free store.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrchardDeletionWords,
+    testing::Values(
+        DeletionWordsCase{
+            "leaf",
+            {50, 30, 70},
+            30,
+            {std::string("Delete 30 (given): ") + deletionHeading,
+             "Searching for 30: it is less than 50 (the root), so go left.",
+             "Searching for 30: found at the left child of the root.",
+             "30 (the left child of the root) has no children, so its own node is spliced out.",
+             "30 (the left child of the root) has no child to take its place.",
+             "The node spliced out (30, until now the left child of the root) is unlinked; "
+             "nothing takes its place.",
+             handedBack("30"), freed("30"),
+             "The number 30 is deleted from the tree: it has no child, so its node is simply "
+             "spliced out."}},
+        DeletionWordsCase{
+            "one_child_on_the_left",
+            {50, 30, 20},
+            30,
+            {std::string("Delete 30 (given): ") + deletionHeading,
+             "Searching for 30: it is less than 50 (the root), so go left.",
+             "Searching for 30: found at the left child of the root.",
+             "30 (the left child of the root) has one child, so its own node is spliced out.",
+             "20 (the left child of 30, at depth 2) is the one child of 30 (the left child of "
+             "the root), and it will take its place.",
+             "The node spliced out (30, until now the left child of the root) is unlinked; its "
+             "child 20 takes its place.",
+             handedBack("30"), freed("30"),
+             "The number 30 is deleted from the tree: it has one child, 20, which takes its "
+             "place."}},
+        DeletionWordsCase{
+            "one_child_on_the_right",
+            {50, 30, 40},
+            30,
+            {std::string("Delete 30 (given): ") + deletionHeading,
+             "Searching for 30: it is less than 50 (the root), so go left.",
+             "Searching for 30: found at the left child of the root.",
+             "30 (the left child of the root) has one child, so its own node is spliced out.",
+             "40 (the right child of 30, at depth 2) is the one child of 30 (the left child of "
+             "the root), and it will take its place.",
+             "The node spliced out (30, until now the left child of the root) is unlinked; its "
+             "child 40 takes its place.",
+             handedBack("30"), freed("30"),
+             "The number 30 is deleted from the tree: it has one child, 40, which takes its "
+             "place."}},
+        DeletionWordsCase{
+            "the_root_with_one_child",
+            {50, 30, 20},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has one child, so its own node is spliced out.",
+             "30 (the left child of the root) is the one child of 50 (the root), and it will "
+             "take its place.",
+             "The node spliced out (50, until now the root) is unlinked; its child 30 takes its "
+             "place.",
+             handedBack("50"), freed("50"),
+             "The number 50 is deleted from the tree: it has one child, 30, which takes its "
+             "place."}},
+        DeletionWordsCase{
+            "two_children_the_successor_is_the_right_child",
+            {50, 30, 70},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 70 (the right child of the root).",
+             "70 (the right child of the root) has no left child: it holds the smallest key of "
+             "its subtree.",
+             "50 (the root) has two children, so its successor 70 (the right child of the root) "
+             "is spliced out instead.",
+             "70 (the right child of the root) has no child to take its place.",
+             "The node spliced out (70, until now the right child of the root) is unlinked; "
+             "nothing takes its place.",
+             "The key 70 moves into the node that keeps its place, the root.", handedBack("70"),
+             freed("70"),
+             "The number 50 is deleted from the tree: it has two children, so its successor 70 "
+             "is spliced out and its key moves into the node that held 50."}},
+        DeletionWordsCase{
+            "two_children_the_successor_deeper_with_a_right_child",
+            {50, 30, 70, 60, 80, 65},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 70 (the right child of the root).",
+             "Go left to 60 (the left child of 70, at depth 2).",
+             "60 (the left child of 70, at depth 2) has no left child: it holds the smallest key "
+             "of its subtree.",
+             "50 (the root) has two children, so its successor 60 (the left child of 70, at "
+             "depth 2) is spliced out instead.",
+             "65 (the right child of 60, at depth 3) is the one child of 60 (the left child of "
+             "70, at depth 2), and it will take its place.",
+             "The node spliced out (60, until now the left child of 70, at depth 2) is unlinked; "
+             "its child 65 takes its place.",
+             "The key 60 moves into the node that keeps its place, the root.", handedBack("60"),
+             freed("60"),
+             "The number 50 is deleted from the tree: it has two children, so its successor 60 "
+             "is spliced out and its key moves into the node that held 50."}},
+        DeletionWordsCase{
+            "two_children_the_successor_deeper_without_a_child",
+            {50, 30, 70, 60, 80},
+            50,
+            {std::string("Delete 50 (given): ") + deletionHeading,
+             "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 70 (the right child of the root).",
+             "Go left to 60 (the left child of 70, at depth 2).",
+             "60 (the left child of 70, at depth 2) has no left child: it holds the smallest key "
+             "of its subtree.",
+             "50 (the root) has two children, so its successor 60 (the left child of 70, at "
+             "depth 2) is spliced out instead.",
+             "60 (the left child of 70, at depth 2) has no child to take its place.",
+             "The node spliced out (60, until now the left child of 70, at depth 2) is unlinked; "
+             "nothing takes its place.",
+             "The key 60 moves into the node that keeps its place, the root.", handedBack("60"),
+             freed("60"),
+             "The number 50 is deleted from the tree: it has two children, so its successor 60 "
+             "is spliced out and its key moves into the node that held 50."}}),
+    [](const testing::TestParamInfo<DeletionWordsCase>& param) { return param.param.name; });
+
+// ---- The words of every step of a successor query ----
+
+// A successor query's words, step by step from its heading to its landmark: the search, then the
+// way Tree_Successor goes, down the right subtree or up the parent links, and where it ends.
+struct SuccessorWordsCase {
+  const char* name;
+  std::vector<std::int32_t> keys;
+  std::int32_t sought;
+  std::vector<std::string> words; // one sentence a step, the heading first, the landmark last
+};
+
+void PrintTo(const SuccessorWordsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OrchardSuccessorWords : public testing::TestWithParam<SuccessorWordsCase> {};
+
+TEST_P(OrchardSuccessorWords, EachStepSaysWhereTheQueryGoesAndWhy) {
+  const SuccessorWordsCase& c = GetParam();
+  const std::string sought = std::to_string(c.sought);
+  const Walk walk = recorded(keysArgs(c.keys, {sought, sought}));
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  ASSERT_GE(parts.size(), 3U);
+  std::vector<std::string> words;
+  for (const Step* step : parts[2]) {
+    words.push_back(step->words);
+  }
+  EXPECT_EQ(words, c.words);
+}
+
+std::string successorHeading(const std::string& key) {
+  return "Successor of " + key +
+         " (given): Tree_Search finds its node, then Tree_Successor the node of the key that "
+         "follows it in order.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrchardSuccessorWords,
+    testing::Values(
+        SuccessorWordsCase{
+            "a_climb_over_a_right_child",
+            {50, 30, 70, 40, 35},
+            40,
+            {successorHeading("40"), "Searching for 40: it is less than 50 (the root), so go left.",
+             "Searching for 40: it is greater than 30 (the left child of the root), so go right.",
+             "Searching for 40: found at the right child of 30, at depth 2.",
+             "The climb comes up from a right child to 30 (the left child of the root), so it "
+             "goes on.",
+             "The climb reaches 50 (the root) from its left child, so 50 is the successor.",
+             "The successor of 40 is 50."}},
+        SuccessorWordsCase{
+            "a_climb_of_one_step_from_a_left_child",
+            {50, 30, 70, 40, 35},
+            35,
+            {successorHeading("35"), "Searching for 35: it is less than 50 (the root), so go left.",
+             "Searching for 35: it is greater than 30 (the left child of the root), so go right.",
+             "Searching for 35: it is less than 40 (the right child of 30, at depth 2), so go "
+             "left.",
+             "Searching for 35: found at the left child of 40, at depth 3.",
+             "The climb reaches 40 (the right child of 30, at depth 2) from its left child, so 40 "
+             "is the successor.",
+             "The successor of 35 is 40."}},
+        SuccessorWordsCase{
+            "a_climb_past_the_root",
+            {50, 30, 70},
+            70,
+            {successorHeading("70"),
+             "Searching for 70: it is greater than 50 (the root), so go right.",
+             "Searching for 70: found at the right child of the root.",
+             "The climb comes up from a right child to 50 (the root), so it goes on.",
+             "50 (the root) has no parent: the climb ran past the root, so no node follows.",
+             "The number 70 has no successor: no key of the tree follows it in order."}},
+        SuccessorWordsCase{
+            "not_a_key",
+            {50, 30, 70},
+            45,
+            {successorHeading("45"), "Searching for 45: it is less than 50 (the root), so go left.",
+             "Searching for 45: it is greater than 30 (the left child of the root), so go right.",
+             "Searching for 45: a null link is reached, so no node holds 45.",
+             "The number 45 is not in the tree: it has no successor to find."}},
+        SuccessorWordsCase{
+            "an_equal_key_in_the_right_subtree",
+            {50, 50, 30},
+            50,
+            {successorHeading("50"), "Searching for 50: found at the root.",
+             "50 (the root) has a right subtree, so its successor is the leftmost node there: "
+             "step right to 50 (the right child of the root).",
+             "50 (the right child of the root) has no left child: it holds the smallest key of its "
+             "subtree.",
+             "The successor of 50 is 50."}}),
+    [](const testing::TestParamInfo<SuccessorWordsCase>& param) { return param.param.name; });
+
+// The ends of the tree, each found by its own walk down, and an equal key's way down.
+TEST(OrchardEndsWords, EachStepDownSaysWhichWayAndTheLastWhyItStops) {
+  const Walk walk = recorded(keysArgs({50, 50, 30}, {"50", "50"}));
+  const std::vector<Steps> parts = partsOfScenario(walk);
+  ASSERT_GE(parts.size(), 2U);
+  std::vector<std::string> words;
+  for (const Step* step : parts[1]) {
+    words.push_back(step->words);
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{
+                       "Tree_Minimum goes left from the root while there is a left child, "
+                       "Tree_Maximum right while there is a right child.",
+                       "Go left to 30 (the left child of the root).",
+                       "30 (the left child of the root) has no left child: it holds the smallest "
+                       "key of its subtree.",
+                       "Go right to 50 (the right child of the root).",
+                       "50 (the right child of the root) has no right child: it holds the largest "
+                       "key of its subtree.",
+                       "The smallest key is 30 (the leftmost node), the largest 50 (the "
+                       "rightmost)."}));
+  const std::vector<Step> down = stepsOf(walk, "Tree_Insertion", 2);
+  ASSERT_EQ(down.size(), 2U);
+  EXPECT_EQ(down[0].words,
+            "Inserting 50: it is equal to 50 (the root), and an equal key goes right, to a null "
+            "link.");
+  EXPECT_EQ(down[1].words, "Inserting 30: it is less than 50 (the root), so go left, to a null "
+                           "link.");
+}
+
 // `count` keys from `first` on, one apart, ascending or descending: a chain as deep as it is long.
 std::vector<std::int32_t> run(std::int32_t first, int count, int step) {
   std::vector<std::int32_t> keys;
@@ -896,7 +1279,7 @@ TEST_P(OrchardOwnKeys, EveryStepAndEveryLandmarkFitsTheConsole) {
   expectFitsConsole(landmarks, std::string("orchard ") + GetParam().name);
   EXPECT_EQ(landmarks.substr(0, landmarks.find('\n')),
             "orchard, with the keys given in place of keys drawn from a seed.");
-  EXPECT_NE(oneLine(landmarks).find("Step 1. The keys given, inserted in this order"),
+  EXPECT_NE(oneLine(landmarks).find("(landmark 1 of 6). The keys given, inserted in this order"),
             std::string::npos);
   expectFitsConsole(drawn.everyStep, std::string("orchard --every-step ") + GetParam().name);
 }
@@ -1125,6 +1508,8 @@ TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) 
     const bool hasNext = after != nullptr;
     const std::int32_t nextKey = hasNext ? after->mellowness : 0;
     const orchard::FruitPtr z = orchard::Tree_Search(twin.root, victim);
+    // A node with two children splices out its successor, which a query of the same key stated.
+    const bool successorSpliced = z != nullptr && z->leftPtr != nullptr && z->rightPtr != nullptr;
     std::optional<std::int32_t> spliced;
     if (z != nullptr) {
       orchard::FruitPtr out = orchard::Tree_Deletion(&twin.root, z);
@@ -1149,7 +1534,7 @@ TEST(OrchardQuestions, AskTheSuccessorAndTheNodeSplicedOutAsOrchardAnswersThem) 
       EXPECT_EQ(q.answer, hasNext ? std::to_string(nextKey) : "none");
     }
     const Step& deletionLandmark = *parts[3].back();
-    if (!spliced) {
+    if (!spliced || (successorSpliced && query == victim)) {
       EXPECT_FALSE(deletionLandmark.question.has_value());
     } else {
       ++expected;

@@ -246,6 +246,12 @@ TEST(SaplingRecording, ReleaseHandsBackEachElementAfterItsChildren) {
       EXPECT_EQ(leaf.right, nullLink);
       EXPECT_NE(step.words.find("holding " + std::to_string(leaf.value) + "."), std::string::npos)
           << step.words;
+      // Then how many elements the tree still holds, as many as its snapshot has.
+      const std::size_t held = treeOf(step).cells.size();
+      const std::string count = held == 0   ? " The tree is empty now."
+                                : held == 1 ? " 1 element is left."
+                                            : " " + std::to_string(held) + " elements are left.";
+      EXPECT_EQ(step.words.substr(step.words.find('.') + 1), count) << step.words;
       released.insert(leaf.value);
       before = &step;
     }

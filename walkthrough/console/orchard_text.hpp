@@ -52,10 +52,27 @@ inline std::string keysCounted(std::size_t count) {
 
 // ---- The landmarks ----
 
-// Writes the planted tree from its steps: the keys in the order of their insertions (each
-// insertion's step 3 marks the new node first), drawn by orchard or `given` on the command line,
-// and the tree after the last. Linear in the number of steps and the size of the tree.
-inline void writePlanting(std::ostream& out, const Steps& steps, bool given) {
+// Returns how every mode numbers the landmark ending part `part` of the scenario of `walk`,
+// whose parts are `parts`: "Step 128 of 196 (landmark 3 of 6)". A walk recorded for its
+// landmarks alone counts in its fact "stepsLeftOut" the comparisons it left out, all of them
+// before its first landmark, so that the numbers are the whole walk's. Constant time.
+inline std::string landmarkNumber(const Walk& walk, const std::vector<Steps>& parts,
+                                  std::size_t part) {
+  const auto leftOut = walk.facts.count("stepsLeftOut") > 0
+                           ? static_cast<std::size_t>(walk.facts.at("stepsLeftOut"))
+                           : std::size_t{0};
+  const auto at = static_cast<std::size_t>(parts[part].back() - walk.steps.data());
+  return "Step " + std::to_string(at + 1 + leftOut) + " of " +
+         std::to_string(walk.steps.size() + leftOut) + " (landmark " + std::to_string(part + 1) +
+         " of " + std::to_string(parts.size()) + ")";
+}
+
+// Writes the planted tree from its steps, after `number`, how every mode numbers its landmark:
+// the keys in the order of their insertions (each insertion's step 3 marks the new node first),
+// drawn by orchard or `given` on the command line, and the tree after the last. Linear in the
+// number of steps and the size of the tree.
+inline void writePlanting(std::ostream& out, const Steps& steps, bool given,
+                          const std::string& number) {
   std::vector<std::int32_t> keys;
   for (const Step* step : steps) {
     if (cites(*step, "Tree_Insertion", 3)) {
@@ -65,8 +82,8 @@ inline void writePlanting(std::ostream& out, const Steps& steps, bool given) {
   const std::string which =
       given ? "The keys given"
             : countOpening(keys.size()) + " keys below " + std::to_string(orchard::keyBound);
-  say(out,
-      "Step 1. " + which + ", inserted in this order (a key equal to a node's goes to its right):");
+  say(out, number + ". " + which +
+               ", inserted in this order (a key equal to a node's goes to its right):");
   writeWrapped(out, "  ", "  ", decimalWords(keys));
   say(out, "The tree, drawn sideways: the root at the left, right subtrees above, left "
            "subtrees below.");
@@ -272,15 +289,16 @@ inline void writeDeletion(std::ostream& out, const Steps& steps, std::int32_t k)
   out << std::endl;
 }
 
-// Writes the keys Tree_Inorder wrote, one per step 2, in the order of the steps. Linear.
-inline void writeListing(std::ostream& out, const Steps& steps) {
+// Writes the keys Tree_Inorder wrote, one per step 2, in the order of the steps, after
+// `number`, how every mode numbers its landmark. Linear.
+inline void writeListing(std::ostream& out, const Steps& steps, const std::string& number) {
   std::vector<std::int32_t> keys;
   for (const Step* step : steps) {
     if (cites(*step, "Tree_Inorder", 2)) {
       keys.push_back(markedCell(*step, 0).value);
     }
   }
-  say(out, "Step 4. Tree_Inorder lists the " + keysCounted(keys.size()) + " left in order:");
+  say(out, number + ". Tree_Inorder lists the " + keysCounted(keys.size()) + " left in order:");
   writeWrapped(out, "  ", "  ", decimalWords(keys));
 }
 
@@ -296,7 +314,11 @@ inline void writeLandmarks(std::ostream& out, const Walk& walk) {
   if (parts.size() < 6) {
     return;
   }
-  writePlanting(out, parts[0], walk.facts.count("keysGiven") > 0);
+  // Each part's text opens with the number of its landmark, the state after it.
+  const auto number = [&walk, &parts](std::size_t part) {
+    return landmarkNumber(walk, parts, part);
+  };
+  writePlanting(out, parts[0], walk.facts.count("keysGiven") > 0, number(0));
   writeEnds(out, parts[1]);
 
   const auto fact = [&walk](const char* name) { return walk.facts.at(name); };
@@ -304,15 +326,15 @@ inline void writeLandmarks(std::ostream& out, const Walk& walk) {
     return fact(name) != 0 ? " (given)." : " (chosen from the tree).";
   };
   const auto query = static_cast<std::int32_t>(fact("successor"));
-  say(out, "Step 2. The successor of " + std::to_string(query) + given("successorGiven"));
+  say(out, number(2) + ". The successor of " + std::to_string(query) + given("successorGiven"));
   writeSuccessor(out, parts[2], query);
   out << std::endl;
 
   const auto victim = static_cast<std::int32_t>(fact("deletion"));
-  say(out, "Step 3. Delete " + std::to_string(victim) + given("deletionGiven"));
+  say(out, number(3) + ". Delete " + std::to_string(victim) + given("deletionGiven"));
   writeDeletion(out, parts[3], victim);
 
-  writeListing(out, parts[4]);
+  writeListing(out, parts[4], number(4));
   if (treeOf(*parts[5].back()).entry == nullLink) {
     say(out, "Tree_Release hands every node back.");
   }

@@ -6,6 +6,7 @@
 #include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/pileclone_walk.hpp"
 #include "walkthrough/walks/step.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,17 +40,17 @@ inline bool drawsThreeStacks(const Step& step) {
 }
 
 // Writes the landmarks of a recorded walk of pileclone: the opening; the source with the other
-// two stacks; copyStack's steps numbered from 1, each with the three stacks, its first loop
-// and its second set apart; the copy it returns; its listing and its release. Linear in the
-// size of the walk.
+// two stacks; copyStack's steps, each numbered as every mode numbers it ("Step 4 of 30
+// (landmark 2 of 12)") with the three stacks, its first loop and its second set apart; the copy
+// it returns; its listing and its release. Linear in the size of the walk.
 inline void writeLandmarks(std::ostream& out, const Walk& walk) {
   using pileclone_walk::copyPart;
   for (const std::string& sentence : walk.opening) {
     say(out, sentence);
   }
   out << std::endl;
+  const StepNumbers numbers(walk);
   const Step* previous = nullptr;
-  int copySteps = 0;
   for (const Step& step : walk.steps) {
     if (!step.landmark) {
       continue;
@@ -62,7 +63,8 @@ inline void writeLandmarks(std::ostream& out, const Walk& walk) {
     }
     previous = &step;
     if (cited.operation == "copyStack" && cited.step > 0) {
-      say(out, "Step " + std::to_string(++copySteps) + ": " + step.words);
+      const auto at = static_cast<std::size_t>(&step - walk.steps.data());
+      say(out, sentenceCase(numbers.of(at, false)) + ": " + step.words);
     } else {
       say(out, step.words);
     }

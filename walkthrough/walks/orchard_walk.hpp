@@ -19,7 +19,8 @@
 // each step give a node's place beside its key where they first name it.
 //
 // A quiz asks, on the landmark that shows each answer, for the successor's key and for the key
-// of the node spliced out; the answers are read from the recorded steps.
+// of the node spliced out, but not where the successor query has said it already (the same key
+// queried and deleted, with two children); the answers are read from the recorded steps.
 #pragma once
 
 #include "orchard/orchard.hpp"
@@ -660,15 +661,16 @@ inline bool inorderStep(Recording& now, int number, const Passed& node) {
 }
 
 // Tree_Release's step 2: the leaf `leaving`, whose parent was `parent`, released, and the link
-// to it set null. The node is gone: what is told of it was kept at step 1. Logarithmic in the
-// size of the tree.
+// to it set null. The node is gone: what is told of it was kept at step 1. The leaf is marked
+// released; its parent stays in the tree with one link changed, and is marked changed (unlinked
+// is the mark of a node let go). Logarithmic in the size of the tree.
 inline bool leafReleasedStep(Recording& now, int number, const NodeKept& leaving,
                              const orchard::fruit* parent) {
   if (number != 2) {
     return false;
   }
   now.released(leaving.key);
-  now.mark(Touch::unlinked, parent);
+  now.mark(Touch::changed, parent);
   now.step.words =
       std::to_string(leaving.key) + " (" + leaving.place +
       "), a leaf once its subtrees are gone, goes back to the free store; " +
@@ -718,6 +720,8 @@ struct Watcher {
   // whose landmarks alone are written reads none of them, and a tree as deep as it is long
   // makes them most of its steps.
   bool skipsDescent = false;
+  // The steps so left out, all of them before the planted tree's landmark.
+  std::int64_t descentsLeftOut = 0;
 
   // Opens the operation of the insertion of `key`, the next one, at its first step, on the tree
   // as the step before left it. Linear in the size of the tree.
@@ -765,6 +769,7 @@ struct Watcher {
       openInsertion((step.number == 2 ? node(1) : node(0))->mellowness);
     }
     if (skipsDescent && operation == "Tree_Insertion" && step.number == 2) {
+      ++descentsLeftOut;
       return;
     }
     Recording now = recordingOf(seen, step);
@@ -881,7 +886,8 @@ inline void askSpliced(const Step& last, Step& landmark, std::int32_t k, bool tw
 
 // Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
 // its answer, so that a quiz over the landmarks alone asks them all: the successor (the third
-// part of the scenario) and the node spliced out (the fourth). Linear in the number of steps.
+// part of the scenario) and the node spliced out (the fourth), unless the successor query has
+// already stated it. Linear in the number of steps.
 inline void askQuestions(Walk& walk) {
   std::vector<std::vector<Step*>> parts(1);
   for (Step& step : walk.steps) {
@@ -901,8 +907,14 @@ inline void askQuestions(Walk& walk) {
   const bool twoChildren = std::any_of(parts[3].begin(), parts[3].end(), [](const Step* step) {
     return cites(*step, "Tree_Deletion", 4);
   });
-  askSpliced(**(parts[3].end() - 2), *parts[3].back(),
-             static_cast<std::int32_t>(walk.facts.at("deletion")), twoChildren);
+  // Where the key deleted has two children, the node spliced out is its successor: where the
+  // successor query was of the same key, its result has already said which, and the question
+  // would only ask the learner to repeat it, so it is not asked.
+  const bool stated = twoChildren && walk.facts.at("successor") == walk.facts.at("deletion");
+  if (!stated) {
+    askSpliced(**(parts[3].end() - 2), *parts[3].back(),
+               static_cast<std::int32_t>(walk.facts.at("deletion")), twoChildren);
+  }
 }
 
 // orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
@@ -1096,6 +1108,11 @@ inline Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& 
   orchard::Tree_Release(&root, watcher);
   closeAtLandmark(walk, "Tree_Release has handed every node back: the root pointer is null.");
   askQuestions(walk);
+  // The steps a walk for its landmarks alone left out, so that its text numbers each step as
+  // the whole walk does.
+  if (watcher.descentsLeftOut > 0) {
+    walk.facts["stepsLeftOut"] = watcher.descentsLeftOut;
+  }
   return walk;
 }
 
