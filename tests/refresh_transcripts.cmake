@@ -1,6 +1,7 @@
 # Refreshes the kept output of every transcript case of walkthrough whose output is compared
 # byte for byte (CASE.out in tests/transcripts/walkthrough/): runs the case as the transcript
-# runner does (its arguments from CASE.args, one to a line; its input from CASE.in, else none)
+# runner does (its arguments from CASE.args, one to a line; its input from CASE.in, or made by
+# CASE.in.cmake as the runner makes it, else none)
 # with the walkthrough given, and writes what it writes to standard output over CASE.out. A case
 # whose exit status is not the one it expects (CASE.status, else 0) stops the refresh, naming it.
 #
@@ -30,6 +31,17 @@ foreach(output IN LISTS outputs)
   set(input /dev/null)
   if(EXISTS ${dir}/${case}.in)
     set(input ${dir}/${case}.in)
+  elseif(EXISTS ${dir}/${case}.in.cmake)
+    # The script writes the file named by INPUT (a directory, where the case's input is one that
+    # cannot be read), in the temporary folder.
+    set(temporary /tmp)
+    if(DEFINED ENV{TMPDIR})
+      set(temporary $ENV{TMPDIR})
+    endif()
+    set(INPUT ${temporary}/refresh_transcripts/${case}.input)
+    file(REMOVE_RECURSE ${INPUT})
+    include(${dir}/${case}.in.cmake)
+    set(input ${INPUT})
   endif()
   set(expected 0)
   if(EXISTS ${dir}/${case}.status)
