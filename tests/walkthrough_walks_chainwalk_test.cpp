@@ -259,17 +259,24 @@ TEST_P(OwnList, PrintsTheValuesAsPrintListRecursiveWritesThem) {
   EXPECT_EQ(printed[0].words, "print_list_recursive writes: " + written);
 }
 
-TEST_P(OwnList, TheOpeningCountsTheCellsAndEveryStepFitsTheConsole) {
+// The opening names the list and what is done to it, but not how many cells it holds: that is
+// what the quiz asks count_list_recursive to find, and no word before the question may say it.
+TEST_P(OwnList, TheOpeningLeavesTheCountToTheQuizAndEveryStepFitsTheConsole) {
   const std::vector<std::int32_t>& values = GetParam().values;
   std::vector<std::string> args{"chainwalk"};
   for (const std::string& argument : argumentsOf(values)) {
     args.push_back(argument);
   }
   const std::string landmarks = walk(args);
-  EXPECT_NE(oneLine(landmarks).find(values.size() == 1 ? "a list of one cell, counted"
-                                                       : " cells, counted"),
+  EXPECT_NE(oneLine(landmarks).find("chainwalk: a linked list, counted, printed and released"),
             std::string::npos)
       << landmarks;
+  const std::vector<std::string>& opening = recordedOn(values).opening;
+  ASSERT_EQ(opening.size(), 1U);
+  for (const std::string& count :
+       {std::to_string(values.size()) + " cell", std::string("one cell"), std::string(" cells,")}) {
+    EXPECT_EQ(opening[0].find(count), std::string::npos) << opening[0];
+  }
   expectFitsConsole(landmarks, GetParam().name);
   args.insert(args.begin(), "--every-step");
   expectFitsConsole(walk(args), GetParam().name + " --every-step");

@@ -47,13 +47,6 @@ inline const char* const header = "chainwalk/chainwalk.hpp";
 // its size grows with the square of the count; 99 cells stay far from any call stack's limit.
 inline constexpr std::size_t mostValues = 99;
 
-// Returns the name of `n` from zero to ten ("five"), its decimal form beyond.
-inline std::string numberName(std::size_t n) {
-  static const char* const names[] = {"zero", "one",   "two",   "three", "four", "five",
-                                      "six",  "seven", "eight", "nine",  "ten"};
-  return n < std::size(names) ? names[n] : std::to_string(n);
-}
-
 // Returns "1 cell" or "N cells".
 inline std::string cellsWord(std::int64_t n) {
   return std::to_string(n) + (n == 1 ? " cell" : " cells");
@@ -329,16 +322,16 @@ inline void recordCountAndPrint(Watcher& watcher, const common::node* head) {
   closeOperation(watcher.walk);
 }
 
-// Returns the opening of the walk of a list of `count` cells. Constant time.
+// Returns the opening of the walk of a list of `count` cells. It does not say how many cells a
+// list holds: that is what the quiz asks count_list_recursive to find. Constant time.
 inline std::string openingOf(std::size_t count) {
   if (count == 0) {
     return "chainwalk: an empty list, its head null: linkInOrder is given no value and links no "
            "cell, so the recursive functions that count, print and release it each meet the end "
            "at once.";
   }
-  return "chainwalk: a list of " + numberName(count) + (count == 1 ? " cell" : " cells") +
-         ", counted, printed and released by recursive functions that each handle the first cell "
-         "and hand the rest to a call on its next.";
+  return "chainwalk: a linked list, counted, printed and released by recursive functions that "
+         "each handle the first cell and hand the rest to a call on its next.";
 }
 
 // Records the walk of chainwalk on the values given, or on chainwalk's own list without any:
