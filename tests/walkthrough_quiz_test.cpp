@@ -266,6 +266,26 @@ std::string answersInAnyOrder(const Walk& walk, std::size_t asked) {
   return typed;
 }
 
+// What a walk stepped through with a quiz writes, its status and the answers it judged.
+struct SteppedQuiz {
+  int status;
+  std::string written;
+  std::vector<Answered> answered;
+};
+
+// Steps through the walk of `quizzed` with a quiz (every step, or its landmarks), reading the
+// commands from `commands` and the answers from `answers`. Costs the steps shown.
+SteppedQuiz stepQuizzed(const Quizzed& quizzed, bool everyStep, const std::string& commands,
+                        const std::string& answers) {
+  std::istringstream answersIn(answers);
+  std::istringstream in(commands);
+  std::ostringstream out;
+  Quiz quiz(answersIn, out);
+  const int status =
+      stepThrough(in, out, quizzed.program->drawStep, quizzed.walk, everyStep, &quiz);
+  return SteppedQuiz{status, out.str(), quiz.answered()};
+}
+
 TEST_P(QuizOverEveryWalk, AStepReachedByItsNumberOrByOAsksItsOperationsQuestionsFirst) {
   const Quizzed quizzed = recordedWalk(GetParam());
   ASSERT_NE(quizzed.program, nullptr);
@@ -284,13 +304,11 @@ TEST_P(QuizOverEveryWalk, AStepReachedByItsNumberOrByOAsksItsOperationsQuestions
       }
       for (const std::string& command : commands) {
         SCOPED_TRACE("to step " + std::to_string(index + 1) + " by " + command);
-        std::istringstream answers(answersInAnyOrder(walk, questions.size()));
-        std::istringstream in(command + "\nq\n");
-        std::ostringstream out;
-        Quiz quiz(answers, out);
-        EXPECT_EQ(stepThrough(in, out, quizzed.program->drawStep, walk, everyStep, &quiz), 0);
+        const SteppedQuiz stepped = stepQuizzed(quizzed, everyStep, command + "\nq\n",
+                                                answersInAnyOrder(walk, questions.size()));
+        EXPECT_EQ(stepped.status, 0);
         std::set<std::size_t> asked;
-        for (const Answered& answered : quiz.answered()) {
+        for (const Answered& answered : stepped.answered) {
           asked.insert(answered.index);
           // Asked before the first step shown, or before the step reached.
           EXPECT_TRUE(answered.askedBefore == shown.front() + 1 ||
@@ -350,14 +368,12 @@ TEST_P(QuizOverEveryWalk, AQuestionPassedByANumberOrByLIsCountedAndNamedAsSkippe
         {"l\n" + toMiddle, shown.back()}};
     for (const auto& [commands, furthest] : routes) {
       SCOPED_TRACE("by " + commands);
-      std::istringstream answers(answersInAnyOrder(walk, questions.size()));
-      std::istringstream in(commands + "\nq\n");
-      std::ostringstream out;
-      Quiz quiz(answers, out);
-      EXPECT_EQ(stepThrough(in, out, quizzed.program->drawStep, walk, everyStep, &quiz), 0);
+      const SteppedQuiz stepped = stepQuizzed(quizzed, everyStep, commands + "\nq\n",
+                                              answersInAnyOrder(walk, questions.size()));
+      EXPECT_EQ(stepped.status, 0);
       std::set<std::size_t> asked;
       std::set<std::size_t> wrong;
-      for (const Answered& answered : quiz.answered()) {
+      for (const Answered& answered : stepped.answered) {
         asked.insert(answered.index);
         if (!answered.right) {
           wrong.insert(answered.index);
@@ -382,7 +398,7 @@ TEST_P(QuizOverEveryWalk, AQuestionPassedByANumberOrByLIsCountedAndNamedAsSkippe
         say(score, "Missed:");
       }
       const std::string wanted = ">\n" + score.str() + missed.str();
-      const std::string& written = out.str();
+      const std::string& written = stepped.written;
       ASSERT_GE(written.size(), wanted.size()) << written;
       EXPECT_EQ(written.substr(written.size() - wanted.size()), wanted) << written;
     }
@@ -397,12 +413,10 @@ TEST(QuizSkipped, HeapdrillsLastStepAtOnceSkipsTheThreeQuestionsBetween) {
   ASSERT_EQ(questionSteps(quizzed.walk).size(), 5U);
   const std::vector<std::size_t> questions = questionSteps(quizzed.walk);
   // The removal's two questions, answered right.
-  std::istringstream answers(quizzed.walk.steps[questions[3]].question->answer + "\n" +
-                             quizzed.walk.steps[questions[4]].question->answer + "\n");
-  std::istringstream in("l\nq\n");
-  std::ostringstream out;
-  Quiz quiz(answers, out);
-  stepThrough(in, out, quizzed.program->drawStep, quizzed.walk, true, &quiz);
+  const SteppedQuiz stepped =
+      stepQuizzed(quizzed, true, "l\nq\n",
+                  quizzed.walk.steps[questions[3]].question->answer + "\n" +
+                      quizzed.walk.steps[questions[4]].question->answer + "\n");
   std::ostringstream score;
   say(score, "2 of 2 right, 3 skipped");
   say(score, "Missed:");
@@ -413,8 +427,8 @@ TEST(QuizSkipped, HeapdrillsLastStepAtOnceSkipsTheThreeQuestionsBetween) {
         "  ");
   }
   const std::string wanted = ">\n" + score.str();
-  ASSERT_GE(out.str().size(), wanted.size());
-  EXPECT_EQ(out.str().substr(out.str().size() - wanted.size()), wanted);
+  ASSERT_GE(stepped.written.size(), wanted.size());
+  EXPECT_EQ(stepped.written.substr(stepped.written.size() - wanted.size()), wanted);
 }
 
 // --- The why, and the questions missed ---
