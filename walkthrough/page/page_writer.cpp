@@ -175,6 +175,13 @@ std::string citationsData(const CitedCode& code) {
   return out + "]";
 }
 
+// The texts of a step as the step data writes them, kept to write the next step's as their
+// change from these.
+struct StepTexts {
+  std::string words;       // its words, printable
+  std::string description; // its figure's text alternative past its opening "Step K of M."
+};
+
 // Appends to `out`, after the records already there, the record of the step shown at position
 // `k` (from 0) of `page` in the step data, drawn as `figure`: [landmark (its number among the
 // walk's landmarks, 0 for a step that is none), words, citation, text alternative, width, height,
@@ -319,6 +326,11 @@ std::string teacherNoteHtml(const std::string& note) {
   return "<p class=\"teacher-note\"><strong>Note:</strong> " + escapedMarkup(note) + "</p>\n";
 }
 
+// What the page calls a landmark, said once above the legend.
+constexpr const char* landmarkNote =
+    "<p class=\"opening\">A landmark is a step that shows the state after a whole operation (or "
+    "part of a scenario); the console shows the landmarks alone unless asked for every step.</p>\n";
+
 } // namespace
 
 std::string walkOpeningHtml(const std::string& program, const std::string& command,
@@ -344,6 +356,27 @@ std::string openingHtml(const std::string& program, const std::string& command,
                         const PageSteps& page, const std::string& note) {
   return "<body>\n" + walkOpeningHtml(program, command, page, note) + "\n";
 }
+
+// The viewer's controls that move by operation and set Play's speed: the buttons to the
+// previous and the next operation, the list of the operations (filled by the script from the
+// step data) and the speeds, each with its label.
+const char* const operationControls =
+    "<div class=\"controls operations\">"
+    "<button id=\"previous-operation\" type=\"button\" aria-keyshortcuts=\"PageUp [\">"
+    "Previous operation</button>"
+    "<label for=\"operation\">Operation</label><select id=\"operation\"></select>"
+    "<button id=\"next-operation\" type=\"button\" aria-keyshortcuts=\"PageDown ]\">"
+    "Next operation</button>"
+    "<label for=\"speed\">Speed</label><select id=\"speed\">"
+    "<option value=\"slow\">slow</option><option value=\"normal\" selected>normal</option>"
+    "<option value=\"fast\">fast</option>"
+    "<option value=\"operation\">to the end of this operation</option></select></div>\n";
+
+// The viewer's line on its keys.
+const char* const keysHelp =
+    "<p class=\"keys\">Keys: Left and Right, the step before and the next; Home and End, the "
+    "first and the last; PageUp and PageDown (or [ and ]), the heading of the operation before "
+    "and of the next.</p>\n";
 
 } // namespace
 
@@ -379,6 +412,23 @@ std::string printHtml() {
 }
 
 namespace {
+
+// The most bytes of step data the script reads before it draws its first figure: the records
+// of the first steps, at least one, stand before the script; the rest follow it, with the
+// steps written out in full, and are read once the page is parsed, so that the first figure
+// of a long walk waits for neither.
+constexpr std::size_t firstStepsBytes = 100'000;
+
+// What one pass over a walk's steps makes of them: the step data and, from the first step, the
+// steps written out in full for the page without scripting, as many as the room given holds.
+struct DrawnSteps {
+  std::string first;                    // the records of the first steps, comma-separated
+  std::string rest;                     // the records of the others
+  bool whole = true;                    // false: the data alone passed its room, unfinished
+  std::string written;                  // the steps written out in full, one after another
+  std::vector<std::size_t> writtenEnds; // where each of them ends in `written`
+  const char* named = "Steps";          // what the note of those left out calls them
+};
 
 // Returns what a page of `page`'s steps calls them in its note of those left out. Constant.
 const char* namedOf(const PageSteps& page) {
@@ -472,6 +522,13 @@ std::string leftOutNote(std::size_t shown, std::size_t total, const std::string&
 }
 
 namespace {
+
+// The part of the page without scripting around its steps and listings. It stands in
+// <noscript>: a browser with scripting on takes it for text and builds none of its figures.
+const char* const withoutScriptStart = "<noscript><section id=\"steps\">\n";
+const char* const listingsStart =
+    "</section>\n<section id=\"listings\"><h2>The code the steps cite</h2>\n";
+const char* const withoutScriptEnd = "</section></noscript>\n";
 
 // Returns the size of the part of the page without scripting with the first `shown` steps of
 // `drawn` written out in full, of `total`, and `listings`. Constant time.

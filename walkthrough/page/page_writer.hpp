@@ -96,13 +96,6 @@ std::string operationsData(const PageSteps& page);
 // Linear in the number of steps shown.
 std::string numbersData(const PageSteps& page);
 
-// The texts of a step as the step data writes them, kept to write the next step's as their
-// change from these.
-struct StepTexts {
-  std::string words;       // its words, printable
-  std::string description; // its figure's text alternative past its opening "Step K of M."
-};
-
 // Returns the legend of the marks: a sample box of each touch the steps of `page` show, its name
 // and its cue. Linear in the number of marks of the steps shown.
 std::string legendHtml(const PageSteps& page);
@@ -126,11 +119,6 @@ std::string commandOf(const std::string& program, const std::vector<std::string>
 // follows the page's style (the playground's own). Linear in the length of the command line.
 std::string headHtml(const std::string& command, const std::string& moreStyle = "");
 
-// What the page calls a landmark, said once above the legend.
-inline constexpr const char* landmarkNote =
-    "<p class=\"opening\">A landmark is a step that shows the state after a whole operation (or "
-    "part of a scenario); the console shows the landmarks alone unless asked for every step.</p>\n";
-
 // Returns the opening of the walk on the page, from its heading (the program's name) through the
 // legend of the marks: the teacher's `note` (if any), the command line with the number of steps
 // (and of the landmarks, on a page of them), the walk's opening sentences (those it has for a
@@ -138,27 +126,6 @@ inline constexpr const char* landmarkNote =
 // the number of steps.
 std::string walkOpeningHtml(const std::string& program, const std::string& command,
                             const PageSteps& page, const std::string& note);
-
-// The viewer's controls that move by operation and set Play's speed: the buttons to the
-// previous and the next operation, the list of the operations (filled by the script from the
-// step data) and the speeds, each with its label.
-inline const char* const operationControls =
-    "<div class=\"controls operations\">"
-    "<button id=\"previous-operation\" type=\"button\" aria-keyshortcuts=\"PageUp [\">"
-    "Previous operation</button>"
-    "<label for=\"operation\">Operation</label><select id=\"operation\"></select>"
-    "<button id=\"next-operation\" type=\"button\" aria-keyshortcuts=\"PageDown ]\">"
-    "Next operation</button>"
-    "<label for=\"speed\">Speed</label><select id=\"speed\">"
-    "<option value=\"slow\">slow</option><option value=\"normal\" selected>normal</option>"
-    "<option value=\"fast\">fast</option>"
-    "<option value=\"operation\">to the end of this operation</option></select></div>\n";
-
-// The viewer's line on its keys.
-inline const char* const keysHelp =
-    "<p class=\"keys\">Keys: Left and Right, the step before and the next; Home and End, the "
-    "first and the last; PageUp and PageDown (or [ and ]), the heading of the operation before "
-    "and of the next.</p>\n";
 
 // Returns the viewer, empty until the script fills it: the controls (buttons, slider, the
 // position; the operations and the speed), the line on its keys, the step's words, its figure
@@ -172,23 +139,6 @@ std::string viewerHtml();
 // printed view, empty until the script fills it, shown only on paper. The page's style hides
 // both from a page without scripting. Constant.
 std::string printHtml();
-
-// The most bytes of step data the script reads before it draws its first figure: the records
-// of the first steps, at least one, stand before the script; the rest follow it, with the
-// steps written out in full, and are read once the page is parsed, so that the first figure
-// of a long walk waits for neither.
-inline constexpr std::size_t firstStepsBytes = 100'000;
-
-// What one pass over a walk's steps makes of them: the step data and, from the first step, the
-// steps written out in full for the page without scripting, as many as the room given holds.
-struct DrawnSteps {
-  std::string first;                    // the records of the first steps, comma-separated
-  std::string rest;                     // the records of the others
-  bool whole = true;                    // false: the data alone passed its room, unfinished
-  std::string written;                  // the steps written out in full, one after another
-  std::vector<std::size_t> writtenEnds; // where each of them ends in `written`
-  const char* named = "Steps";          // what the note of those left out calls them
-};
 
 // Returns the step data's object up to its step records, which follow it, and "]}" after them:
 // the citations and the listings of `code`; the number of steps `page` shows, and the walk's
@@ -204,13 +154,6 @@ std::string stepRecords(const PageSteps& page, const CitedCode& code);
 // Returns the note that steps (or landmarks, as `named` says) `shown` + 1 to `total` are drawn
 // only with scripting on, or "" when every one is written out in full. Constant time.
 std::string leftOutNote(std::size_t shown, std::size_t total, const std::string& named = "Steps");
-
-// The part of the page without scripting around its steps and listings. It stands in
-// <noscript>: a browser with scripting on takes it for text and builds none of its figures.
-inline const char* const withoutScriptStart = "<noscript><section id=\"steps\">\n";
-inline const char* const listingsStart =
-    "</section>\n<section id=\"listings\"><h2>The code the steps cite</h2>\n";
-inline const char* const withoutScriptEnd = "</section></noscript>\n";
 
 // The page's closing tags.
 inline const char* const pageEnd = "</body>\n</html>\n";

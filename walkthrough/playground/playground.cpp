@@ -350,6 +350,13 @@ std::string programsJson() {
   return out + "]";
 }
 
+namespace {
+
+// The program whose example walk the playground page opens with.
+constexpr const char* shellProgram = "heapdrill";
+
+} // namespace
+
 std::string controlsHtml(const Program& chosen) {
   std::string out = "<form id=\"playground\" aria-label=\"Walk your own input\">"
                     "<label for=\"program\">Program</label><select id=\"program\">";

@@ -154,9 +154,6 @@ std::string programsJson();
 // The marker the build replaces with the module's script.
 inline constexpr const char* moduleMarker = "<!-- walkthrough module -->";
 
-// The program whose example walk the playground page opens with.
-inline constexpr const char* shellProgram = "heapdrill";
-
 // Returns the playground's form, quiz panel, score and the line for a trap inside the module,
 // with `chosen` the program selected and its example in the input field. Linear in the number
 // of programs.
