@@ -10,7 +10,6 @@
 // which a script turns back into the byte), and the hex code printableText writes of it
 // ("\x1f", which a page shows as four characters where a space belongs).
 #include "tests/support/walk_fixture.hpp"
-#include "walkthrough/command_line.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/playground/playground.hpp"

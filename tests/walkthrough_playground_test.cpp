@@ -7,8 +7,8 @@
 // the lines `walkthrough --quiz --every-step` writes for the same answers; a seed taken from the
 // clock kept in the arguments, which make the same walk again; and the shell page, the --html
 // page of heapdrill's example with the playground's parts added and nothing else changed.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
-#include "walkthrough/command_line.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/generated/playground_files.hpp"
 #include "walkthrough/page/page_writer.hpp"

@@ -4,9 +4,12 @@
 // docs; the help, the usage and the kept transcript of the help list exactly its programs, in
 // its order. A program added anywhere but the table, or to the table alone, fails here. Each
 // program's example records the walk its default records.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/page/code_listing.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 
