@@ -8,6 +8,7 @@
 // clock kept in the arguments, which make the same walk again; and the shell page, the --html
 // page of heapdrill's example with the playground's parts added and nothing else changed.
 #include "tests/support/walk_fixture.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/generated/playground_files.hpp"

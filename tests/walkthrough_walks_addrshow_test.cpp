@@ -2,6 +2,8 @@
 // through writeAddresses, and the landmark and every step written from them.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/addrshow_text.hpp"
+#include "walkthrough/walks/addrshow_walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // through linkInOrder and delete_recursive, and the landmarks and every step written from them.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/chainwalk_text.hpp"
+#include "walkthrough/walks/chainwalk_walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 // within the console.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/heapdrill_text.hpp"
+#include "walkthrough/walks/heapdrill_walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,9 @@
 #include "tests/support/typed_words.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/mirrorword_text.hpp"
+#include "walkthrough/console/quiz.hpp"
+#include "walkthrough/walks/mirrorword_walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 // the questions a quiz asks; and trees too deep for one drawing, drawn folded.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/orchard_text.hpp"
+#include "walkthrough/walks/orchard_walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,10 @@
 // insertAtFirst and selectionSort, and the landmarks and every step written from them.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/ringsort_text.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/page/page_writer.hpp"
+#include "walkthrough/walks/ringsort_walk.hpp"
 
 #include <gtest/gtest.h>
 

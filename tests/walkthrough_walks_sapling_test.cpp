@@ -4,6 +4,8 @@
 // keys and their refusals; and the question of where each key is linked.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/sapling_text.hpp"
+#include "walkthrough/walks/sapling_walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,9 @@
 // script, and the console forms drawn from those steps alone.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/pilecap_text.hpp"
+#include "walkthrough/walks/pilecap_walk.hpp"
+#include "walkthrough/walks/pileclone_walk.hpp"
 
 #include <gtest/gtest.h>
 
