@@ -9,6 +9,7 @@
 #include "tests/support/walk_fixture.hpp"
 #include "tests/support/walk_table.hpp"
 #include "walkthrough/figures/step_figure.hpp"
+#include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/programs.hpp"
 #include "walkthrough/walks/step.hpp"
 

@@ -7,6 +7,7 @@
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/page/code_listing.hpp"
 #include "walkthrough/programs.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

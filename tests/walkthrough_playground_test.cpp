@@ -9,6 +9,9 @@
 // page of heapdrill's example with the playground's parts added and nothing else changed.
 #include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "walkthrough/arguments.hpp"
+#include "walkthrough/command_line.hpp"
+#include "walkthrough/console/lines.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/generated/playground_files.hpp"
 #include "walkthrough/page/page_writer.hpp"

@@ -5,9 +5,11 @@
 // answer sheet. Every step number is computed from the walk recorded, never written here.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/lines.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/console/stepping.hpp"
 #include "walkthrough/programs.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

@@ -611,6 +611,7 @@ struct QuizFixture : testing::Test {
                   "fake",
                   "a walk made by hand",
                   "",
+                  "",
                   "fake/fake.hpp",
                   nullptr,
                   nullptr,

@@ -3,6 +3,7 @@
 #include "addrshow/addrshow.hpp"
 #include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
 #include "walkthrough/console/addrshow_text.hpp"
 #include "walkthrough/walks/addrshow_walk.hpp"
 

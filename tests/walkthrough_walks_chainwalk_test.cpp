@@ -3,6 +3,7 @@
 #include "chainwalk/chainwalk.hpp"
 #include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
 #include "walkthrough/console/chainwalk_text.hpp"
 #include "walkthrough/walks/chainwalk_walk.hpp"
 

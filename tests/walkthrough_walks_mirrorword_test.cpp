@@ -8,6 +8,7 @@
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/console/mirrorword_text.hpp"
+#include "walkthrough/console/quiz.hpp"
 #include "walkthrough/walks/mirrorword_walk.hpp"
 
 #include <gtest/gtest.h>

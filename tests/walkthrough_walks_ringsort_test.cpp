@@ -4,6 +4,7 @@
 #include "ringsort/ringsort.hpp"
 #include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "walkthrough/command_line.hpp"
 #include "walkthrough/console/ringsort_text.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/page/page_writer.hpp"

@@ -18,6 +18,7 @@
 // for byte, its line breaks LF on every platform, so that the page's limit counts the bytes
 // that reach the file and a page made on Windows is the one made elsewhere.
 #include "common/output_status.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/command_line.hpp"
 
 #include <cstdint>

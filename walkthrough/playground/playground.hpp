@@ -11,6 +11,7 @@
 #pragma once
 
 #include "common/refusal.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/generated/playground_files.hpp"
