@@ -29,13 +29,12 @@ if(NOT installed STREQUAL expected)
 endif()
 
 list(LENGTH installed count)
-set(words one two three four five six seven eight nine ten eleven twelve thirteen fourteen
-          fifteen sixteen seventeen eighteen nineteen twenty)
+include(${CMAKE_CURRENT_LIST_DIR}/number_words.cmake)
 if(count GREATER 20)
   message(FATAL_ERROR "install_programs: write the number of ${count} programs in figures")
 endif()
 math(EXPR index "${count} - 1")
-list(GET words ${index} word)
+list(GET number_words ${index} word)
 
 file(READ ${README} text)
 string(REGEX REPLACE "[ \r\n]+" " " text "${text}")

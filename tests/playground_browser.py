@@ -8,7 +8,7 @@ against, PACKAGES_DIR the folder of the archives (build/packages), OUT_DIR where
 the native walkthrough and screenshots go. Opened from file:// with the browser's network off,
 the page must make no request and load its module; then:
 
-- for a table of inputs over the nine programs (their examples, inputs of their own, and the
+- for a table of inputs over the programs (their examples, inputs of their own, and the
   largest each takes), the step data the module computes equals the data `walkthrough --html`
   embeds for the same arguments, addresses compared as shapes (the module is 32-bit); walked
   in the page, the first and the last step show the words and the citation of that page;

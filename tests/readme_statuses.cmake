@@ -32,7 +32,7 @@ said("with ([0-9]+) when what `--step` or `--quiz` reads could not be read" unre
 said("with ([0-9]+), with a line on standard error, when its output could not be written" output)
 
 set(faults "")
-# The statuses the transcript cases expect: walkthrough's, and the nine programs'.
+# The statuses the transcript cases expect: walkthrough's, and each program's.
 file(GLOB status_files ${ROOT}/tests/transcripts/*/*.status)
 set(programs_seen 0)
 set(walkthrough_seen 0)

@@ -2,6 +2,7 @@
 // names, stays within 80 columns, wrapped as the rest of the console is, with ">" on its last
 // line; and a read that fails (standard input a directory) is reported as a failure to read,
 // with a line on standard error and its own exit status, where the input's end quits quietly.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/unreadable_input.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"

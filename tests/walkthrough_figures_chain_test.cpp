@@ -7,9 +7,11 @@
 // chainwalk, ringsort and addrshow.
 #include "common/pointer_form.hpp"
 #include "tests/support/walk_fixture.hpp"
-#include "walkthrough/command_line.hpp"
+#include "tests/support/walk_table.hpp"
 #include "walkthrough/console/draw_stack.hpp"
 #include "walkthrough/figures/step_figure.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/step.hpp"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +168,7 @@ std::vector<std::string> consoleValues(const Part& part) {
 
 // Returns the recorded walk of `program` on `args`.
 Walk walkOf(const std::string& program, const std::vector<std::string>& args = {}) {
-  const Program* found = findProgram(program);
+  const Program* found = walkfixture::programNamed(program);
   EXPECT_NE(found, nullptr) << program;
   const Recorded recorded = found->record(args, 1);
   EXPECT_TRUE(recorded.walk.has_value()) << recorded.refusal;

@@ -3,6 +3,7 @@
 // unlinked; every touch named and drawn with a look of its own; and no figure of a walk's step
 // with a link drawn as an unexplained "?".
 #include "tests/support/walk_fixture.hpp"
+#include "tests/support/walk_table.hpp"
 #include "walkthrough/figures/chain_figure.hpp"
 #include "walkthrough/figures/memory_figure.hpp"
 #include "walkthrough/figures/step_figure.hpp"
@@ -29,7 +30,7 @@ using namespace walkthrough;
 
 // Returns the recorded walk of `program` on `args`.
 Walk walkOf(const std::string& program, const std::vector<std::string>& args) {
-  const Program* found = findProgram(program);
+  const Program* found = walkfixture::programNamed(program);
   EXPECT_NE(found, nullptr) << program;
   if (found == nullptr) {
     return Walk{};
@@ -263,7 +264,7 @@ TEST_P(ConsoleMarks, NameEachTouchBesideItsNode) {
   ASSERT_FALSE(found.empty());
   for (const std::size_t at : found) {
     std::ostringstream out;
-    findProgram(c.program)->drawStep(out, walk.steps[at]);
+    walkfixture::programNamed(c.program)->drawStep(out, walk.steps[at]);
     for (const std::string& word : c.shown) {
       EXPECT_NE(out.str().find(word), std::string::npos) << word << " in\n" << out.str();
     }

@@ -7,8 +7,11 @@
 // and node alike, the width bounded at 999 slots, and each item's key and place kept from one
 // step of a walk to the next so that only what changed differs.
 #include "tests/support/walk_fixture.hpp"
-#include "walkthrough/command_line.hpp"
+#include "tests/support/walk_table.hpp"
 #include "walkthrough/figures/step_figure.hpp"
+#include "walkthrough/generated/script_and_styles.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/step.hpp"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +135,7 @@ void expectUniqueKeys(const Figure& figure) {
 
 // The walk `program` records for `args`.
 Walk recorded(const std::string& program, const std::vector<std::string>& args) {
-  const Program* found = findProgram(program);
+  const Program* found = walkfixture::programNamed(program);
   EXPECT_NE(found, nullptr);
   Recorded walk = found->record(args, 1);
   EXPECT_TRUE(walk.walk.has_value()) << walk.refusal;

@@ -1,8 +1,8 @@
 // A page and a figure are files: walkthrough calls its caller's hook (which makes standard
 // output binary on Windows) before it writes either, and never before console text, so that
 // a page's bytes are written as counted against the page's limit.
-#include "walkthrough/command_line.hpp"
 
+#include "walkthrough/command_line.hpp"
 #include <gtest/gtest.h>
 
 #include <ostream>

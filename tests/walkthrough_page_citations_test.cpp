@@ -2,10 +2,12 @@
 // header, an operation defined in it, and a step its comments number), every step drawn by
 // --every-step fits the console, the plain mode numbers a step as every mode does, and no question
 // of a quiz asks what a result shown before it stated.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
-#include "walkthrough/command_line.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/page/code_listing.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

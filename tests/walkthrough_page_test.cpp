@@ -3,10 +3,14 @@
 // of the landmarks alone, the escapes that keep text inert in markup and in a script and every
 // byte printable, the page's limit, the part for a page without scripting kept in <noscript>,
 // and --svg's choice of step.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/page/code_listing.hpp"
 #include "walkthrough/page/page_writer.hpp"
+#include "walkthrough/page/step_data.hpp"
+#include "walkthrough/programs.hpp"
 
 #include <gtest/gtest.h>
 

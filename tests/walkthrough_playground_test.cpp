@@ -7,11 +7,16 @@
 // the lines `walkthrough --quiz --every-step` writes for the same answers; a seed taken from the
 // clock kept in the arguments, which make the same walk again; and the shell page, the --html
 // page of heapdrill's example with the playground's parts added and nothing else changed.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/lines.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/generated/playground_files.hpp"
+#include "walkthrough/generated/script_and_styles.hpp"
 #include "walkthrough/page/page_writer.hpp"
+#include "walkthrough/page/step_data.hpp"
 #include "walkthrough/playground/playground.hpp"
 
 #include <gtest/gtest.h>

@@ -3,18 +3,33 @@
 // exactly the program folders of the project, each with its transcripts and its page of the
 // docs; the help, the usage and the kept transcript of the help list exactly its programs, in
 // its order. A program added anywhere but the table, or to the table alone, fails here. Each
-// program's example records the walk its default records.
+// program's example records the walk its default records, each summary fits the help's width,
+// each row's words on its arguments are in the help, and the docs' tables state the bounds the
+// constants hold.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/page/code_listing.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/chainwalk_walk.hpp"
+#include "walkthrough/walks/heapdrill_walk.hpp"
+#include "walkthrough/walks/mirrorword_walk.hpp"
+#include "walkthrough/walks/orchard_walk.hpp"
+#include "walkthrough/walks/pilecap_walk.hpp"
+#include "walkthrough/walks/pileclone_walk.hpp"
+#include "walkthrough/walks/ringsort_walk.hpp"
+#include "walkthrough/walks/sapling_walk.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -269,5 +284,170 @@ TEST(ProgramTable, EachProgramsExampleRecordsTheWalkOfItsDefault) {
     }
   }
 }
+
+// Each line of the help's list of programs is two spaces, the form padded to summaryColumn and
+// the summary: a summary past summaryWidth, or a form long enough to push it past
+// summaryColumn, makes the line wider than the console.
+TEST(ProgramTable, EverySummaryFitsTheWidthTheHelpsListGivesIt) {
+  const std::vector<std::vector<std::string>> blocks = blocksOf(help());
+  ASSERT_GE(blocks.size(), 3U);
+  ASSERT_EQ(blocks[2].size(), programs().size());
+  for (std::size_t i = 0; i < programs().size(); ++i) {
+    const Program& program = *programs()[i];
+    const std::string form = program.form;
+    EXPECT_LE(program.summary.size(), summaryWidth)
+        << "the summary of " << program.name << " is " << program.summary.size()
+        << " columns, wider than the " << summaryWidth
+        << " (summaryWidth, walkthrough/programs.hpp) the help's list of programs has for it: \""
+        << program.summary << "\"";
+    EXPECT_LE(form.size() + 4, summaryColumn)
+        << "the form of " << program.name << " is " << form.size()
+        << " columns; the help's list of programs has " << summaryColumn - 4
+        << " for it (summaryColumn, walkthrough/programs.hpp, less the spaces): \"" << form << "\"";
+    EXPECT_EQ(blocks[2][i].substr(std::min(blocks[2][i].size(), summaryColumn)), program.summary)
+        << "the help's list does not write the summary of " << program.name << " at column "
+        << summaryColumn << ": " << blocks[2][i];
+  }
+}
+
+// Returns the words of `text` after its list of programs, joined by single spaces: the help's
+// paragraphs as they read before they were wrapped. Linear.
+std::string paragraphsOf(const std::string& text) {
+  const std::vector<std::vector<std::string>> blocks = blocksOf(text);
+  std::string said;
+  for (std::size_t i = 3; i < blocks.size(); ++i) {
+    for (const std::string& line : blocks[i]) {
+      said += (said.empty() ? "" : " ") + line;
+    }
+  }
+  return said;
+}
+
+// What each row of the table says of its program's arguments is said in the help, once: a row
+// whose words the help's paragraphs leave out, or say twice, fails here.
+TEST(ProgramTable, TheHelpSaysWhatEachRowSaysOfItsArgumentsOnce) {
+  const std::string said = paragraphsOf(help());
+  ASSERT_FALSE(said.empty());
+  for (const Program* program : programs()) {
+    const std::string& words = program->arguments;
+    if (words.empty()) {
+      continue;
+    }
+    const std::size_t at = said.find(words);
+    EXPECT_NE(at, std::string::npos) << "the help does not say what the row of " << program->name
+                                     << " says of its arguments: \"" << words << "\"";
+    if (at != std::string::npos) {
+      EXPECT_EQ(said.find(words, at + 1), std::string::npos)
+          << "the help says twice what the row of " << program->name << " says: \"" << words
+          << "\"";
+    }
+  }
+}
+
+// Returns `count` spelled out ("twenty"), as the docs write the counts of keys, or as an
+// ordinal ("ninth"), as they write the value a full stack drops; "?" past twenty.
+std::string spelled(std::size_t count, bool ordinal = false) {
+  static const char* const cardinals[] = {
+      "zero",     "one",     "two",     "three",     "four",     "five",     "six",
+      "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+      "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+  static const char* const ordinals[] = {
+      "zeroth",     "first",      "second",     "third",     "fourth",    "fifth",
+      "sixth",      "seventh",    "eighth",     "ninth",     "tenth",     "eleventh",
+      "twelfth",    "thirteenth", "fourteenth", "fifteenth", "sixteenth", "seventeenth",
+      "eighteenth", "nineteenth", "twentieth"};
+  if (count > 20) {
+    return "?";
+  }
+  return ordinal ? ordinals[count] : cardinals[count];
+}
+
+// Returns `count` in decimal, whatever its integer type.
+template <typename Count> std::string decimal(Count count) {
+  return std::to_string(count);
+}
+
+// A bound (or a count) that a table of the docs states: the page, from the project root; the
+// first cell of the table's row; the words the row must hold, made from the constant; and the
+// constant's name, for the message.
+struct DocumentedBound {
+  const char* page;
+  const char* row;
+  std::string said;
+  const char* constant;
+};
+
+// Prints a case as its page, its row and the constant it is checked against.
+std::ostream& operator<<(std::ostream& out, const DocumentedBound& bound) {
+  return out << bound.page << " " << bound.row << " " << bound.constant;
+}
+
+// The table of walkthrough's arguments in docs/walkthrough.md, and the table of the programs in
+// the README, state these.
+const DocumentedBound documentedBounds[] = {
+    {"docs/walkthrough.md", "`orchard`", "the seed of the " + spelled(orchard::keyCount) + " keys",
+     "orchard::keyCount"},
+    {"docs/walkthrough.md", "`orchard`",
+     decimal(orchard_walk::fewestKeys) + " to " + decimal(orchard_walk::mostKeys) +
+         " keys inserted",
+     "orchard_walk::fewestKeys and orchard_walk::mostKeys"},
+    {"docs/walkthrough.md", "`sapling`", "the seed of the " + spelled(sapling::keyCount) + " keys",
+     "sapling::keyCount"},
+    {"docs/walkthrough.md", "`sapling`",
+     decimal(sapling_walk::fewestKeys) + " to " + decimal(sapling_walk::mostKeys) + " keys",
+     "sapling_walk::fewestKeys and sapling_walk::mostKeys"},
+    {"docs/walkthrough.md", "`heapdrill`",
+     "at most " + decimal(heapdrill::capacity) + " held at once", "heapdrill::capacity"},
+    {"docs/walkthrough.md", "`mirrorword`", "at most " + decimal(mirrorword::capacity) + " letters",
+     "mirrorword::capacity"},
+    {"docs/walkthrough.md", "`pilecap`",
+     "(a " + spelled(static_cast<std::size_t>(pilecap::capacity) + 1, true) + " is dropped)",
+     "pilecap::capacity"},
+    {"docs/walkthrough.md", "`pilecap`",
+     "(" + decimal(pilecap::emptySentinel) + " from an empty stack)", "pilecap::emptySentinel"},
+    {"docs/walkthrough.md", "`pileclone`, `chainwalk`",
+     "at most " + decimal(pileclone_walk::mostValues) + ":", "pileclone_walk::mostValues"},
+    {"docs/walkthrough.md", "`pileclone`, `chainwalk`",
+     "at most " + decimal(chainwalk_walk::mostValues) + ":", "chainwalk_walk::mostValues"},
+    {"docs/walkthrough.md", "`ringsort`", "at most " + decimal(ringsort_walk::mostValues) + ",",
+     "ringsort_walk::mostValues"},
+    {"README.md", "`orchard`", spelled(orchard::keyCount) + " random keys", "orchard::keyCount"},
+    {"README.md", "`sapling`", spelled(sapling::keyCount) + " random keys", "sapling::keyCount"},
+};
+
+class DocumentedBounds : public testing::TestWithParam<DocumentedBound> {};
+
+// The row of the page's table that starts with the case's cell says the bound its constant
+// holds: a number changed in the page, or a constant changed without the page, fails here.
+TEST_P(DocumentedBounds, TheDocsTableStatesTheBoundItsConstantHolds) {
+  const DocumentedBound& bound = GetParam();
+  const std::string text = textOf(bound.page);
+  ASSERT_FALSE(text.empty()) << bound.page << " cannot be read";
+  const std::string start = std::string("| ") + bound.row + " |";
+  std::istringstream lines(text);
+  std::string row;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(start, 0) == 0) {
+      row = line;
+      break;
+    }
+  }
+  ASSERT_FALSE(row.empty()) << bound.page << " has no table row that starts \"" << start << "\"";
+  EXPECT_NE(row.find(bound.said), std::string::npos)
+      << bound.page << ": the row of " << bound.row << " does not say \"" << bound.said
+      << "\", what " << bound.constant << " holds:\n"
+      << row;
+}
+
+// Returns the name of a case: its page and its row, in letters and digits.
+std::string boundName(const testing::TestParamInfo<DocumentedBound>& info) {
+  std::string name = std::string(info.param.page) + "_" + info.param.row;
+  name.erase(std::remove_if(name.begin(), name.end(),
+                            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+             name.end());
+  return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DocumentedBounds, testing::ValuesIn(documentedBounds), boundName);
 
 } // namespace

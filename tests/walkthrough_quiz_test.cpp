@@ -1,12 +1,15 @@
-// The quiz of walkthrough over the walks of the nine programs: no question is asked after a step
+// The quiz of walkthrough over the walks of every program: no question is asked after a step
 // of its operation has been shown (whose words could hold its answer), none is skipped, each
 // recorded answer is taken as right, a wrong answer is followed by the right one and its why, the
 // score lists the questions missed by step, and --quiz --answers writes the same questions as an
 // answer sheet. Every step number is computed from the walk recorded, never written here.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/lines.hpp"
 #include "walkthrough/console/quiz.hpp"
 #include "walkthrough/console/stepping.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

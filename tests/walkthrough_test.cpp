@@ -1,7 +1,15 @@
 // Tests of walkthrough's command line and its shared pieces: the wrapped text, whole numbers,
 // the refusals, the help, and every program's walk within the console.
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "tests/support/walk_table.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/lines.hpp"
+#include "walkthrough/console/quiz.hpp"
+#include "walkthrough/console/stepping.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -602,6 +610,7 @@ struct QuizFixture : testing::Test {
   Program program{"fake",
                   "fake",
                   "a walk made by hand",
+                  "",
                   "",
                   "fake/fake.hpp",
                   nullptr,

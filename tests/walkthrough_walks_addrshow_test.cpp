@@ -1,7 +1,11 @@
 // Tests of the walk of addrshow: the memory picture drawn from a Part, the four steps recorded
 // through writeAddresses, and the landmark and every step written from them.
+#include "addrshow/addrshow.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/addrshow_text.hpp"
+#include "walkthrough/walks/addrshow_walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,11 @@
 // Tests of the walk of chainwalk: the list drawn at its addresses from Parts, the steps recorded
 // through linkInOrder and delete_recursive, and the landmarks and every step written from them.
+#include "chainwalk/chainwalk.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/chainwalk_text.hpp"
+#include "walkthrough/walks/chainwalk_walk.hpp"
 
 #include <gtest/gtest.h>
 

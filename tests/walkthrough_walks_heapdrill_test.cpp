@@ -4,8 +4,14 @@
 // questions of a quiz against what their steps show, the sentences that sum up each operation
 // (equal children named as such), the refusals of a bad script, and every step of the walk
 // within the console.
+#include "heapdrill/heapdrill.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/every_step.hpp"
+#include "walkthrough/console/heapdrill_text.hpp"
+#include "walkthrough/walks/heapdrill_walk.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The bound on every walk, decided before anything is recorded: for each form of input, the
 // most it takes is accepted, and one more is refused on one line that names the limit, with
 // nothing on standard output. What heapdrill's heap holds at once is no such bound.
-#include "walkthrough/command_line.hpp"
 
+#include "walkthrough/command_line.hpp"
 #include <gtest/gtest.h>
 
 #include <cstddef>

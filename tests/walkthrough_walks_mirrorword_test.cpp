@@ -2,9 +2,14 @@
 // loose cell, the carets of marks), the recorded steps against what mirrorword's own operations
 // did, the walk refusing exactly the words mirrorword refuses or would read otherwise, the
 // landmarks and every step fitting the console, and the count words.
+#include "mirrorword/mirrorword.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/typed_words.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/mirrorword_text.hpp"
+#include "walkthrough/console/quiz.hpp"
+#include "walkthrough/walks/mirrorword_walk.hpp"
 
 #include <gtest/gtest.h>
 

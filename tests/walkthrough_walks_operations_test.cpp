@@ -9,8 +9,10 @@
 #include "pilecap/pilecap.hpp"
 #include "pileclone/pileclone.hpp"
 #include "sapling/sapling.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/programs.hpp"
 
 #include <gtest/gtest.h>
 

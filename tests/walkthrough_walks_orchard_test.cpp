@@ -3,8 +3,17 @@
 // against what orchard's operations did; the landmarks told from the steps, equal keys included;
 // every seed, every step of it, within the console; the learner's own keys and their refusals;
 // the questions a quiz asks; and trees too deep for one drawing, drawn folded.
+#include "orchard/orchard.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "tests/support/walk_table.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/draw_tree.hpp"
+#include "walkthrough/console/orchard_text.hpp"
+#include "walkthrough/console/stepping.hpp"
+#include "walkthrough/walks/orchard_walk.hpp"
+#include "walkthrough/walks/tree_snapshot.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,14 @@
 // Tests of the walk of ringsort: rings drawn from Parts, the steps recorded through
 // insertAtFirst and selectionSort, and the landmarks and every step written from them.
+#include "common/cells.hpp"
+#include "ringsort/ringsort.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/ringsort_text.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/page/page_writer.hpp"
+#include "walkthrough/walks/ringsort_walk.hpp"
 
 #include <gtest/gtest.h>
 

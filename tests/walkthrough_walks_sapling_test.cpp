@@ -2,8 +2,14 @@
 // printout and release agree with what those operations did; the landmarks written from the
 // steps; one step's drawing with its marks; every step's text on the console; the learner's own
 // keys and their refusals; and the question of where each key is linked.
+#include "sapling/sapling.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
+#include "tests/support/walk_table.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/sapling_text.hpp"
+#include "walkthrough/walks/sapling_walk.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

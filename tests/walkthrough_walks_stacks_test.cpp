@@ -3,8 +3,17 @@
 // pilecap, of the learner's own scripts too: the ninth push dropped, a pop of the empty stack
 // answering -1, each pop's question answered by what its landmark shows), the refusals of a bad
 // script, and the console forms drawn from those steps alone.
+#include "pilecap/pilecap.hpp"
+#include "pileclone/pileclone.hpp"
+#include "tests/support/command_line_runs.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/draw_stack.hpp"
+#include "walkthrough/console/pilecap_text.hpp"
+#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/pilecap_walk.hpp"
+#include "walkthrough/walks/pileclone_walk.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// walkthrough: replays the scenario of one of the nine programs with that program's own
+// walkthrough: replays the scenario of one of the programs with that program's own
 // records and operations, recording every step, and shows the recorded walk: at the console
 // (each step's words and an ASCII drawing of the structure, its landmarks or every step, one
 // step at a time, or as a quiz and its answer sheet), as one HTML page, or as one step's SVG
@@ -18,6 +18,7 @@
 // for byte, its line breaks LF on every platform, so that the page's limit counts the bytes
 // that reach the file and a page made on Windows is the one made elsewhere.
 #include "common/output_status.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/command_line.hpp"
 
 #include <cstdint>

@@ -1,43 +1,43 @@
 // The one table of the programs that walkthrough walks, in the order the help lists them. An
 // entry joins what the command line knows of a walk (the program's name, the form of its
-// arguments and one line on what it shows, for the usage and the help; the header its
-// operations come from; how the walk is recorded from the arguments) to the two console
-// drawings of it: the landmarks alone, as a walk is shown by default, and one step's drawing,
-// which --every-step writes after each step's words and its citation. The command line, the
-// usage, the help and every test that goes over all walks read the programs from here.
+// arguments, one line on what it shows and what the help says of its arguments, for the usage
+// and the help; the header its operations come from; how the walk is recorded from the
+// arguments) to the two console drawings of it: the landmarks alone, as a walk is shown by
+// default, and one step's drawing, which --every-step writes after each step's words and its
+// citation. The command line, the usage, the help and every test that goes over all walks read
+// the programs from here. The table itself is in programs.cpp, which includes every walk and
+// its console text; this header declares it with the step record alone, so that what includes
+// it rebuilds when the record changes, not when a walk does.
 #pragma once
 
-#include "walkthrough/console/addrshow_text.hpp"
-#include "walkthrough/console/chainwalk_text.hpp"
-#include "walkthrough/console/heapdrill_text.hpp"
-#include "walkthrough/console/mirrorword_text.hpp"
-#include "walkthrough/console/orchard_text.hpp"
-#include "walkthrough/console/pilecap_text.hpp"
-#include "walkthrough/console/pileclone_text.hpp"
-#include "walkthrough/console/ringsort_text.hpp"
-#include "walkthrough/console/sapling_text.hpp"
-#include "walkthrough/walks/addrshow_walk.hpp"
-#include "walkthrough/walks/chainwalk_walk.hpp"
-#include "walkthrough/walks/heapdrill_walk.hpp"
-#include "walkthrough/walks/mirrorword_walk.hpp"
-#include "walkthrough/walks/orchard_walk.hpp"
-#include "walkthrough/walks/pilecap_walk.hpp"
-#include "walkthrough/walks/pileclone_walk.hpp"
-#include "walkthrough/walks/ringsort_walk.hpp"
-#include "walkthrough/walks/sapling_walk.hpp"
 #include "walkthrough/walks/step.hpp"
 
+#include <cstddef>
 #include <cstdint>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace walkthrough {
 
+// The column at which the help's list of programs writes each summary: two spaces, then the
+// form padded with spaces to it (at least two of them after the form).
+inline constexpr std::size_t summaryColumn = 30;
+
+// The most columns a program's summary may take: what is left of the console's 80 after
+// summaryColumn, so that each line of the help's list of programs fits the console.
+inline constexpr std::size_t summaryWidth = 50;
+
 struct Program {
-  const char* name;    // as the program is named: "orchard"
-  const char* form;    // its arguments, as the help shows them: "orchard [S [D]] [KEYS]"
-  const char* summary; // what its walk shows, in one line of the help
+  const char* name; // as the program is named: "orchard"
+  const char* form; // its arguments, as the help shows them: "orchard [S [D]] [KEYS]"
+  // What its walk shows, in one line of the help: at most summaryWidth columns, its limits
+  // read from the constants that hold them.
+  std::string summary;
+  // What the help's paragraphs on the arguments say of this program's (command_line.cpp puts
+  // each in its place there), its limits read from the constants that hold them; empty where
+  // the words of another program's entry say them too.
+  std::string arguments;
   // The arguments of its own scenario as one line of text ("4 9 1 7 3 -"): they record the walk
   // that no arguments record, but where that walk draws its keys from the clock, which a fixed
   // text cannot give, a seed ("--seed 7").
@@ -59,44 +59,6 @@ struct Program {
 };
 
 // Returns the programs, each walk's entry once. Constant time after the first call.
-inline const std::vector<const Program*>& programs() {
-  static const Program table[] = {
-      {"orchard", "orchard [S [D]] [KEYS]", "search tree with parent links: successor, deletion",
-       "--seed 7", orchard_walk::header, orchard_walk::record, orchard_text::writeLandmarks,
-       orchard_text::drawStep, orchard_walk::recordForLandmarks},
-      {"heapdrill", "heapdrill [VALUE | -]...", "array min-heap: VALUE inserts, - removes the top",
-       "4 9 1 7 3 -", heapdrill_walk::header, heapdrill_walk::record,
-       heapdrill_text::writeLandmarks, heapdrill_text::drawStep},
-      {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters", "level",
-       mirrorword_walk::header, mirrorword_walk::record, mirrorword_text::writeLandmarks,
-       mirrorword_text::drawStep},
-      {"pilecap", "pilecap [VALUE | pop]...", pilecap_walk::summary.c_str(), "2 6 1 9 pop",
-       pilecap_walk::header, pilecap_walk::record, pilecap_text::writeLandmarks,
-       pilecap_text::drawStep},
-      {"pileclone", "pileclone [VALUE...]", "linked stack copied in order through a third one",
-       "5 12 7 8", pileclone_walk::header, pileclone_walk::record, pileclone_text::writeLandmarks,
-       pileclone_text::drawStep},
-      {"chainwalk", "chainwalk [VALUE...]", "list counted, printed and released by recursion",
-       "8 11 32 76 52", chainwalk_walk::header, chainwalk_walk::record,
-       chainwalk_text::writeLandmarks, chainwalk_text::drawStep},
-      {"ringsort", "ringsort [VALUE...]", "ring sorted by selection into a second ring",
-       "5 8 3 7 12 1", ringsort_walk::header, ringsort_walk::record, ringsort_text::writeLandmarks,
-       ringsort_text::drawStep},
-      {"sapling", "sapling [KEYS]", "search tree that keeps each key once", "--seed 7",
-       sapling_walk::header, sapling_walk::record, sapling_text::writeLandmarks,
-       sapling_text::drawStep},
-      {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses", "5",
-       addrshow_walk::header, addrshow_walk::record, addrshow_text::writeLandmarks,
-       addrshow_text::drawStep},
-  };
-  static const std::vector<const Program*> pointers = [] {
-    std::vector<const Program*> all;
-    for (const Program& program : table) {
-      all.push_back(&program);
-    }
-    return all;
-  }();
-  return pointers;
-}
+const std::vector<const Program*>& programs();
 
 } // namespace walkthrough

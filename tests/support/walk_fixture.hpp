@@ -1,10 +1,10 @@
-// What the tests of each walk share: the checks that a text fits an 80-column console in plain
-// ASCII, a run of walkthrough that must succeed, and a walk recorded once and drawn both ways.
+// What the tests of walkthrough's parts share, over the step record alone: the checks that a text
+// fits an 80-column console in plain ASCII, hand-built parts, the steps of a walk that cite an
+// operation, and an answer to a question that is not its answer. The walks recorded through the
+// table of programs are in walk_table.hpp, the runs of the command line in command_line_runs.hpp.
 #pragma once
 
-#include "walkthrough/command_line.hpp"
-#include "walkthrough/console/every_step.hpp"
-#include "walkthrough/programs.hpp"
+#include "walkthrough/walks/step.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,47 +59,6 @@ inline std::string oneLine(std::string text) {
     text.replace(at, 3, " ");
   }
   return text;
-}
-
-// Runs walkthrough on `args` and returns what it wrote on standard output, expecting status 0
-// and nothing on standard error.
-inline std::string walk(const std::vector<std::string>& args, std::uint32_t clockSeed = 1) {
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(walkthrough::run(args, out, err, clockSeed), 0);
-  EXPECT_EQ(err.str(), "");
-  return out.str();
-}
-
-// What walkthrough writes of one walk: by default, its landmarks, and with --every-step.
-struct Drawings {
-  std::string landmarks;
-  std::string everyStep;
-};
-
-// Records the walk of `args` (the program's name first) once and writes it both ways, as
-// walk(args) and walk({"--every-step", args...}) write it, for a test of both drawings of a
-// walk that takes long to record. Linear in the length of the two texts.
-inline Drawings drawnBothWays(const std::vector<std::string>& args, std::uint32_t clockSeed = 1) {
-  Drawings drawings;
-  const walkthrough::Program* program = walkthrough::findProgram(args.at(0));
-  if (program == nullptr) {
-    ADD_FAILURE() << "no program " << args[0];
-    return drawings;
-  }
-  const walkthrough::Recorded recorded =
-      program->record(std::vector<std::string>(args.begin() + 1, args.end()), clockSeed);
-  if (!recorded.walk) {
-    ADD_FAILURE() << args[0] << " refuses its arguments: " << recorded.refusal;
-    return drawings;
-  }
-  std::ostringstream landmarks;
-  program->writeLandmarks(landmarks, *recorded.walk);
-  std::ostringstream everyStep;
-  walkthrough::writeEveryStep(everyStep, program->drawStep, *recorded.walk);
-  drawings.landmarks = landmarks.str();
-  drawings.everyStep = everyStep.str();
-  return drawings;
 }
 
 // Returns a part of shape `shape` named `name` whose cells hold `values`, each linked to the
@@ -157,19 +116,6 @@ inline std::string lastLandmarkLine(const walkthrough::Walk& walk) {
                                    [](const walkthrough::Step& step) { return step.landmark; }));
   EXPECT_TRUE(!walk.steps.empty() && walk.steps.back().landmark) << "the last step is a landmark";
   return "Step " + steps + " of " + steps + " (landmark " + landmarks + " of " + landmarks + ").";
-}
-
-// Runs walkthrough on `program` and then `args`, expecting a refusal: status 2, nothing on
-// standard output, and "walkthrough: " and `line` as the first line of standard error.
-inline void expectRefusal(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& line) {
-  std::vector<std::string> all{program};
-  all.insert(all.end(), args.begin(), args.end());
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(walkthrough::run(all, out, err, 1), 2);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "walkthrough: " + line);
 }
 
 // Returns `values` as the arguments of a walk, each in decimal.

@@ -5,14 +5,10 @@
 // landmarks, which the modes that show only landmarks put first.
 #pragma once
 
-#include "walkthrough/console/lines.hpp"
 #include "walkthrough/walks/step.hpp"
-#include "walkthrough/walks/words.hpp"
 
-#include <cstdint>
+#include <cstddef>
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace walkthrough {
 
@@ -24,31 +20,14 @@ using StepDrawing = void (*)(std::ostream& out, const Step& step);
 // "Landmark 5 of 6, step 18 of 22."), then its words, the citation on a line of its own ("
 // code: HEADER OPERATION step N") and the drawing of its snapshot, then an empty line. Linear in
 // the size of its drawing.
-inline void writeStep(std::ostream& out, StepDrawing drawStep, const Walk& walk,
-                      const StepNumbers& numbers, std::size_t index, bool landmarksOnly = false) {
-  const Step& step = walk.steps[index];
-  say(out, sentenceCase(numbers.of(index, landmarksOnly)) + ". " + step.words);
-  say(out, "code: " + citationText(step.citation), "  ");
-  drawStep(out, step);
-  out << std::endl;
-}
+void writeStep(std::ostream& out, StepDrawing drawStep, const Walk& walk,
+               const StepNumbers& numbers, std::size_t index, bool landmarksOnly = false);
 
 // Writes the opening of `walk`, one sentence each, then an empty line. Linear in its length.
-inline void writeOpening(std::ostream& out, const Walk& walk) {
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  out << std::endl;
-}
+void writeOpening(std::ostream& out, const Walk& walk);
 
 // Writes every step of `walk`: its opening, then each step as writeStep writes it. Linear in the
 // number of steps and the size of their drawings.
-inline void writeEveryStep(std::ostream& out, StepDrawing drawStep, const Walk& walk) {
-  writeOpening(out, walk);
-  const StepNumbers numbers(walk);
-  for (std::size_t k = 0; k < walk.steps.size(); ++k) {
-    writeStep(out, drawStep, walk, numbers, k);
-  }
-}
+void writeEveryStep(std::ostream& out, StepDrawing drawStep, const Walk& walk);
 
 } // namespace walkthrough

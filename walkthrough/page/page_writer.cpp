@@ -4,6 +4,7 @@
 #include "walkthrough/figures/figure.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/generated/script_and_styles.hpp"
+#include "walkthrough/page/step_data.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <map>

@@ -30,7 +30,6 @@
 #pragma once
 
 #include "walkthrough/page/code_listing.hpp"
-#include "walkthrough/page/step_data.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>

@@ -120,7 +120,7 @@
   }
 
   // --- The form ---
-  // The program named `name`, or null. Linear in the number of programs (nine).
+  // The program named `name`, or null. Linear in the number of programs.
   function programNamed(name) {
     for (var i = 0; i < programs.length; i += 1) {
       if (programs[i].name === name) { return programs[i]; }

@@ -28,6 +28,7 @@
 #include "walkthrough/walks/step.hpp"
 #include "walkthrough/walks/tree_keys.hpp"
 #include "walkthrough/walks/tree_snapshot.hpp"
+#include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,0 +1,289 @@
+// The console's text of a walk of heapdrill: the heap's slots and tree, its landmarks and one
+// step's drawing (heapdrill_text.hpp).
+#include "walkthrough/console/heapdrill_text.hpp"
+
+#include "walkthrough/console/draw_tree.hpp"
+#include "walkthrough/console/lines.hpp"
+#include "walkthrough/walks/heapdrill_walk.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace walkthrough::heapdrill_text {
+
+// What the drawing reads of a heap part, as the walk takes it.
+using heapdrill_walk::elementsOf;
+using heapdrill_walk::slotOf;
+
+namespace {
+
+// Returns "slot S" or "slots S1, S2 and S3". Linear in their number.
+std::string slotList(const std::vector<std::int32_t>& slots) {
+  std::string text = slots.size() == 1 ? "slot " : "slots ";
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == slots.size() ? " and " : ", ";
+    }
+    text += std::to_string(slots[i]);
+  }
+  return text;
+}
+
+// The drawing of a heap part: its slots in rows, the marks of a step, the tree of its elements.
+
+// One column of the slot drawing: a slot's number over its value, right-aligned in `width`.
+struct SlotColumn {
+  std::int32_t slot;
+  std::size_t width;
+};
+
+// Returns how many columns `value` takes written in decimal, its sign included. Constant time.
+std::size_t decimalWidth(std::int32_t value) {
+  char digits[12];
+  return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                  digits);
+}
+
+// Writes `value` in decimal into `line` so that it ends just before column `end`, over what
+// was there. Constant time.
+void writeRightAligned(std::string& line, std::size_t end, std::int32_t value) {
+  char digits[12];
+  const char* const last = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  std::copy(static_cast<const char*>(digits), last,
+            line.begin() + static_cast<std::ptrdiff_t>(end) - (last - digits));
+}
+
+// Returns the rows of the slot drawing of `part`: slot 0 first, in a column as wide as its
+// value, then slots 1 to n in columns all as wide as the widest element (or slot number), as
+// many to a row as fit in 80 columns after the labels. Linear in the number of elements.
+std::vector<std::vector<SlotColumn>> slotRows(const Part& part) {
+  const std::int32_t size = elementsOf(part);
+  std::size_t width = decimalWidth(size);
+  for (std::int32_t slot = 1; slot <= size; ++slot) {
+    width = std::max(width, decimalWidth(slotOf(part, slot)));
+  }
+  const std::size_t labelWidth = std::string("value").size();
+  std::vector<std::vector<SlotColumn>> rows(1);
+  rows[0].push_back(SlotColumn{0, decimalWidth(slotOf(part, 0))});
+  std::size_t used = labelWidth + 1 + rows[0][0].width;
+  for (std::int32_t slot = 1; slot <= size; ++slot) {
+    if (used + 1 + width > lineWidth) {
+      rows.emplace_back();
+      rows.back().reserve(lineWidth / (1 + width)); // the columns a row holds
+      used = labelWidth;
+    }
+    rows.back().push_back(SlotColumn{slot, width});
+    used += 1 + width;
+  }
+  return rows;
+}
+
+// Writes one row of the slot drawing: the slot numbers over their values and, where `marked`
+// names some of its slots, a line of carets under their values. Linear in the row's width: each
+// of the three lines is laid out blank at its full width and each number written into its
+// column in place, as a heap of 999 elements drawn at each landmark of a walk makes millions of
+// columns.
+void writeSlotRow(std::ostream& out, const Part& part, const std::vector<SlotColumn>& row,
+                  const std::vector<std::int32_t>& marked) {
+  std::size_t width = std::string("value").size();
+  for (const SlotColumn& column : row) {
+    width += 1 + column.width;
+  }
+  std::string slots = "slot " + std::string(width - 5, ' ');
+  std::string values = "value" + std::string(width - 5, ' ');
+  std::string carets(width, ' ');
+  std::size_t end = 5;      // where the column being written ends
+  std::size_t caretEnd = 0; // where the last caret ends, 0 for none
+  for (const SlotColumn& column : row) {
+    end += 1 + column.width;
+    const std::int32_t value = slotOf(part, column.slot);
+    writeRightAligned(slots, end, column.slot);
+    writeRightAligned(values, end, value);
+    if (std::find(marked.begin(), marked.end(), column.slot) != marked.end()) {
+      std::fill_n(carets.begin() + static_cast<std::ptrdiff_t>(end - decimalWidth(value)),
+                  decimalWidth(value), '^');
+      caretEnd = end;
+    }
+  }
+  out << slots << std::endl << values << std::endl;
+  if (caretEnd > 0) {
+    carets.resize(caretEnd);
+    out << carets << std::endl;
+  }
+}
+
+// Returns the slots of `part` that `marks` name (marks of part 0 only), in slot order, each
+// once. Linear in the number of marks.
+std::vector<std::int32_t> markedSlots(const Part& part, const std::vector<Mark>& marks) {
+  std::vector<std::int32_t> slots;
+  for (const Mark& mark : marks) {
+    if (mark.part == 0 && mark.cell >= 0 && mark.cell <= elementsOf(part)) {
+      slots.push_back(mark.cell);
+    }
+  }
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  return slots;
+}
+
+// The writing of the rows of a slot drawing one after another: rows apart by an empty line, and
+// each run of rows left out said in one line "(slots A to B left out)" in their place.
+struct SlotRowsWriter {
+  std::ostream& out;
+  bool first = true;                       // no row or line is written yet
+  std::optional<std::int32_t> leftOutFrom; // the first slot of the run left out, if there is one
+  std::int32_t leftOutTo = 0;              // the last slot of that run
+
+  explicit SlotRowsWriter(std::ostream& to) : out(to) {}
+
+  // Writes the empty line that parts what comes next from what came before. Constant time.
+  void separate() {
+    if (!first) {
+      out << std::endl;
+    }
+    first = false;
+  }
+  // Adds `row` to the run of rows left out. Constant time.
+  void leaveOut(const std::vector<SlotColumn>& row) {
+    if (!leftOutFrom) {
+      leftOutFrom = row.front().slot;
+    }
+    leftOutTo = row.back().slot;
+  }
+  // Writes the line that says which slots the run of rows left out held, where there is such a
+  // run, and ends it. Constant time.
+  void sayLeftOut() {
+    if (leftOutFrom) {
+      separate();
+      out << "("
+          << (*leftOutFrom == leftOutTo ? "slot "
+                                        : "slots " + std::to_string(*leftOutFrom) + " to ")
+          << leftOutTo << " left out)" << std::endl;
+      leftOutFrom.reset();
+    }
+  }
+};
+
+// Writes the slots of `part` as rows of slot numbers over their values, rows apart by an empty
+// line, carets under the values of the slots `marks` name. Where `onlyMarkedRows` is set, a row
+// without a marked slot is left out, each run of them said in one line "(slots A to B left
+// out)". Linear in the number of elements.
+void drawHeapSlots(std::ostream& out, const Part& part, const std::vector<Mark>& marks,
+                   bool onlyMarkedRows) {
+  const std::vector<std::int32_t> marked = markedSlots(part, marks);
+  const std::vector<std::vector<SlotColumn>> rows = slotRows(part);
+  const auto holdsMark = [&marked](const std::vector<SlotColumn>& row) {
+    return std::any_of(row.begin(), row.end(), [&marked](const SlotColumn& column) {
+      return std::find(marked.begin(), marked.end(), column.slot) != marked.end();
+    });
+  };
+  SlotRowsWriter writer(out);
+  for (const std::vector<SlotColumn>& row : rows) {
+    if (onlyMarkedRows && !holdsMark(row)) {
+      writer.leaveOut(row);
+      continue;
+    }
+    writer.sayLeftOut();
+    writer.separate();
+    writeSlotRow(out, part, row, marked);
+  }
+  writer.sayLeftOut();
+}
+
+// A heap part as drawSideways sees it: the handle is a slot number, slot 1 the root; a slot
+// that a mark names is labelled with what the step did to it.
+struct HeapPartView {
+  using Handle = std::int32_t;
+  const Part* part;
+  const std::vector<Mark>* marks;
+
+  static Handle root() { return 1; }
+  static Handle none() { return 0; }
+  bool present(Handle slot) const { return slot >= 1 && slot <= elementsOf(*part); }
+  static Handle left(Handle slot) { return 2 * slot; }
+  static Handle right(Handle slot) { return 2 * slot + 1; }
+  std::string label(Handle slot, Handle) const {
+    std::string text = std::to_string(slotOf(*part, slot)) + " (slot " + std::to_string(slot) + ")";
+    for (const Mark& mark : *marks) {
+      if (mark.part == 0 && mark.cell == slot) {
+        text += std::string(" <- ") + nameOf(mark.touch);
+        break;
+      }
+    }
+    return text;
+  }
+};
+
+// Writes what the marks of a heap step were, "^ exchanged: slots 2 and 5", one clause per kind
+// of touch in the order they first come, or nothing without marks. Linear in their number.
+void writeMarkKey(std::ostream& out, const Part& part, const std::vector<Mark>& marks) {
+  std::vector<Touch> touches;
+  for (const Mark& mark : marks) {
+    if (std::find(touches.begin(), touches.end(), mark.touch) == touches.end()) {
+      touches.push_back(mark.touch);
+    }
+  }
+  std::string text;
+  for (const Touch touch : touches) {
+    std::vector<Mark> ofTouch;
+    std::copy_if(marks.begin(), marks.end(), std::back_inserter(ofTouch),
+                 [touch](const Mark& mark) { return mark.touch == touch; });
+    const std::vector<std::int32_t> slots = markedSlots(part, ofTouch);
+    if (slots.empty()) {
+      continue;
+    }
+    text += (text.empty() ? "^ " : "; ") + std::string(nameOf(touch)) + ": " + slotList(slots);
+  }
+  if (!text.empty()) {
+    say(out, text);
+  }
+}
+
+} // namespace
+
+void drawHeapPart(std::ostream& out, const Part& part, const std::vector<Mark>& marks,
+                  bool onlyMarkedRows) {
+  const std::int32_t size = elementsOf(part);
+  drawHeapSlots(out, part, marks, onlyMarkedRows && !marks.empty() && size > largestHeapTree);
+  writeMarkKey(out, part, marks);
+  out << std::endl;
+  if (size == 0) {
+    out << "(empty heap)" << std::endl;
+  } else if (size > largestHeapTree) {
+    out << "(more than " << largestHeapTree << " elements: the slots alone)" << std::endl;
+  } else {
+    drawSideways(out, HeapPartView{&part, &marks}, "(empty heap)");
+  }
+}
+
+void writeLandmarks(std::ostream& out, const Walk& walk) {
+  std::string opening;
+  for (const std::string& sentence : walk.opening) {
+    opening += (opening.empty() ? "" : " ") + sentence;
+  }
+  say(out, opening);
+  for (const Step& step : walk.steps) {
+    if (!step.landmark) {
+      continue;
+    }
+    out << std::endl;
+    say(out, step.words);
+    out << std::endl;
+    drawHeapPart(out, step.snapshot.parts.at(0), step.marks, false);
+  }
+}
+
+void drawStep(std::ostream& out, const Step& step) {
+  for (const Part& part : step.snapshot.parts) {
+    drawHeapPart(out, part, step.marks, true);
+  }
+}
+
+} // namespace walkthrough::heapdrill_text
