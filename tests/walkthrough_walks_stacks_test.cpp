@@ -5,6 +5,7 @@
 // script, and the console forms drawn from those steps alone.
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
+#include "walkthrough/console/draw_stack.hpp"
 
 #include <gtest/gtest.h>
 
