@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::int32_t> typed;
   bool refused = false;
   const std::optional<std::int32_t> count = number(0);
-  if (!count || *count < 0 || *count > 999) {
+  if (!count || *count < 0 || *count > heapdrill::capacity) {
     refused = true;
   } else {
     for (std::int32_t k = 1; k <= *count; ++k) {

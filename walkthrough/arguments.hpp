@@ -3,13 +3,9 @@
 // the usage, to standard error.
 #pragma once
 
-#include "common/read_number.hpp"
-#include "common/refusal.hpp"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,19 +13,7 @@ namespace walkthrough {
 
 // Returns `argument` as a number when the whole of it is a 32-bit decimal integer (an optional
 // sign, then digits), else nothing. White space anywhere is refused too. Linear in its length.
-inline std::optional<std::int32_t> wholeNumber(const std::string& argument) {
-  for (const char c : argument) {
-    if (c == ' ' || (c >= '\t' && c <= '\r')) {
-      return std::nullopt;
-    }
-  }
-  std::istringstream in(argument);
-  const std::optional<std::int32_t> number = common::readInt32(in);
-  if (!number || in.peek() != std::istringstream::traits_type::eof()) {
-    return std::nullopt;
-  }
-  return number;
-}
+std::optional<std::int32_t> wholeNumber(const std::string& argument);
 
 // The largest seed --seed takes: a seed is a 32-bit decimal integer that is not negative.
 inline constexpr std::uint32_t largestSeed = 0x7fffffffU;
@@ -37,9 +21,7 @@ inline constexpr std::uint32_t largestSeed = 0x7fffffffU;
 // Returns the seed a walk draws its keys from when none is given, made from the clock's reading
 // `clock` (seconds, or a page's milliseconds): its low 31 bits, so that the seed written out,
 // given back to --seed, is taken and makes the same walk. Constant time.
-inline std::uint32_t seedOfClock(std::uint64_t clock) {
-  return static_cast<std::uint32_t>(clock & largestSeed);
-}
+std::uint32_t seedOfClock(std::uint64_t clock);
 
 // What a program's arguments asked for: a seed and numbers, or the line refusing them.
 struct Arguments {
@@ -50,49 +32,8 @@ struct Arguments {
 
 // Reads the arguments of `program` after its name: "--seed N" when `takesSeed`, and up to
 // `mostNumbers` numbers. Linear in the number of arguments.
-inline Arguments readArguments(const std::string& program, const std::vector<std::string>& args,
-                               bool takesSeed, std::size_t mostNumbers) {
-  Arguments read;
-  const auto refuse = [&read](const std::string& why) {
-    read.refusal = why;
-    return read;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& argument = args[i];
-    if (takesSeed && argument == "--seed") {
-      if (read.seed) {
-        return refuse(program + ": --seed is given twice");
-      }
-      if (i + 1 == args.size()) {
-        return refuse(program + ": --seed needs a number after it");
-      }
-      const std::optional<std::int32_t> seed = wholeNumber(args[++i]);
-      if (!seed) {
-        return refuse(program + ": the seed " + common::quoted(args[i]) +
-                      " is not a 32-bit decimal integer");
-      }
-      if (*seed < 0) {
-        return refuse(program + ": the seed " + std::to_string(*seed) +
-                      " is negative; a seed is 0 to 2147483647");
-      }
-      read.seed = static_cast<std::uint32_t>(*seed);
-      continue;
-    }
-    if (mostNumbers == 0 || argument.compare(0, 2, "--") == 0) {
-      return refuse(program + ": unexpected argument " + common::quoted(argument));
-    }
-    const std::optional<std::int32_t> number = wholeNumber(argument);
-    if (!number) {
-      return refuse(program + ": " + common::quoted(argument) + " is not a 32-bit decimal integer");
-    }
-    if (read.numbers.size() == mostNumbers) {
-      return refuse(program + " takes at most " + std::to_string(mostNumbers) + " numbers, and " +
-                    common::quoted(argument) + " is one more");
-    }
-    read.numbers.push_back(*number);
-  }
-  return read;
-}
+Arguments readArguments(const std::string& program, const std::vector<std::string>& args,
+                        bool takesSeed, std::size_t mostNumbers);
 
 // The argument that, given alone, stands for no values at all: `walkthrough pileclone -` walks
 // an empty stack, where no argument walks the program's own scenario.
@@ -102,24 +43,7 @@ inline const char* const noValues = "-";
 // none give the program's own `scenario`, a lone noValues no value at all, anything else up to
 // `mostNumbers` numbers as readArguments reads them. Refuses noValues among other arguments.
 // Linear in the number of arguments.
-inline Arguments readValues(const std::string& program, const std::vector<std::string>& args,
-                            std::size_t mostNumbers, const std::vector<std::int32_t>& scenario) {
-  Arguments read;
-  if (args.empty()) {
-    read.numbers = scenario;
-    return read;
-  }
-  if (args.size() == 1 && args[0] == noValues) {
-    return read;
-  }
-  for (const std::string& argument : args) {
-    if (argument == noValues) {
-      read.refusal =
-          program + ": \"" + noValues + "\" stands for no values and must be the only argument";
-      return read;
-    }
-  }
-  return readArguments(program, args, false, mostNumbers);
-}
+Arguments readValues(const std::string& program, const std::vector<std::string>& args,
+                     std::size_t mostNumbers, const std::vector<std::int32_t>& scenario);
 
 } // namespace walkthrough

@@ -20,6 +20,7 @@
 #include "walkthrough/walks/pileclone_walk.hpp"
 #include "walkthrough/walks/ringsort_walk.hpp"
 #include "walkthrough/walks/sapling_walk.hpp"
+#include "walkthrough/walks/script_walk.hpp"
 
 #include <cstddef>
 #include <string>
@@ -29,11 +30,8 @@ namespace walkthrough {
 
 namespace {
 
-// The help says one bound of the commands for heapdrill and pilecap ("each takes at most N of
-// them"), and one of the values for pileclone and chainwalk ("take at most N values"): each
-// pair's walks must bound them alike.
-static_assert(heapdrill_walk::mostCommands == pilecap_walk::mostCommands,
-              "the help says one bound of the commands for heapdrill and pilecap");
+// The help says one bound of the values for pileclone and chainwalk ("take at most N values"):
+// both walks must bound them alike. (heapdrill and pilecap share theirs, script_walk's.)
 static_assert(pileclone_walk::mostValues == chainwalk_walk::mostValues,
               "the help says one bound of the values for pileclone and chainwalk");
 
@@ -63,7 +61,7 @@ const std::vector<const Program*>& programs() {
        mirrorword_text::drawStep},
       {"pilecap", "pilecap [VALUE | pop]...", pilecap_walk::summary,
        "pilecap pushes each VALUE and pops at each pop; each takes at most " +
-           std::to_string(pilecap_walk::mostCommands) + " of them",
+           std::to_string(script_walk::mostCommands) + " of them",
        "2 6 1 9 pop", pilecap_walk::header, pilecap_walk::record, pilecap_text::writeLandmarks,
        pilecap_text::drawStep},
       {"pileclone", "pileclone [VALUE...]", "linked stack copied in order through a third one",

@@ -2,17 +2,9 @@
 // each, after each landmark's words, and for --every-step after every step.
 #pragma once
 
-#include "walkthrough/console/draw_stack.hpp"
-#include "walkthrough/console/lines.hpp"
-#include "walkthrough/walks/pileclone_walk.hpp"
 #include "walkthrough/walks/step.hpp"
-#include "walkthrough/walks/words.hpp"
 
-#include <algorithm>
-#include <cstddef>
-#include <map>
 #include <ostream>
-#include <string>
 #include <vector>
 
 namespace walkthrough {
@@ -22,70 +14,17 @@ namespace pileclone_text {
 // Draws the stack parts of `step` named by `parts`, one line each, its name in a column of its
 // own ("  turning    top -> 5 -> null (cnt 1)"), touched cells noted after their values.
 // Linear in their lengths.
-inline void drawParts(std::ostream& out, const Step& step, const std::vector<int>& parts,
-                      bool withNotes) {
-  for (const int i : parts) {
-    const Part& part = step.snapshot.parts.at(static_cast<std::size_t>(i));
-    std::string lead = "  " + part.name;
-    lead.resize(std::max<std::size_t>(lead.size() + 1, 13), ' ');
-    drawStackPart(out, part, lead, withNotes ? notesOf(step, i) : std::map<int, std::string>{});
-  }
-}
-
-// Tells whether the landmarks of the group of `step` are drawn as the three stacks, and so
-// set apart from what follows by an empty line: the source pushed, and each loop of copyStack.
-inline bool drawsThreeStacks(const Step& step) {
-  return step.citation.operation == "push" ||
-         (step.citation.operation == "copyStack" && step.citation.step > 0);
-}
+void drawParts(std::ostream& out, const Step& step, const std::vector<int>& parts, bool withNotes);
 
 // Writes the landmarks of a recorded walk of pileclone: the opening; the source with the other
 // two stacks; copyStack's steps, each numbered as every mode numbers it ("Step 4 of 30
 // (landmark 2 of 12)") with the three stacks, its first loop and its second set apart; the copy
 // it returns; its listing and its release. Linear in the size of the walk.
-inline void writeLandmarks(std::ostream& out, const Walk& walk) {
-  using pileclone_walk::copyPart;
-  for (const std::string& sentence : walk.opening) {
-    say(out, sentence);
-  }
-  out << std::endl;
-  const StepNumbers numbers(walk);
-  const Step* previous = nullptr;
-  for (const Step& step : walk.steps) {
-    if (!step.landmark) {
-      continue;
-    }
-    const Citation& cited = step.citation;
-    if (previous != nullptr && drawsThreeStacks(*previous) &&
-        (previous->citation.operation != cited.operation ||
-         previous->citation.step != cited.step)) {
-      out << std::endl;
-    }
-    previous = &step;
-    if (cited.operation == "copyStack" && cited.step > 0) {
-      const auto at = static_cast<std::size_t>(&step - walk.steps.data());
-      say(out, sentenceCase(numbers.of(at, false)) + ": " + step.words);
-    } else {
-      say(out, step.words);
-    }
-    if (drawsThreeStacks(step)) {
-      drawParts(out, step, {pileclone_walk::sourcePart, pileclone_walk::turningPart, copyPart},
-                false);
-    } else if (cited.operation == "copyStack") {
-      drawParts(out, step, {copyPart}, false);
-    }
-  }
-}
+void writeLandmarks(std::ostream& out, const Walk& walk);
 
 // Draws one recorded step of pileclone: the source, the turning stack and the copy, one line
 // each, the cell just pushed noted "(linked)". Linear in their lengths.
-inline void drawStep(std::ostream& out, const Step& step) {
-  std::vector<int> parts;
-  for (std::size_t i = 0; i < step.snapshot.parts.size(); ++i) {
-    parts.push_back(static_cast<int>(i));
-  }
-  drawParts(out, step, parts, true);
-}
+void drawStep(std::ostream& out, const Step& step);
 
 } // namespace pileclone_text
 

@@ -24,22 +24,15 @@
 #pragma once
 
 #include "orchard/orchard.hpp"
-#include "walkthrough/arguments.hpp"
 #include "walkthrough/walks/step.hpp"
 #include "walkthrough/walks/tree_keys.hpp"
 #include "walkthrough/walks/tree_snapshot.hpp"
 #include "walkthrough/walks/words.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <deque>
 #include <optional>
-#include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace walkthrough::orchard_walk {
@@ -63,32 +56,15 @@ inline constexpr int asidePartIndex = 1;
 // Returns the tree at `root` as a part named "tree", its cells in preorder with their parent
 // links, as deep as a tree of the most keys given can be, with the cell taken of each node (a
 // node of a subtree the snapshot cut off has none). Time n log n for n nodes.
-inline NumberedTree<orchard::fruit> takeNumberedOrchard(const orchard::fruit* root) {
-  return takeNumberedTree<orchard::fruit>(
-      "tree", root, [](const orchard::fruit& node) { return node.leftPtr; },
-      [](const orchard::fruit& node) { return node.rightPtr; },
-      [](const orchard::fruit& node) { return node.mellowness; },
-      [](const orchard::fruit& node) -> const orchard::fruit* { return node.parentPtr; },
-      deepestTreeLevelTaken);
-}
+NumberedTree<orchard::fruit> takeNumberedOrchard(const orchard::fruit* root);
 
 // Returns the tree at `root` as a part named "tree", as takeNumberedOrchard takes it. Time
 // n log n for n nodes.
-inline Part takeOrchard(const orchard::fruit* root) {
-  return takeNumberedOrchard(root).part;
-}
+Part takeOrchard(const orchard::fruit* root);
 
 // Returns a part of one node held outside the tree: `name` ("new node", "spliced out",
 // "released") and its key. Constant time.
-inline Part asidePart(const std::string& name, std::int32_t key) {
-  Part part;
-  part.name = name;
-  part.shape = Shape::tree;
-  part.cells.push_back(Cell{});
-  part.cells[0].value = key;
-  part.entry = 0;
-  return part;
-}
+Part asidePart(const std::string& name, std::int32_t key);
 
 // ---- Places ----
 
@@ -101,162 +77,34 @@ struct Places {
 
 // Returns the places of the cells of `tree`, walking its child links from the root. Linear in
 // its size.
-inline Places placesOf(const Part& tree) {
-  Places places{std::vector<int>(tree.cells.size(), nullLink),
-                std::vector<int>(tree.cells.size(), 0)};
-  std::vector<int> waiting;
-  if (tree.entry >= 0) {
-    waiting.push_back(tree.entry);
-  }
-  while (!waiting.empty()) {
-    const int cell = waiting.back();
-    waiting.pop_back();
-    const Cell& taken = tree.cells[static_cast<std::size_t>(cell)];
-    for (const int child : {taken.left, taken.right}) {
-      if (child >= 0) {
-        places.parent[static_cast<std::size_t>(child)] = cell;
-        places.depth[static_cast<std::size_t>(child)] =
-            places.depth[static_cast<std::size_t>(cell)] + 1;
-        waiting.push_back(child);
-      }
-    }
-  }
-  return places;
-}
+Places placesOf(const Part& tree);
 
 // Returns where `cell` sits in `tree`, whose places are `places`: "the root", "the left child
 // of the root", or below that "the right child of 86, at depth 3" (the parent's key with the
 // child's depth names one node, as the header says). Constant time.
-inline std::string placeOf(const Part& tree, const Places& places, int cell) {
-  if (cell < 0) {
-    return "a node deeper than a snapshot takes";
-  }
-  if (cell == tree.entry) {
-    return "the root";
-  }
-  const int parent = places.parent[static_cast<std::size_t>(cell)];
-  if (parent == nullLink) {
-    return "a node the root does not reach";
-  }
-  const Cell& above = tree.cells[static_cast<std::size_t>(parent)];
-  const std::string side = above.left == cell ? "left" : "right";
-  if (parent == tree.entry) {
-    return "the " + side + " child of the root";
-  }
-  return "the " + side + " child of " + std::to_string(above.value) + ", at depth " +
-         std::to_string(places.depth[static_cast<std::size_t>(cell)]);
-}
+std::string placeOf(const Part& tree, const Places& places, int cell);
 
 // Returns where `cell` sits in `tree`, as placeOf with the places of `tree` says. Linear in the
 // size of the tree.
-inline std::string placeOf(const Part& tree, int cell) {
-  return placeOf(tree, placesOf(tree), cell);
-}
+std::string placeOf(const Part& tree, int cell);
 
 // Returns how many cells of `tree` hold `key`. Linear in its size.
-inline int holdersOf(const Part& tree, std::int32_t key) {
-  int count = 0;
-  for (const Cell& cell : tree.cells) {
-    count += cell.value == key ? 1 : 0;
-  }
-  return count;
-}
+int holdersOf(const Part& tree, std::int32_t key);
 
 // ---- The keys chosen when none is given ----
 
-// Returns the first cell of `tree` in level order (nearest the root, then left to right) for
-// which `wanted` holds and which a search for its own key finds, or nullLink. A search finds
-// the node holding a key nearest the root, which is the first such node in level order. Linear
-// in the size of the tree.
-template <typename Wanted> int firstInLevelOrder(const Part& tree, Wanted wanted) {
-  std::set<std::int32_t> keysSeen;
-  std::deque<int> waiting;
-  if (tree.entry >= 0) {
-    waiting.push_back(tree.entry);
-  }
-  while (!waiting.empty()) {
-    const int number = waiting.front();
-    waiting.pop_front();
-    const Cell& cell = tree.cells[static_cast<std::size_t>(number)];
-    const bool foundBySearch = keysSeen.insert(cell.value).second;
-    if (foundBySearch && wanted(tree, cell)) {
-      return number;
-    }
-    for (const int child : {cell.left, cell.right}) {
-      if (child >= 0) {
-        waiting.push_back(child);
-      }
-    }
-  }
-  return nullLink;
-}
-
 // Tells whether `link` leads to a cell of the tree part. Constant time.
-inline bool leadsToCell(int link) {
-  return link >= 0;
-}
-
-// A key chosen from the tree, and why it was chosen, as the walk's opening says it.
-struct Choice {
-  std::int32_t key = 0;
-  std::string why;
-};
-
-// Returns the key of `cell` of `tree`, or of its root where `cell` is nullLink, chosen for `why`
-// (the root for `otherwise`). Constant time.
-inline Choice choiceOf(const Part& tree, int cell, const char* why, const char* otherwise) {
-  return Choice{tree.cells[static_cast<std::size_t>(cell == nullLink ? tree.entry : cell)].value,
-                cell == nullLink ? otherwise : why};
-}
-
-// Returns the key for the successor query when none is given, as chooseSuccessorQuery below
-// says, with why it was chosen. Linear in the size of the non-empty tree.
-inline Choice successorChoice(const Part& tree) {
-  const int deep = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
-    return leadsToCell(c.right) && leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
-  });
-  if (deep != nullLink) {
-    return choiceOf(tree, deep,
-                    "its right subtree goes left, so its successor is found some steps down", "");
-  }
-  const int right =
-      firstInLevelOrder(tree, [](const Part&, const Cell& c) { return leadsToCell(c.right); });
-  return choiceOf(tree, right, "it has a right subtree, where its successor is",
-                  "no node has a right subtree, so the root's key");
-}
-
-// Returns the key to delete when none is given, as chooseDeletion below says, with why it was
-// chosen. Linear in the size of the non-empty tree.
-inline Choice deletionChoice(const Part& tree) {
-  const int deep = firstInLevelOrder(tree, [](const Part& part, const Cell& c) {
-    return leadsToCell(c.left) && leadsToCell(c.right) &&
-           leadsToCell(part.cells[static_cast<std::size_t>(c.right)].left);
-  });
-  if (deep != nullLink) {
-    return choiceOf(tree, deep,
-                    "it has two children and its successor lies deeper than its right child, so "
-                    "a key moves up from below",
-                    "");
-  }
-  const int two = firstInLevelOrder(
-      tree, [](const Part&, const Cell& c) { return leadsToCell(c.left) && leadsToCell(c.right); });
-  return choiceOf(tree, two, "it has two children, so its successor takes its place",
-                  "no node has two children, so the root's key");
-}
+bool leadsToCell(int link);
 
 // The number for the successor query when none is given, read from the snapshot `tree`: a key
 // whose node has a right subtree that goes at least one step left, else any key with a right
 // subtree, else the root's key. Linear in the size of the non-empty tree.
-inline std::int32_t chooseSuccessorQuery(const Part& tree) {
-  return successorChoice(tree).key;
-}
+std::int32_t chooseSuccessorQuery(const Part& tree);
 
 // The number to delete when none is given, read from the snapshot `tree`: a key whose node has
 // two children and a successor deeper than its right child (so a key moves up from below), else
 // any key with two children, else the root's key. Linear in the size of the non-empty tree.
-inline std::int32_t chooseDeletion(const Part& tree) {
-  return deletionChoice(tree).key;
-}
+std::int32_t chooseDeletion(const Part& tree);
 
 // ---- Reading the recorded steps ----
 //
@@ -267,44 +115,19 @@ inline std::int32_t chooseDeletion(const Part& tree) {
 using Steps = std::vector<const Step*>;
 
 // Returns the steps of `walk` cut after each landmark. Linear in the number of steps.
-inline std::vector<Steps> partsOfScenario(const Walk& walk) {
-  std::vector<Steps> parts(1);
-  for (const Step& step : walk.steps) {
-    parts.back().push_back(&step);
-    if (step.landmark) {
-      parts.emplace_back();
-    }
-  }
-  parts.pop_back();
-  return parts;
-}
+std::vector<Steps> partsOfScenario(const Walk& walk);
 
 // Tells whether `step` cites step `number` of `operation`. Linear in the name's length.
-inline bool cites(const Step& step, const char* operation, int number) {
-  return step.citation.operation == operation && step.citation.step == number;
-}
+bool cites(const Step& step, const char* operation, int number);
 
 // Returns the first of `steps` that cites step `number` of `operation`, or null. Linear.
-inline const Step* findStep(const Steps& steps, const char* operation, int number) {
-  for (const Step* step : steps) {
-    if (cites(*step, operation, number)) {
-      return step;
-    }
-  }
-  return nullptr;
-}
+const Step* findStep(const Steps& steps, const char* operation, int number);
 
 // Returns the cell the `which`-th mark of `step` names, in the part it names. Constant time.
-inline const Cell& markedCell(const Step& step, std::size_t which) {
-  const Mark& mark = step.marks[which];
-  return step.snapshot.parts[static_cast<std::size_t>(mark.part)]
-      .cells[static_cast<std::size_t>(mark.cell)];
-}
+const Cell& markedCell(const Step& step, std::size_t which);
 
 // Returns the tree part of a step's snapshot. Constant time.
-inline const Part& treeOf(const Step& step) {
-  return step.snapshot.parts[treePartIndex];
-}
+const Part& treeOf(const Step& step);
 
 // ---- Recording: one step ----
 
@@ -318,11 +141,6 @@ struct Passed {
     return i < nodes.size() ? nodes[i] : nullptr;
   }
 };
-
-// Returns the key of `node` as it is written. Constant time.
-inline std::string keyOf(const orchard::fruit* node) {
-  return std::to_string(node->mellowness);
-}
 
 // The tree as one step found it, taken once and read again by the steps after it until one of
 // them may have changed it: the snapshot, the cell of each node, and the parent and depth of each
@@ -339,25 +157,13 @@ struct TakenTree {
   int cellOf(const orchard::fruit* node) const { return taken.numbers.of(node); }
   // The key of `node` with its place: "86 (the left child of 92, at depth 2)". Logarithmic in
   // the size of the tree.
-  std::string named(const orchard::fruit* node) const {
-    const int cell = cellOf(node);
-    const std::string key = keyOf(node);
-    return cell == nullLink ? key : key + " (" + placeOf(tree(), places, cell) + ")";
-  }
+  std::string named(const orchard::fruit* node) const;
   // The place of `node` in the tree: "the root", "the left child of 92, at depth 2".
   // Logarithmic in the size of the tree.
   std::string placeOfNode(const orchard::fruit* node) const {
     return placeOf(tree(), places, cellOf(node));
   }
 };
-
-// Returns the tree at `root` as it is now, taken anew with the places of its cells. Time
-// n log n for n nodes.
-inline TakenTree takeTreeAt(const orchard::fruit* root) {
-  TakenTree now{root, takeNumberedOrchard(root), Places{}};
-  now.places = placesOf(now.taken.part);
-  return now;
-}
 
 // The step being recorded, with the tree it found (`seen`, whose snapshot the step holds a copy
 // of): it names the nodes by their places in that snapshot and marks them in it.
@@ -377,69 +183,15 @@ struct Recording {
   std::string placeOfNode(const orchard::fruit* node) const { return seen->placeOfNode(node); }
   // Marks `node` in the tree, or else as the node held beside it; a null node, or one in
   // neither part, is not marked. Logarithmic in the size of the tree.
-  void mark(Touch touch, const orchard::fruit* node) {
-    if (node == nullptr) {
-      return;
-    }
-    const int cell = cellOf(node);
-    if (cell != nullLink) {
-      step.marks.push_back(Mark{touch, treePartIndex, cell});
-    } else if (step.snapshot.parts.size() > asidePartIndex) {
-      step.marks.push_back(Mark{touch, asidePartIndex, 0});
-    }
-  }
+  void mark(Touch touch, const orchard::fruit* node);
   // Adds the part of the node held beside the tree: `name` and its key. Constant time.
   void aside(const std::string& name, std::int32_t key) {
     step.snapshot.parts.push_back(asidePart(name, key));
   }
   // Adds the part of a node just released, which held `key`, and marks it released. Constant
   // time.
-  void released(std::int32_t key) {
-    aside("released", key);
-    step.marks.push_back(Mark{Touch::released, asidePartIndex, 0});
-  }
+  void released(std::int32_t key);
 };
-
-// Returns a recording of the tree `seen` found, citing `step`: a copy of its snapshot, no marks
-// and no words yet. Linear in the size of the tree: one copy of its cells.
-inline Recording recordingOf(const TakenTree& seen, const common::StepOf& step) {
-  Recording now{Step{}, &seen};
-  now.step.snapshot.parts.reserve(2); // the tree, and a node held beside it
-  now.step.marks.reserve(3);          // the most a step marks
-  now.step.snapshot.parts.push_back(seen.tree());
-  now.step.citation = Citation{header, step.operation, step.number};
-  return now;
-}
-
-// A numbered step of orchard.hpp that only reads the tree.
-struct ReadingStep {
-  const char* operation;
-  int number;
-};
-
-// The steps after which the tree's links and keys are as the step before left them, as
-// orchard.hpp numbers them: those of the search, the minimum, the maximum, the successor and the
-// listing; Tree_Insertion's step 2 (the new node is linked at step 3 only); Tree_Deletion's steps
-// 1 and 2 (the unlinking is step 3, the move of a key step 4) and step 5 (after 3 or 4);
-// deleteKey's step 2 (the node it releases left the tree at Tree_Deletion's step 3); and
-// Tree_Release's step 1 (its leaf goes at step 2). Every other step sets a link, moves a key or
-// releases a node.
-inline constexpr ReadingStep readingSteps[] = {
-    {"Tree_Insertion", 2}, {"Tree_Minimum", 1},   {"Tree_Minimum", 2},  {"Tree_Maximum", 1},
-    {"Tree_Maximum", 2},   {"Tree_Search", 1},    {"Tree_Search", 2},   {"Tree_Successor", 1},
-    {"Tree_Successor", 2}, {"Tree_Successor", 3}, {"Tree_Deletion", 1}, {"Tree_Deletion", 2},
-    {"Tree_Deletion", 5},  {"deleteKey", 2},      {"Tree_Inorder", 2},  {"Tree_Release", 1}};
-
-// Tells whether `step` is one of readingSteps, after which the tree is as the step before left
-// it; a step not among them may have changed it. Constant time: a look through sixteen names.
-inline bool readsOnly(const common::StepOf& step) {
-  for (const ReadingStep& reading : readingSteps) {
-    if (reading.number == step.number && std::strcmp(reading.operation, step.operation) == 0) {
-      return true;
-    }
-  }
-  return false;
-}
 
 // A node the words of a later step tell of once the tree no longer holds it where it was: its
 // key, and its place before it left.
@@ -447,237 +199,6 @@ struct NodeKept {
   std::int32_t key = 0;
   std::string place;
 };
-
-// ---- Recording: the words of each operation's steps ----
-//
-// Each of these marks the nodes step `number` of its operation touched in the recording `now`,
-// adds the node held beside the tree where the step has one, and words the step; it returns
-// false, touching nothing, for a step it has no words for. `node` is what the operation passed.
-
-// Tree_Insertion's step 2 (the new node z compared with y on the way down) and step 3 (z linked
-// below y, the `insertions`-th of `insertionCount`, which it counts). Logarithmic in the size of
-// the tree.
-inline bool insertionStep(Recording& now, int number, const Passed& node, int& insertions,
-                          std::size_t insertionCount) {
-  std::string& words = now.step.words;
-  if (number == 2) {
-    const orchard::fruit* y = node(0);
-    const orchard::fruit* z = node(1);
-    now.aside("new node", z->mellowness);
-    now.mark(Touch::compared, y);
-    now.mark(Touch::compared, z);
-    const bool less = z->mellowness < y->mellowness;
-    const orchard::fruit* next = less ? y->leftPtr : y->rightPtr;
-    const std::string to = next == nullptr ? ", to a null link." : " to " + keyOf(next) + ".";
-    words = "Inserting " + keyOf(z) + ": it is " +
-            (less ? "less than " + now.named(y) + ", so go left"
-             : z->mellowness == y->mellowness
-                 ? "equal to " + now.named(y) + ", and an equal key goes right"
-                 : "not less than " + now.named(y) + ", so go right") +
-            to;
-    return true;
-  }
-  if (number == 3) {
-    const orchard::fruit* z = node(0);
-    const orchard::fruit* y = node(1);
-    now.mark(Touch::linked, z);
-    now.mark(Touch::linked, y);
-    ++insertions;
-    words = "Insertion " + std::to_string(insertions) + " of " + std::to_string(insertionCount) +
-            ": " + keyOf(z) +
-            (y == nullptr ? " becomes the root of the empty tree."
-                          : " is linked in as " + now.placeOfNode(z) + ", its parent link naming " +
-                                keyOf(y) + ".");
-    return true;
-  }
-  return false;
-}
-
-// Tree_Minimum's or, where `least` is not set, Tree_Maximum's step 1 (a step left, or right) and
-// step 2 (the node with no child on that side). Logarithmic in the size of the tree.
-inline bool endStep(Recording& now, bool least, int number, const Passed& node) {
-  if (number != 1 && number != 2) {
-    return false;
-  }
-  now.mark(Touch::compared, node(0));
-  now.step.words =
-      number == 1 ? std::string(least ? "Go left to " : "Go right to ") + now.named(node(0)) + "."
-                  : now.named(node(0)) + (least ? " has no left child: it holds the "
-                                                  "smallest key of its subtree."
-                                                : " has no right child: it holds the "
-                                                  "largest key of its subtree.");
-  return true;
-}
-
-// Tree_Search's step 2 (a node passed on the way down to `sought`) and step 1 (the node holding
-// it found, or a null link reached). Logarithmic in the size of the tree.
-inline bool searchStep(Recording& now, int number, const Passed& node, std::int32_t sought) {
-  std::string& words = now.step.words;
-  if (number == 2) {
-    now.mark(Touch::compared, node(0));
-    words =
-        "Searching for " + std::to_string(sought) + ": it is " +
-        (node(0)->mellowness > sought ? "less than " + now.named(node(0)) + ", so go left."
-                                      : "greater than " + now.named(node(0)) + ", so go right.");
-    return true;
-  }
-  if (number == 1) {
-    now.mark(Touch::compared, node(0));
-    words = "Searching for " + std::to_string(sought) + ": " +
-            (node(0) == nullptr
-                 ? "a null link is reached, so no node holds " + std::to_string(sought) + "."
-                 : "found at " + now.placeOfNode(node(0)) + ".");
-    return true;
-  }
-  return false;
-}
-
-// Tree_Successor's step 1 (into the right subtree), step 2 (the climb goes on from a right
-// child) and step 3 (the climb ends, at the successor or past the root). Logarithmic in the size of
-// the tree.
-inline bool successorStep(Recording& now, int number, const Passed& node) {
-  std::string& words = now.step.words;
-  if (number == 1) {
-    now.mark(Touch::compared, node(0));
-    now.mark(Touch::compared, node(1));
-    words = now.named(node(0)) +
-            " has a right subtree, so its successor is the leftmost node there: step right "
-            "to " +
-            now.named(node(1)) + ".";
-    return true;
-  }
-  if (number == 2) {
-    now.mark(Touch::compared, node(0));
-    words = "The climb comes up from a right child to " + now.named(node(0)) + ", so it goes on.";
-    return true;
-  }
-  if (number == 3) {
-    now.mark(Touch::compared, node(0));
-    now.mark(Touch::compared, node(1));
-    words = node(1) == nullptr
-                ? now.named(node(0)) +
-                      " has no parent: the climb ran past the root, so no node follows."
-                : "The climb reaches " + now.named(node(1)) + " from its left child, so " +
-                      keyOf(node(1)) + " is the successor.";
-    return true;
-  }
-  return false;
-}
-
-// Tree_Deletion's step 1 (z, and the node y to splice out: z itself or its successor) and step
-// 2 (y and the child x that takes its place), which keeps y's key and place in `spliced` for the
-// steps after it is unlinked. Logarithmic in the size of the tree.
-inline bool choosingStep(Recording& now, int number, const Passed& node, NodeKept& spliced) {
-  std::string& words = now.step.words;
-  if (number == 1) {
-    const orchard::fruit* z = node(0);
-    const orchard::fruit* y = node(1);
-    now.mark(Touch::compared, z);
-    if (y != z) {
-      now.mark(Touch::compared, y);
-    }
-    const int children = (z->leftPtr != nullptr ? 1 : 0) + (z->rightPtr != nullptr ? 1 : 0);
-    words = y != z ? now.named(z) + " has two children, so its successor " + now.named(y) +
-                         " is spliced out instead."
-                   : now.named(z) + " has " + (children == 0 ? "no children" : "one child") +
-                         ", so its own node is spliced out.";
-    return true;
-  }
-  if (number == 2) {
-    const orchard::fruit* y = node(0);
-    const orchard::fruit* x = node(1);
-    now.mark(Touch::compared, y);
-    now.mark(Touch::compared, x);
-    spliced = NodeKept{y->mellowness, now.placeOfNode(y)};
-    words = x == nullptr ? now.named(y) + " has no child to take its place."
-                         : now.named(x) + " is the one child of " + now.named(y) +
-                               ", and it will take its place.";
-    return true;
-  }
-  return false;
-}
-
-// Tree_Deletion's step 3 (y unlinked, x in its place), step 4 (y's key moved into z, whose key
-// so changes, y staying the node unlinked) and step 5 (y handed back); `spliced` is y as step 2
-// left it. Logarithmic in the size of the tree.
-inline bool splicingStep(Recording& now, int number, const Passed& node, const NodeKept& spliced) {
-  std::string& words = now.step.words;
-  if (number == 3) {
-    const orchard::fruit* y = node(0);
-    const orchard::fruit* x = node(1);
-    now.aside("spliced out", y->mellowness);
-    now.mark(Touch::unlinked, y);
-    now.mark(Touch::linked, x);
-    now.mark(Touch::linked, y->parentPtr);
-    words = "The node spliced out (" + keyOf(y) + ", until now " + spliced.place +
-            ") is unlinked; " +
-            (x == nullptr ? std::string("nothing takes its place.")
-                          : "its child " + keyOf(x) + " takes its place.");
-    return true;
-  }
-  if (number == 4) {
-    const orchard::fruit* z = node(0);
-    const orchard::fruit* y = node(1);
-    now.aside("spliced out", y->mellowness);
-    now.mark(Touch::changed, z);
-    now.mark(Touch::unlinked, y);
-    words = "The key " + keyOf(y) + " moves into the node that keeps its place, " +
-            now.placeOfNode(z) + ".";
-    return true;
-  }
-  if (number == 5) {
-    now.aside("spliced out", node(0)->mellowness);
-    now.mark(Touch::unlinked, node(0));
-    words = "Tree_Deletion hands the spliced-out node (" + keyOf(node(0)) +
-            ") back to its caller to release.";
-    return true;
-  }
-  return false;
-}
-
-// deleteKey's step 2: the node Tree_Deletion handed back, `spliced`, released. Constant time.
-inline bool handedBackStep(Recording& now, int number, const NodeKept& spliced) {
-  if (number != 2) {
-    return false;
-  }
-  now.released(spliced.key);
-  now.step.words = "The node handed back, which held " + std::to_string(spliced.key) +
-                   ", goes back to the free store.";
-  return true;
-}
-
-// Tree_Inorder's step 2: a node's key written, between its subtrees. Logarithmic in the size of the
-// tree.
-inline bool inorderStep(Recording& now, int number, const Passed& node) {
-  if (number != 2) {
-    return false;
-  }
-  now.mark(Touch::written, node(0));
-  now.step.words =
-      "Tree_Inorder writes " + now.named(node(0)) + ": " +
-      (node(0)->leftPtr != nullptr ? "its left subtree is written" : "it has no left subtree") +
-      (node(0)->rightPtr != nullptr ? ", and its right subtree comes next."
-                                    : ", and no right subtree.");
-  return true;
-}
-
-// Tree_Release's step 2: the leaf `leaving`, whose parent was `parent`, released, and the link
-// to it set null. The node is gone: what is told of it was kept at step 1. The leaf is marked
-// released; its parent stays in the tree with one link changed, and is marked changed (unlinked
-// is the mark of a node let go). Logarithmic in the size of the tree.
-inline bool leafReleasedStep(Recording& now, int number, const NodeKept& leaving,
-                             const orchard::fruit* parent) {
-  if (number != 2) {
-    return false;
-  }
-  now.released(leaving.key);
-  now.mark(Touch::changed, parent);
-  now.step.words =
-      std::to_string(leaving.key) + " (" + leaving.place +
-      "), a leaf once its subtrees are gone, goes back to the free store; " +
-      (parent == nullptr ? "the root pointer becomes null." : "the link to it becomes null.");
-  return true;
-}
 
 // ---- Recording: the watcher ----
 
@@ -726,28 +247,12 @@ struct Watcher {
 
   // Opens the operation of the insertion of `key`, the next one, at its first step, on the tree
   // as the step before left it. Linear in the size of the tree.
-  void openInsertion(std::int32_t key) {
-    const std::string inserted = std::to_string(key);
-    Snapshot before{{walk->steps.empty() ? takeOrchard(nullptr)
-                                         : walk->steps.back().snapshot.parts[treePartIndex]}};
-    openOperation(*walk, "Insert " + inserted,
-                  "Insert " + inserted + " (insertion " + std::to_string(insertions + 1) + " of " +
-                      std::to_string(insertionCount) +
-                      "): Tree_Insertion goes down from the root, left below a greater key and "
-                      "right otherwise, to the null link where the new node goes.",
-                  std::move(before), header, "Tree_Insertion");
-    inserting = true;
-  }
+  void openInsertion(std::int32_t key);
 
   // Returns the tree at `*root` as it is at `step`: the tree the step before found where `step`
   // only reads and the root is the same, else the tree taken anew. Constant time for a step that
   // reads, n log n for n nodes otherwise.
-  const TakenTree& treeAt(const common::StepOf& step) {
-    if (!lastTaken || lastTaken->root != *root || !readsOnly(step)) {
-      lastTaken = takeTreeAt(*root);
-    }
-    return *lastTaken;
-  }
+  const TakenTree& treeAt(const common::StepOf& step);
 
   // Records `step` of an operation that touched the nodes `touched`. As recordStep.
   template <typename... Touched> void operator()(const common::StepOf& step, Touched... touched) {
@@ -758,411 +263,20 @@ struct Watcher {
   // marks, words and citation; a step without words of its own is told by its number.
   // Tree_Release's step 1 records nothing: it keeps the leaf for step 2, which comes once the node
   // is gone. Linear in the size of the tree, as the watcher's cost says.
-  void recordStep(const common::StepOf& step, const Passed& node) {
-    const std::string operation = step.operation;
-    const TakenTree& seen = treeAt(step);
-    if (operation == "Tree_Release" && step.number == 1) {
-      leaving = NodeKept{node(0)->mellowness, seen.placeOfNode(node(0))};
-      leavingParent = node(0)->parentPtr;
-      return;
-    }
-    if (operation == "Tree_Insertion" && !inserting) {
-      openInsertion((step.number == 2 ? node(1) : node(0))->mellowness);
-    }
-    if (skipsDescent && operation == "Tree_Insertion" && step.number == 2) {
-      ++descentsLeftOut;
-      return;
-    }
-    Recording now = recordingOf(seen, step);
-    if (!wordStep(now, operation, step.number, node)) {
-      now.step.words = "Step " + std::to_string(step.number) + " of " + operation + ".";
-    }
-    walk->steps.push_back(std::move(now.step));
-    if (operation == "Tree_Insertion" && step.number == 3) {
-      closeOperation(*walk);
-      inserting = false;
-    }
-  }
+  void recordStep(const common::StepOf& step, const Passed& node);
 
   // Marks and words step `number` of `operation` in `now` with the words of its operation's
   // steps, or returns false where it has none. Logarithmic in the size of the tree.
-  bool wordStep(Recording& now, const std::string& operation, int number, const Passed& node) {
-    if (operation == "Tree_Insertion") {
-      return insertionStep(now, number, node, insertions, insertionCount);
-    }
-    if (operation == "Tree_Minimum" || operation == "Tree_Maximum") {
-      return endStep(now, operation == "Tree_Minimum", number, node);
-    }
-    if (operation == "Tree_Search") {
-      return searchStep(now, number, node, sought);
-    }
-    if (operation == "Tree_Successor") {
-      return successorStep(now, number, node);
-    }
-    if (operation == "Tree_Deletion") {
-      return choosingStep(now, number, node, spliced) || splicingStep(now, number, node, spliced);
-    }
-    if (operation == "deleteKey") {
-      return handedBackStep(now, number, spliced);
-    }
-    if (operation == "Tree_Inorder") {
-      return inorderStep(now, number, node);
-    }
-    if (operation == "Tree_Release") {
-      return leafReleasedStep(now, number, leaving, leavingParent);
-    }
-    return false;
-  }
+  bool wordStep(Recording& now, const std::string& operation, int number, const Passed& node);
 };
-
-// Marks the last step recorded as a landmark: the state after a whole part of the scenario.
-// Constant time.
-inline void markLandmark(Walk& walk) {
-  walk.steps.back().landmark = true;
-}
-
-// ---- Questions ----
-
-// Returns the question of the successor of `key`, asked one way whatever the answer: `answer`,
-// a key or "none", and `why`. Constant time.
-inline Question successorQuestion(const std::string& key, const std::string& answer,
-                                  const std::string& why) {
-  return Question{"What is the successor of " + key + ", the key that follows it in order?",
-                  Question::Form::numberOrNone,
-                  {},
-                  answer,
-                  why};
-}
-
-// Sets on the landmark of the successor query, which states the answer, the question of the
-// successor of `k` (successorQuestion): its key, read from `last`, the last step the query took:
-// the node Tree_Minimum returned at its step 2 or the node Tree_Successor's step 3 reached;
-// none, where the climb ran past the root. No question where k is not a key. Constant time.
-inline void askSuccessor(const Step& last, Step& landmark, std::int32_t k) {
-  const std::string key = std::to_string(k);
-  if (cites(last, "Tree_Minimum", 2)) {
-    const std::string answer = std::to_string(markedCell(last, 0).value);
-    landmark.question = successorQuestion(key, answer,
-                                          key +
-                                              " has a right subtree, so its successor is the "
-                                              "smallest key there, the leftmost: " +
-                                              answer + ".");
-  } else if (cites(last, "Tree_Successor", 3) && last.marks.size() == 2) {
-    const std::string answer = std::to_string(markedCell(last, 1).value);
-    landmark.question = successorQuestion(key, answer,
-                                          key +
-                                              " has no right subtree, so its successor is its "
-                                              "lowest ancestor whose left subtree holds it: " +
-                                              answer + ".");
-  } else if (cites(last, "Tree_Successor", 3)) {
-    landmark.question = successorQuestion(key, "none",
-                                          key + " has no right subtree and no ancestor whose "
-                                                "left subtree holds it: it is the largest key.");
-  }
-}
-
-// Sets on the landmark of the deletion of `k`, which states its result, the question of which
-// node is spliced out: the key it holds (a whole number), read from `last`, the deletion's last
-// step, the release of the node Tree_Deletion handed back; why that node, from `twoChildren`,
-// whether k's node had two children. No question where k is not a key. Constant time.
-inline void askSpliced(const Step& last, Step& landmark, std::int32_t k, bool twoChildren) {
-  if (!cites(last, "deleteKey", 2)) {
-    return;
-  }
-  const std::string key = std::to_string(k);
-  const std::string answer = std::to_string(markedCell(last, 0).value);
-  landmark.question =
-      Question{"Which key does the node spliced out to delete " + key + " hold?",
-               Question::Form::number,
-               {},
-               answer,
-               twoChildren ? "The node of " + key +
-                                 " has two children, so its successor, which has no left child, is "
-                                 "spliced out: it holds " +
-                                 answer + "."
-                           : "The node of " + key +
-                                 " has at most one child, so it is spliced out itself: it holds " +
-                                 answer + "."};
-}
-
-// Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
-// its answer, so that a quiz over the landmarks alone asks them all: the successor (the third
-// part of the scenario) and the node spliced out (the fourth), unless the successor query has
-// already stated it. Linear in the number of steps.
-inline void askQuestions(Walk& walk) {
-  std::vector<std::vector<Step*>> parts(1);
-  for (Step& step : walk.steps) {
-    parts.back().push_back(&step);
-    if (step.landmark) {
-      parts.emplace_back();
-    }
-  }
-  if (parts.size() < 5) {
-    return;
-  }
-  // The last step of each part is its landmark, which states the result of its operation and
-  // takes the question; the step before it is the last the operation took, which the answer is
-  // read from.
-  askSuccessor(**(parts[2].end() - 2), *parts[2].back(),
-               static_cast<std::int32_t>(walk.facts.at("successor")));
-  const bool twoChildren = std::any_of(parts[3].begin(), parts[3].end(), [](const Step* step) {
-    return cites(*step, "Tree_Deletion", 4);
-  });
-  // Where the key deleted has two children, the node spliced out is its successor: where the
-  // successor query was of the same key, its result has already said which, and the question
-  // would only ask the learner to repeat it, so it is not asked.
-  const bool stated = twoChildren && walk.facts.at("successor") == walk.facts.at("deletion");
-  if (!stated) {
-    askSpliced(**(parts[3].end() - 2), *parts[3].back(),
-               static_cast<std::int32_t>(walk.facts.at("deletion")), twoChildren);
-  }
-}
-
-// orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
-// less than the keys given, of which there are at least fewestKeys.
-static_assert(orchard::keyCount >= 2 && fewestKeys >= 2,
-              "the listing needs a tree left after one deletion");
-
-// Plants orchard's own tree at `*root`, recorded by `watcher`: the twenty insertions of the keys
-// plantTree draws for `seed`, or, where keys are `given`, their insertions in order; then marks
-// the landmark of the tree planted. Time proportional to the number of insertions times the
-// size of the tree.
-inline void recordPlanting(Walk& walk, orchard::FruitPtr* root, Watcher& watcher,
-                           std::uint32_t seed, const std::vector<std::int32_t>& given) {
-  if (given.empty()) {
-    walk.opening.push_back("orchard, seed " + std::to_string(seed) +
-                           " (replay: walkthrough orchard --seed " + std::to_string(seed) + ")");
-    orchard::plantTree(root, seed, watcher);
-  } else {
-    walk.opening.push_back("orchard, with the keys given in place of keys drawn from a seed.");
-    walk.facts["keysGiven"] = static_cast<std::int64_t>(given.size());
-    watcher.insertionCount = given.size();
-    orchard::plantKeys(root, given, watcher);
-  }
-  markLandmark(walk);
-}
-
-// Opens the operation `title` of `walk` on the tree at `root` as it is now, its heading saying
-// `asked`, citing `operation`. Linear in the size of the tree.
-inline void openOn(Walk& walk, const orchard::fruit* root, const std::string& title,
-                   const std::string& asked, const char* operation) {
-  openOperation(walk, title, asked, Snapshot{{takeOrchard(root)}}, header, operation);
-}
-
-// Closes the operation opened last with a step that says its `result`, the landmark of its part
-// of the scenario. Linear in the size of the tree.
-inline void closeAtLandmark(Walk& walk, const std::string& result) {
-  closeOperation(walk, result);
-  markLandmark(walk);
-}
-
-// Returns " (chosen from the tree)" or " (given)", as the key of a query was found. Constant
-// time.
-inline std::string howFound(bool given) {
-  return given ? " (given)" : " (chosen from the tree)";
-}
-
-// Returns the result of the successor query for `k`, in the words orchard answers it with: the
-// node Tree_Search found, `X`, and the successor Tree_Successor found of it, `successor`.
-// Constant time.
-inline std::string successorResult(std::int32_t k, const orchard::fruit* X,
-                                   const orchard::fruit* successor) {
-  const std::string key = std::to_string(k);
-  if (X == nullptr) {
-    return "The number " + key + " is not in the tree: it has no successor to find.";
-  }
-  if (successor == nullptr) {
-    return "The number " + key + " has no successor: no key of the tree follows it in order.";
-  }
-  return "The successor of " + key + " is " + keyOf(successor) + ".";
-}
-
-// Returns the result of the deletion of `k`, in the words orchard confirms it with and then how
-// the node was spliced out, read from the steps of `walk` from `from` on:
-// Tree_Deletion's step 1 marks the node that held the key and step 2 the node spliced out and
-// its child, both while the tree still held them. Linear in the number of steps.
-inline std::string deletionResult(const Walk& walk, std::size_t from, std::int32_t k) {
-  const Step* chosen = nullptr;
-  const Step* splicing = nullptr;
-  for (std::size_t i = from; i < walk.steps.size(); ++i) {
-    chosen = cites(walk.steps[i], "Tree_Deletion", 1) ? &walk.steps[i] : chosen;
-    splicing = cites(walk.steps[i], "Tree_Deletion", 2) ? &walk.steps[i] : splicing;
-  }
-  const std::string key = std::to_string(k);
-  if (chosen == nullptr || splicing == nullptr) {
-    return "The number " + key + " is not in the tree: nothing is deleted.";
-  }
-  const std::string deleted = "The number " + key + " is deleted from the tree: it has ";
-  const std::string spliced = std::to_string(markedCell(*splicing, 0).value);
-  if (chosen->marks[0].cell != splicing->marks[0].cell) {
-    return deleted + "two children, so its successor " + spliced +
-           " is spliced out and its key moves into the node that held " + key + ".";
-  }
-  if (splicing->marks.size() > 1) {
-    return deleted + "one child, " + std::to_string(markedCell(*splicing, 1).value) +
-           ", which takes its place.";
-  }
-  return deleted + "no child, so its node is simply spliced out.";
-}
-
-// Returns the sentence of the walk's opening on the key of a query: `what` and the key, then
-// "as given" or why it was chosen. Constant time.
-inline std::string choiceSentence(const std::string& what, const Choice& choice) {
-  return what + std::to_string(choice.key) +
-         (choice.why.empty() ? ", as given." : ", chosen from the tree: " + choice.why + ".");
-}
-
-// Records the successor query for `query` (`given` on the command line, or chosen) on the tree at
-// `root`: the node a search finds, then its successor; then marks its landmark. Linear in the
-// number of steps times the size of the tree.
-inline void recordSuccessorQuery(Walk& walk, orchard::FruitPtr root, Watcher& watcher,
-                                 std::int32_t query, bool given) {
-  walk.facts["successor"] = query;
-  walk.facts["successorGiven"] = given ? 1 : 0;
-  watcher.sought = query;
-  const std::string key = std::to_string(query);
-  openOn(walk, root, "Successor of " + key,
-         "Successor of " + key + howFound(given) + ": Tree_Search finds its node, then " +
-             "Tree_Successor the node of the key that follows it in order.",
-         "Tree_Successor");
-  const orchard::FruitPtr X = orchard::Tree_Search(root, query, watcher);
-  const orchard::FruitPtr successor = X != nullptr ? orchard::Tree_Successor(X, watcher) : nullptr;
-  closeAtLandmark(walk, successorResult(query, X, successor));
-}
-
-// Records the deletion of `victim` (`given` on the command line, or chosen) from the tree at
-// `*root`, which releases the node spliced out; then marks its landmark. Linear in the number of
-// steps times the size of the tree.
-inline void recordDeletion(Walk& walk, orchard::FruitPtr* root, Watcher& watcher,
-                           std::int32_t victim, bool given) {
-  walk.facts["deletion"] = victim;
-  walk.facts["deletionGiven"] = given ? 1 : 0;
-  watcher.sought = victim;
-  const std::string key = std::to_string(victim);
-  openOn(walk, *root, "Delete " + key,
-         "Delete " + key + howFound(given) +
-             ": Tree_Search finds its node, and Tree_Deletion splices out that node or, where it "
-             "has two children, its successor.",
-         "deleteKey");
-  const std::size_t from = walk.steps.size();
-  orchard::deleteKey(root, victim, watcher);
-  closeAtLandmark(walk, deletionResult(walk, from, victim));
-}
-
-// Records orchard's scenario with the keys `given` (planted by plantKeys in their order), or
-// when none is given the keys plantTree draws for `seed`; the successor query for `successor`
-// and the deletion of `deletion` (each chosen from the snapshot of the planted tree when not
-// given); and releases every node before it returns. Six landmarks, one after each part, and a
-// question on the landmarks of the successor query and the deletion. Time proportional to the
-// number of steps times the size of the tree.
-inline Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& given,
-                           std::optional<std::int32_t> successor,
-                           std::optional<std::int32_t> deletion, bool forLandmarks = false) {
-  Walk walk;
-  orchard::FruitPtr root = nullptr;
-  Watcher watcher{&walk, &root};
-  watcher.skipsDescent = forLandmarks;
-
-  // 1. orchard's own tree: the twenty insertions of the keys it draws, or of the keys given.
-  recordPlanting(walk, &root, watcher, seed, given);
-  const Part planted = walk.steps.back().snapshot.parts[treePartIndex];
-
-  // 2. Its smallest and its largest key.
-  openOn(walk, root, "Minimum and maximum",
-         "Tree_Minimum goes left from the root while there is a left child, Tree_Maximum right "
-         "while there is a right child.",
-         "Tree_Minimum");
-  const orchard::FruitPtr least = orchard::Tree_Minimum(root, watcher);
-  const orchard::FruitPtr most = orchard::Tree_Maximum(root, watcher);
-  closeAtLandmark(walk, "The smallest key is " + keyOf(least) +
-                            " (the leftmost node), the largest " + keyOf(most) +
-                            " (the rightmost).");
-
-  // 3. The successor query: the node a search finds, then its successor.
-  const Choice query = successor ? Choice{*successor, ""} : successorChoice(planted);
-  const Choice victim = deletion ? Choice{*deletion, ""} : deletionChoice(planted);
-  walk.opening.push_back(choiceSentence("The successor query is for ", query));
-  walk.opening.push_back(choiceSentence("The deletion is of ", victim));
-  recordSuccessorQuery(walk, root, watcher, query.key, successor.has_value());
-
-  // 4. The deletion, which releases the node spliced out.
-  recordDeletion(walk, &root, watcher, victim.key, deletion.has_value());
-
-  // 5. The keys that remain, in order.
-  openOn(walk, root, "List in order",
-         "Tree_Inorder writes the keys left in order: each node's left subtree, then its key, "
-         "then its right subtree.",
-         "Tree_Inorder");
-  std::ostringstream listing;
-  orchard::Tree_Inorder(root, listing, watcher);
-  const std::vector<std::string> listed = wordsOf(listing.str());
-  std::string inOrder;
-  for (const std::string& word : listed) {
-    inOrder += " " + word;
-  }
-  closeAtLandmark(walk, "Tree_Inorder lists the " + countOf(listed.size(), "key") +
-                            " left in order:" + inOrder);
-
-  // 6. Every node handed back.
-  openOn(walk, root, "Release",
-         "Tree_Release hands back every node, each once its subtrees are gone.", "Tree_Release");
-  orchard::Tree_Release(&root, watcher);
-  closeAtLandmark(walk, "Tree_Release has handed every node back: the root pointer is null.");
-  askQuestions(walk);
-  // The steps a walk for its landmarks alone left out, so that its text numbers each step as
-  // the whole walk does.
-  if (watcher.descentsLeftOut > 0) {
-    walk.facts["stepsLeftOut"] = watcher.descentsLeftOut;
-  }
-  return walk;
-}
-
-// Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., --keys taking every
-// argument after it) and records its walk, or refuses them; `forLandmarks` leaves out the steps
-// the landmarks are written without, as recordForLandmarks says. Without a seed or keys the walk
-// takes `clockSeed`. Time as recordScenario.
-inline Recorded recordWith(const std::vector<std::string>& args, std::uint32_t clockSeed,
-                           bool forLandmarks) {
-  const KeysGiven keys = readKeysGiven("orchard", args, fewestKeys, mostKeys);
-  if (!keys.refusal.empty()) {
-    return refused(keys.refusal);
-  }
-  const Arguments read = readArguments("orchard", keys.before, true, 2);
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
-  }
-  if (keys.given && read.seed) {
-    return refused("orchard: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
-                   "keys, --keys gives them");
-  }
-  std::optional<std::int32_t> successor;
-  std::optional<std::int32_t> deletion;
-  if (!read.numbers.empty()) {
-    successor = read.numbers[0];
-  }
-  if (read.numbers.size() > 1) {
-    deletion = read.numbers[1];
-  }
-  Walk walk = recordScenario(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion,
-                             forLandmarks);
-  // The keys drawn from the clock: the seed is kept, so that --seed can make the walk again.
-  if (!read.seed && !keys.given) {
-    walk.facts["seedFromClock"] = clockSeed;
-  }
-  return Recorded{std::move(walk), ""};
-}
 
 // Reads orchard's arguments and records its walk, every step of it, or refuses them, as
 // recordWith says. Time as recordScenario.
-inline Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  return recordWith(args, clockSeed, false);
-}
+Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 // Records the walk as record does, but without the comparisons of each insertion on its way
 // down, which the landmarks are written without: linear in the insertions, not in the depths
 // they go down to, times the size of the tree.
-inline Recorded recordForLandmarks(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  return recordWith(args, clockSeed, true);
-}
+Recorded recordForLandmarks(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 } // namespace walkthrough::orchard_walk

@@ -11,8 +11,6 @@ namespace walkthrough {
 
 // Returns the part `name` of the stack `stk`: its chain from the top and the count its header
 // keeps. Linear in the number of cells (at most mostCellsTaken are taken).
-inline Part stackPart(const std::string& name, const common::stack* stk) {
-  return chainPart(name, Shape::chain, stk->top, stk->cnt);
-}
+Part stackPart(const std::string& name, const common::stack* stk);
 
 } // namespace walkthrough

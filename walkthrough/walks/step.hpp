@@ -91,19 +91,9 @@ public:
 
 private:
   // Returns the cells of this part alone, copied where they are shared.
-  std::vector<Cell>& own() {
-    if (!cells_) {
-      cells_ = std::make_shared<std::vector<Cell>>();
-    } else if (cells_.use_count() > 1) {
-      cells_ = std::make_shared<std::vector<Cell>>(*cells_);
-    }
-    return *cells_;
-  }
+  std::vector<Cell>& own();
   // Returns the cells of a part that has none.
-  static const std::vector<Cell>& none() {
-    static const std::vector<Cell> empty;
-    return empty;
-  }
+  static const std::vector<Cell>& none();
 
   std::shared_ptr<std::vector<Cell>> cells_;
 };
@@ -175,29 +165,7 @@ enum class Touch {
 };
 
 // The name of a touch, as the renderers write it.
-inline const char* nameOf(Touch touch) {
-  switch (touch) {
-  case Touch::compared:
-    return "compared";
-  case Touch::smallest:
-    return "smallest";
-  case Touch::exchanged:
-    return "exchanged";
-  case Touch::linked:
-    return "linked";
-  case Touch::unlinked:
-    return "unlinked";
-  case Touch::released:
-    return "released";
-  case Touch::dropped:
-    return "dropped";
-  case Touch::changed:
-    return "changed";
-  case Touch::written:
-    return "written";
-  }
-  return "touched";
-}
+const char* nameOf(Touch touch);
 
 // A touched cell: which part, which cell of it (a slot number for a heap) and how.
 struct Mark {
@@ -215,13 +183,7 @@ struct Citation {
 };
 
 // Returns the citation as one line: "heapdrill/heapdrill.hpp sink step 2", or without the step.
-inline std::string citationText(const Citation& citation) {
-  std::string text = citation.header + " " + citation.operation;
-  if (citation.step > 0) {
-    text += " step " + std::to_string(citation.step);
-  }
-  return text;
-}
+std::string citationText(const Citation& citation);
 
 // A question a quiz asks about a step whose outcome can be predicted (the value a removal
 // answers, the slot a sifted value comes to rest in, a successor, where a key is linked, ...).
@@ -270,9 +232,7 @@ struct Operation {
 };
 
 // Returns whether `step` cites step `number` of `operation`. Constant time.
-inline bool cites(const Step& step, const std::string& operation, int number) {
-  return step.citation.operation == operation && step.citation.step == number;
-}
+bool cites(const Step& step, const std::string& operation, int number);
 
 // A recorded walk: the words that open it (one sentence each), then its steps in order. The
 // values a walk's console form needs besides its steps (a seed, the numbers chosen) are kept
@@ -291,52 +251,25 @@ struct Walk {
 // `asked` say what is asked of it, with the snapshot `before` (the state it starts from) and no
 // marks, citing `operation` of `header` as a whole (no numbered step). The steps pushed after it,
 // up to closeOperation, belong to it. Linear in the size of `before`.
-inline void openOperation(Walk& walk, const std::string& title, const std::string& asked,
-                          Snapshot before, const std::string& header,
-                          const std::string& operation) {
-  Step heading;
-  heading.snapshot = std::move(before);
-  heading.words = asked;
-  heading.citation = Citation{header, operation, 0};
-  heading.heading = true;
-  heading.operation = walk.operations.size();
-  walk.operations.push_back(Operation{title, walk.steps.size(), walk.steps.size()});
-  walk.steps.push_back(std::move(heading));
-}
+void openOperation(Walk& walk, const std::string& title, const std::string& asked, Snapshot before,
+                   const std::string& header, const std::string& operation);
 
 // Returns the snapshot of the last step of `walk`, the state its next operation starts from, or
 // `empty` before its first step. Linear in the size of the snapshot.
-inline Snapshot snapshotAfter(const Walk& walk, const Snapshot& empty) {
-  return walk.steps.empty() ? empty : walk.steps.back().snapshot;
-}
+Snapshot snapshotAfter(const Walk& walk, const Snapshot& empty);
 
 // Closes the operation opened last: its last step so far states its result in words, and is its
 // last. Every step since its heading is numbered as one of it. Linear in its steps.
-inline void closeOperation(Walk& walk) {
-  Operation& operation = walk.operations.back();
-  operation.last = walk.steps.size() - 1;
-  for (std::size_t i = operation.first; i <= operation.last; ++i) {
-    walk.steps[i].operation = walk.operations.size() - 1;
-  }
-}
+void closeOperation(Walk& walk);
 
 // Closes the operation opened last with a step of its own that states its `result` in words: the
 // snapshot its last step left, without marks, citing the operation as its heading does. Linear in
 // the size of the snapshot and in its steps.
-inline void closeOperation(Walk& walk, const std::string& result) {
-  Step closing;
-  closing.snapshot = walk.steps.back().snapshot;
-  closing.words = result;
-  closing.citation = walk.steps[walk.operations.back().first].citation;
-  walk.steps.push_back(std::move(closing));
-  closeOperation(walk);
-}
+void closeOperation(Walk& walk, const std::string& result);
 
 // Returns the position in walk.steps of the heading of the operation step `index` belongs to.
 // Constant time.
-inline std::size_t headingOf(const Walk& walk, std::size_t index) {
-  return walk.operations.empty() ? index : walk.operations[walk.steps[index].operation].first;
-}
+std::size_t headingOf(const Walk& walk, std::size_t index);
 
 // A walk recorded, or the reason its arguments were refused (one line, without the program's
 // prefix "walkthrough: ").
@@ -346,9 +279,7 @@ struct Recorded {
 };
 
 // Returns a Recorded that refuses with `why`.
-inline Recorded refused(const std::string& why) {
-  return Recorded{std::nullopt, why};
-}
+Recorded refused(const std::string& why);
 
 // Returns the part of `cells` reached from `first` through next: cell i's next is i + 1, the
 // last one's nullLink at a null pointer, the number of an earlier cell where the chain comes
@@ -409,27 +340,12 @@ struct StepNumbers {
   StepNumbers() = default;
 
   // Returns the numbers of the steps of `walk`. Linear in the number of steps.
-  explicit StepNumbers(const Walk& walk)
-      : landmark(walk.steps.size(), 0), total(walk.steps.size()) {
-    for (std::size_t i = 0; i < total; ++i) {
-      if (walk.steps[i].landmark) {
-        landmark[i] = ++landmarks;
-      }
-    }
-  }
+  explicit StepNumbers(const Walk& walk);
 
   // Returns how step `index` (from 0) is numbered: "step 18 of 22", and for a landmark with
   // `landmarkFirst` "landmark 5 of 6, step 18 of 22", else "step 18 of 22 (landmark 5 of 6)".
   // Constant time.
-  std::string of(std::size_t index, bool landmarkFirst) const {
-    const std::string step = "step " + std::to_string(index + 1) + " of " + std::to_string(total);
-    if (landmark[index] == 0) {
-      return step;
-    }
-    const std::string rank =
-        "landmark " + std::to_string(landmark[index]) + " of " + std::to_string(landmarks);
-    return landmarkFirst ? rank + ", " + step : step + " (" + rank + ")";
-  }
+  std::string of(std::size_t index, bool landmarkFirst) const;
 };
 
 } // namespace walkthrough

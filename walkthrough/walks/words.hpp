@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,10 @@ inline constexpr char unbrokenSpace = '\x1f';
 // anything but the console's wrapping (a page, a figure, the playground's JSON), none of which
 // breaks it into lines of the console's width, and which must hold no control byte. Linear in
 // its length.
-inline std::string plainText(std::string text) {
-  for (char& c : text) {
-    if (c == unbrokenSpace) {
-      c = ' ';
-    }
-  }
-  return text;
-}
+std::string plainText(std::string text);
 
 // Returns the words of `text`, split at its spaces (not at unbrokenSpace). Linear.
-inline std::vector<std::string> wordsOf(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    words.push_back(word);
-  }
-  return words;
-}
+std::vector<std::string> wordsOf(const std::string& text);
 
 // Returns the decimal form of each of `values`, for writeWrapped. Linear.
 template <typename Values> std::vector<std::string> decimalWords(const Values& values) {
@@ -60,16 +44,9 @@ template <typename Values> std::string listInWords(const Values& values) {
 
 // Returns "1 letter", "2 letters": `count` and `noun`, made plural unless the count is 1, so
 // that a count and its word agree in every sentence. Constant time.
-inline std::string countOf(std::size_t count, const std::string& noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
+std::string countOf(std::size_t count, const std::string& noun);
 
 // Returns `text` with its first letter in upper case. Linear in its length.
-inline std::string sentenceCase(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
-    text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  }
-  return text;
-}
+std::string sentenceCase(std::string text);
 
 } // namespace walkthrough
