@@ -78,6 +78,7 @@ Figure figureOf(const Step& step, std::size_t number, std::size_t total) {
     figure.items.push_back(Item{std::to_string(index) + ".heading", Glyph::note, figureMargin,
                                 top + textHeight + 2, 0, 0, "name", heading});
     PartDrawing drawing = drawPart(part, index, step.marks);
+    figure.items.reserve(figure.items.size() + drawing.items.size());
     for (Item& item : drawing.items) {
       moveItem(item, figureMargin, top + headingHeight);
       figure.items.push_back(std::move(item));

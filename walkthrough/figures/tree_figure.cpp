@@ -484,6 +484,8 @@ std::string slotKey(const std::string& prefix, char letter, std::size_t number) 
 void drawHeapArray(PartDrawing& drawing, const std::vector<std::int32_t>& slots,
                    const HeapMetrics& metrics, const std::string& prefix,
                    const std::vector<Mark>& marks) {
+  // Two items a slot: room for them all at once, not grown a thousand times over.
+  drawing.items.reserve(drawing.items.size() + 2 * slots.size());
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     const int column = static_cast<int>(slot % static_cast<std::size_t>(metrics.slotsInARow));
     const int row = static_cast<int>(slot / static_cast<std::size_t>(metrics.slotsInARow));
