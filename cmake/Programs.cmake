@@ -1,11 +1,13 @@
 # add_console_program(NAME)
 #
 # Builds NAME/main.cpp into the console program NAME, with the shared records on its include
-# path, and installs it (see install_program). Each program links against the standard library
-# only.
+# path, written to NAME/ of the build folder (build/release/NAME/NAME), and installs it (see
+# install_program). Each program links against the standard library only. The top
+# CMakeLists.txt calls it for every program whose folder has no CMakeLists.txt of its own.
 function(add_console_program name)
-  add_executable(${name} main.cpp)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/${name}/main.cpp)
   target_link_libraries(${name} PRIVATE common)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${name})
   install_program(${name})
 endfunction()
 
