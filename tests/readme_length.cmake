@@ -1,6 +1,7 @@
 # Checks that the README stays a short first page, its detail left to docs/: at most MOST_LINES
 # lines, and at most MOST_WORDS words of prose (every line but the indented blocks, commands and
-# excerpts, and the markers of the excerpts; a word is a run of characters between spaces).
+# excerpts, the markers of the excerpts and the rows of tables, such as the table of programs,
+# which grows by a row with each program; a word is a run of characters between spaces).
 #
 #   cmake -DREADME=README.md -DMOST_LINES=250 -DMOST_WORDS=1500 -P readme_length.cmake
 
@@ -16,7 +17,7 @@ file(STRINGS ${README} lines)
 list(LENGTH lines line_count)
 set(words 0)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^    " OR line MATCHES "^<!--")
+  if(line MATCHES "^    " OR line MATCHES "^<!--" OR line MATCHES "^\\|")
     continue()
   endif()
   string(REGEX MATCHALL "[^ \t]+" line_words "${line}")

@@ -10,9 +10,11 @@
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/console/draw_stack.hpp"
 #include "walkthrough/console/pilecap_text.hpp"
+#include "walkthrough/console/pileclone_text.hpp"
 #include "walkthrough/programs.hpp"
 #include "walkthrough/walks/pilecap_walk.hpp"
 #include "walkthrough/walks/pileclone_walk.hpp"
+#include "walkthrough/walks/stack_snapshot.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <gtest/gtest.h>
@@ -564,6 +566,48 @@ TEST(PilecloneLandmarks, EndWithTheCopyCopyStackReturnedAndOneCopyReleased) {
   EXPECT_EQ(text.find("stacks of its own"), std::string::npos);
   EXPECT_NE(text.find("\nreleaseAll hands back the cells of the copy and of the source.\n"),
             std::string::npos);
+}
+
+TEST(StackSnapshot, TakesTheCellsFromTheTopEachLinkedToTheNextWithTheCountKept) {
+  common::stack stk{0, nullptr};
+  const Part none = stackPart("source", &stk);
+  EXPECT_EQ(none.name, "source");
+  EXPECT_TRUE(none.cells.empty());
+  EXPECT_EQ(none.entry, nullLink);
+  EXPECT_EQ(none.count, 0);
+  for (const std::int32_t x : {5, 12, 7}) {
+    pileclone::push(x, &stk);
+  }
+  const Part three = stackPart("copy", &stk);
+  ASSERT_EQ(three.cells.size(), 3U);
+  EXPECT_EQ(three.shape, Shape::chain);
+  EXPECT_EQ(three.count, 3);
+  EXPECT_EQ(three.entry, 0);
+  const std::vector<std::int32_t> fromTheTop{7, 12, 5};
+  for (std::size_t i = 0; i < fromTheTop.size(); ++i) {
+    EXPECT_EQ(three.cells[i].value, fromTheTop[i]) << "cell " << i;
+    EXPECT_EQ(three.cells[i].next, i + 1 < fromTheTop.size() ? static_cast<int>(i) + 1 : nullLink)
+        << "cell " << i;
+  }
+  pileclone::releaseAll(&stk);
+}
+
+TEST(PilecloneDrawing, DrawsTheStacksAskedForOneLineEachTheirCellsNotedOnlyWhenAsked) {
+  const Walk walk = recorded(pileclone_walk::record);
+  // The first step of copyStack's that links a cell onto the turning stack.
+  const auto linked = std::find_if(walk.steps.begin(), walk.steps.end(), [](const Step& step) {
+    return std::any_of(step.marks.begin(), step.marks.end(), [](const Mark& mark) {
+      return mark.part == turningPart && mark.touch == Touch::linked;
+    });
+  });
+  ASSERT_NE(linked, walk.steps.end()) << "no step links a cell onto the turning stack";
+  std::ostringstream plain;
+  pileclone_text::drawParts(plain, *linked, {turningPart}, false);
+  EXPECT_EQ(plain.str(), "  turning    top -> 8 -> null (cnt 1)\n");
+  std::ostringstream noted;
+  pileclone_text::drawParts(noted, *linked, {sourcePart, turningPart}, true);
+  EXPECT_EQ(noted.str(), "  source     top -> 8 -> 7 -> 12 -> 5 -> null (cnt 4)\n"
+                         "  turning    top -> 8 (linked) -> null (cnt 1)\n");
 }
 
 struct StacksCase {
