@@ -1,14 +1,14 @@
-# Checks that every count of the programs written in prose is the number the table holds: in
-# each file named, a number (in words to twenty, or in figures) before "programs" or
-# "scenarios" ("the nine programs", "Nine small data-structure programs", "9 programs"), a
-# bare "the nine" that stands for them ("the nine and walkthrough", "a list of the nine)"), and
-# walkthrough's ordinal ("A tenth, `walkthrough`"). A count is right when it is the number of
-# PROGRAMS; where the sentence counts walkthrough too ("the ten programs (the nine and
-# walkthrough)", "a tenth, walkthrough") one more; after "other" ("for orchard and sapling ...; for
+# Checks that every count of the programs written in prose is the number the table holds: in each
+# file named, a number (in words to twenty, or in figures) before "programs" or "scenarios" ("the
+# nine programs", "Nine small data-structure programs", "9 programs"), a bare "the nine" that stands
+# for them ("the nine and walkthrough", "a list of the nine)"), and walkthrough's ordinal ("A tenth,
+# `walkthrough`"). A count is right when it is the number of PROGRAMS; where the sentence counts
+# walkthrough too ("the ten programs (the nine and walkthrough)", "the ten programs (walkthrough
+# among them)", "a tenth, walkthrough") one more; after "other" ("for orchard and sapling ...; for
 # the other seven programs"), as many fewer as the programs its paragraph names before it (none
-# named is a fault: the sentence says not which are left out). Each count that is not right
-# fails the check, named by its file and line; a phrase broken over two lines is read whole, and
-# named by the line it starts on.
+# named is a fault: the sentence says not which are left out). Each count that is not right fails
+# the check, named by its file and line; a phrase broken over two lines is read whole, and named by
+# the line it starts on.
 #
 #   cmake "-DFILES=path[|path...]" "-DPROGRAMS=name[|name...]" -P program_counts.cmake
 #
@@ -53,6 +53,9 @@ set(kinds
     "bare:(^|[^a-z0-9-])the ${number}(\\)| and `?walkthrough)"
     "ordinal:(^|[^a-z0-9-])an? (${ordinals})( program)?,? `?walkthrough")
 set(not_between of the a an and or in to than more fewer)
+# What follows a count of the programs that takes in walkthrough too: "(the nine and
+# walkthrough)", "(walkthrough among them)".
+set(with_walkthrough "^ \\(((the )?${number} and `?walkthrough|`?walkthrough`? among them)")
 
 set(faults "")
 set(found 0)
@@ -131,7 +134,7 @@ foreach(path IN LISTS files)
             if(named EQUAL 0)
               math(EXPR expected "-1")
             endif()
-          elseif(after MATCHES "^ \\((the )?${number} and `?walkthrough")
+          elseif(after MATCHES "${with_walkthrough}")
             math(EXPR expected "${count} + 1")
           endif()
         elseif(name STREQUAL "bare")
