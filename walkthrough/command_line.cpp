@@ -8,6 +8,7 @@
 #include "walkthrough/console/stepping.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/page/page_writer.hpp"
+#include "walkthrough/programs.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <algorithm>

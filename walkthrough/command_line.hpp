@@ -10,7 +10,6 @@
 //   walkthrough --help
 #pragma once
 
-#include "walkthrough/programs.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
@@ -21,6 +20,8 @@
 #include <vector>
 
 namespace walkthrough {
+
+struct Program; // a row of the table of programs (programs.hpp)
 
 // The exit status of a refused command line.
 inline constexpr int badUse = 2;
