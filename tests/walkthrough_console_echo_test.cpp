@@ -1,6 +1,7 @@
 // What the console repeats of a line the learner typed at --step and --quiz: however long or
 // strange the line, every line written stays within 80 columns of printable ASCII, and an echo
 // cut short keeps the start of what was typed and says how long it was.
+#include "common/refusal.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/command_line.hpp"
 #include "walkthrough/console/lines.hpp"
@@ -86,6 +87,14 @@ TEST(Echo, WhatFitsIsEchoedWhole) {
   EXPECT_EQ(walkthrough::echoed("three"), "\"three\"");
   EXPECT_EQ(walkthrough::echoed("a\x1b"), "\"a\\x1b\"");
   EXPECT_EQ(walkthrough::shortened("0099"), "0099");
+}
+
+TEST(Echo, AsManyBytesAsARefusalShowsAreEchoedWholeAndOneMoreIsCutShort) {
+  const std::string most(common::shownBytes, 'a');
+  EXPECT_EQ(walkthrough::echoed(most), "\"" + most + "\"");
+  const std::string past = walkthrough::echoed(most + "a");
+  EXPECT_NE(past.find("(" + std::to_string(common::shownBytes + 1) + " bytes)"), std::string::npos)
+      << past;
 }
 
 TEST(Echo, WhatIsCutShortFitsItsWidthAndSaysItsLength) {

@@ -367,6 +367,23 @@ std::vector<WalkCase> walkCases() {
 
 class EveryStepFigure : public testing::TestWithParam<WalkCase> {};
 
+// A legend wider than the figure above it widens the figure to its widest line and no
+// further: the words of that line end one margin short of the right edge.
+TEST(FigureLegend, AWideLegendEndsOneMarginFromTheFiguresEdge) {
+  Figure narrow;
+  narrow.width = 2 * figureMargin;
+  narrow.touches = {Touch::compared, Touch::exchanged};
+  const Figure shown = withLegend(narrow);
+  int widestEnd = 0;
+  for (const Item& item : shown.items) {
+    if (item.glyph == Glyph::note) {
+      widestEnd = std::max(widestEnd, item.x1 + textWidth(item.label));
+    }
+  }
+  ASSERT_GT(widestEnd, 0) << "the legend has no words";
+  EXPECT_EQ(shown.width, widestEnd + figureMargin);
+}
+
 // The legend under a standalone figure names every touch its marks show, and no other; the
 // page's legend every touch of the walk.
 TEST_P(EveryStepFigure, TheLegendListsEveryTouchTheFigureUses) {
