@@ -24,6 +24,18 @@ std::string oldTopWords(const common::node* oldTop) {
   return oldTop == nullptr ? std::string(" (null: the stack is empty)") : ", " + cellOrNull(oldTop);
 }
 
+// Adds to `step` part 1, named `name`: one lone cell holding `value`, out of the stack, marked
+// `touch` (a popped cell handed back, or a pushed value the full stack dropped). Constant time.
+void addLoneCell(Step& step, const std::string& name, std::int32_t value, Touch touch) {
+  Part lone;
+  lone.name = name;
+  lone.cells.push_back(Cell{});
+  lone.cells.back().value = value;
+  lone.entry = 0;
+  step.snapshot.parts.push_back(lone);
+  step.marks.push_back(Mark{touch, 1, 0});
+}
+
 } // namespace
 
 Step Watcher::taken(const common::StepOf& step) const {
@@ -64,13 +76,7 @@ void Watcher::operator()(const common::StepOf& step) {
     made.words = "pop: the stack is empty, so it answers " +
                  std::to_string(pilecap::emptySentinel) + " and nothing changes.";
   } else {
-    Part released;
-    released.name = "cell";
-    released.cells.push_back(Cell{});
-    released.cells.back().value = unlinkedValue;
-    released.entry = 0;
-    made.snapshot.parts.push_back(released);
-    made.marks.push_back(Mark{Touch::released, 1, 0});
+    addLoneCell(made, "cell", unlinkedValue, Touch::released);
     const std::string value = std::to_string(unlinkedValue);
     made.words = "pop: the unlinked cell holding " + value +
                  " is handed back to the free store; pop answers " + value + ".";
@@ -111,13 +117,7 @@ Question popQuestion(std::int32_t answer, bool empty) {
 // Adds to `step`, the landmark of a push that a full stack dropped, the value `x` it dropped as
 // part 1 ("value"), marked dropped: no cell was made for it. Constant time.
 void noteDropped(Step& step, std::int32_t x) {
-  Part dropped;
-  dropped.name = "value";
-  dropped.cells.push_back(Cell{});
-  dropped.cells.back().value = x;
-  dropped.entry = 0;
-  step.snapshot.parts.push_back(dropped);
-  step.marks.push_back(Mark{Touch::dropped, 1, 0});
+  addLoneCell(step, "value", x, Touch::dropped);
 }
 
 // Records a push of `x` onto `S` through pilecap::push, its steps and then its landmark: a new
