@@ -10,6 +10,7 @@
 // it rebuilds when the record changes, not when a walk does.
 #pragma once
 
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
@@ -56,6 +57,9 @@ struct Program {
   // not.
   Recorded (*recordForLandmarks)(const std::vector<std::string>& args,
                                  std::uint32_t clockSeed) = nullptr;
+  // Opens a session of the walk from the arguments of its start, for the live prompt and the
+  // page's operations (walks/session.hpp); null for a walk that has none yet.
+  Opener open = nullptr;
 };
 
 // Returns the programs, each walk's entry once. Constant time after the first call.
