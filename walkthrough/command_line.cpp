@@ -5,10 +5,12 @@
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/console/every_step.hpp"
 #include "walkthrough/console/lines.hpp"
+#include "walkthrough/console/live.hpp"
 #include "walkthrough/console/stepping.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/page/page_writer.hpp"
 #include "walkthrough/programs.hpp"
+#include "walkthrough/walks/script_walk.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
@@ -95,6 +97,12 @@ const std::vector<std::string>& helpParagraphs() {
       "--note TEXT, with --html, shows TEXT, a teacher's note, under the page's heading; a byte "
       "of it outside printable ASCII is written as its hex code.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
+      "Arguments ending in --then and a program's operations (each with its argument, where it "
+      "takes one) apply them in turn, in every mode, to the structure the arguments before "
+      "--then make: none for the program's scenario, - alone for an empty one. --live works the "
+      "structure at a prompt, one operation a line, each drawn at once: u takes the last one "
+      "back, h lists the operations, " +
+          unbroken("q ends.") + "",
       "The exit status is 0 when everything was written, 2 when the arguments are refused (one "
       "line and the usage on standard error), 3 when the output could not be written (a full "
       "disk, a closed pipe), and 4 when the input of --step or --quiz could not be read (a "
@@ -176,7 +184,7 @@ namespace {
 bool isOption(const std::string& word) {
   return word == "--every-step" || word == "--step" || word == "--quiz" || word == "--answers" ||
          word == "--html" || word == "--landmarks" || word == "--svg" || word == "--svg-step" ||
-         word == "--note";
+         word == "--note" || word == "--live";
 }
 
 // Reads --note's text, the front of `rest` (the option taken off already), into `options` and
@@ -222,6 +230,7 @@ std::optional<std::string> readOption(std::vector<std::string>& rest, Options& o
                : option == "--html"      ? options.html
                : option == "--landmarks" ? options.landmarks
                : option == "--svg"       ? options.svg
+               : option == "--live"      ? options.live
                                          : options.everyStep;
   if (flag) {
     return option + " is given twice";
@@ -247,6 +256,9 @@ std::optional<std::string> refuseCombination(const Options& options) {
     if (given && console != nullptr) {
       return std::string(name) + " and " + console + " cannot be given together";
     }
+  }
+  if (options.live && (options.html || options.svg || options.stepping || options.quizzing)) {
+    return std::string("--live goes with --every-step alone");
   }
   if (options.svgStep && !options.svg) {
     return std::string("--svg-step needs --svg");
@@ -342,6 +354,23 @@ int showWalk(const Options& options, const Program& program, const std::vector<s
   return status;
 }
 
+// Opens the session of `program` from its arguments `args` and works it at the live prompt,
+// reading from `in`, as liveThrough does; refuses a program without operations, or arguments
+// its session refuses. Returns the exit status. As liveThrough costs.
+int workLive(const Options& options, const Program& program, const std::vector<std::string>& args,
+             std::istream& in, std::ostream& out, std::ostream& err, std::uint32_t clockSeed) {
+  if (program.open == nullptr) {
+    return refuse(err, std::string(program.name) + " has no operations to work one at a time");
+  }
+  Opened opened =
+      openSequence(program.name, args, clockSeed, program.open, script_walk::mostCommands);
+  if (!opened.session) {
+    return refuse(err, opened.refusal);
+  }
+  const int status = liveThrough(in, out, program.drawStep, *opened.session, options.everyStep);
+  return common::readFailed(in) ? inputFailure(out, err) : status;
+}
+
 } // namespace
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -374,7 +403,11 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (program == nullptr) {
     return refuse(err, "unknown program " + common::quoted(name));
   }
-  // 3. The walk recorded from the program's arguments, then drawn.
+  // 3. Live: the session of the arguments, worked one operation a line.
+  if (options.live) {
+    return workLive(options, *program, rest, in, out, err, clockSeed);
+  }
+  // 4. The walk recorded from the program's arguments, then drawn.
   const bool landmarksWritten = options.given == 0;
   const Recorded recorded = landmarksWritten && program->recordForLandmarks != nullptr
                                 ? program->recordForLandmarks(rest, clockSeed)

@@ -7,7 +7,11 @@
 //   walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]
 //   walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...]
 //   walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...]
+//   walkthrough --live [--every-step] PROGRAM [ARGUMENT...]
 //   walkthrough --help
+//
+// A program's arguments may end with --then and a sequence of its operations, each applied in
+// turn to the structure its start left (walks/session.hpp); --live then takes more, one a line.
 #pragma once
 
 #include "walkthrough/walks/step.hpp"
@@ -35,7 +39,8 @@ inline const char* const usageLine =
     "usage: walkthrough [--every-step] [--step] [--quiz] PROGRAM [ARGUMENT...]\n"
     "       walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]\n"
     "       walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...]\n"
-    "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg";
+    "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
+    "       walkthrough --live [--every-step] PROGRAM [ARGUMENT...]";
 
 // Returns the usage, written after every refusal: the usage line, then the names of the
 // programs from the table, wrapped to the console. Linear in the number of programs.
@@ -68,6 +73,7 @@ struct Options {
   bool html = false;
   bool landmarks = false;
   bool svg = false;
+  bool live = false;
   std::optional<std::size_t> svgStep;
   std::optional<std::string> note; // --note's text, for the page
   int given = 0;                   // how many options were given

@@ -59,27 +59,36 @@ Sequence readSequence(const std::string& program, const std::vector<std::string>
   return read;
 }
 
-Recorded recordSequence(const std::string& program, const std::vector<std::string>& args,
-                        std::uint32_t clockSeed, Opener open, std::size_t mostCommands) {
+Opened openSequence(const std::string& program, const std::vector<std::string>& args,
+                    std::uint32_t clockSeed, Opener open, std::size_t mostCommands) {
   const auto then = std::find(args.begin(), args.end(), thenWord);
   Opened opened = open(std::vector<std::string>(args.begin(), then), clockSeed);
   if (!opened.session) {
-    return refused(opened.refusal);
+    return opened;
   }
   Session& session = *opened.session;
   const Sequence sequence = readSequence(program, args, session.operations(), mostCommands);
   if (!sequence.refusal.empty()) {
-    return refused(sequence.refusal);
+    return Opened{nullptr, sequence.refusal};
   }
   for (const Command& command : sequence.commands) {
     const std::string refusal = session.apply(command);
     if (!refusal.empty()) {
-      return refused(program + ": " + commandText(command) + ": " + refusal);
+      return Opened{nullptr, program + ": " + commandText(command) + ": " + refusal};
     }
   }
-  session.finish();
+  return opened;
+}
+
+Recorded recordSequence(const std::string& program, const std::vector<std::string>& args,
+                        std::uint32_t clockSeed, Opener open, std::size_t mostCommands) {
+  Opened opened = openSequence(program, args, clockSeed, open, mostCommands);
+  if (!opened.session) {
+    return refused(opened.refusal);
+  }
+  opened.session->finish();
   Recorded recorded;
-  recorded.walk = session.takeWalk();
+  recorded.walk = opened.session->takeWalk();
   return recorded;
 }
 
@@ -132,7 +141,9 @@ void Session::finish() {
   recordEnding();
 }
 
-Session::Place Session::here() const { return Place{walk_.steps.size(), walk_.operations.size()}; }
+Session::Place Session::here() const {
+  return Place{walk_.steps.size(), walk_.operations.size()};
+}
 
 void Session::truncate(const Place& place) {
   walk_.steps.resize(place.steps);

@@ -58,8 +58,8 @@ struct Sequence {
 
 // Splits `args` at thenWord and reads the commands after it against `operations`: a word that
 // names no operation, an operation's argument missing, or more than `mostCommands` commands is
-// refused, the line starting with `program` and a colon. The commands' arguments are checked by the session, when each is
-// applied. Linear in the number of arguments.
+// refused, the line starting with `program` and a colon. The commands' arguments are checked by the
+// session, when each is applied. Linear in the number of arguments.
 Sequence readSequence(const std::string& program, const std::vector<std::string>& args,
                       const std::vector<OperationForm>& operations, std::size_t mostCommands);
 
@@ -142,6 +142,12 @@ struct Opened {
 // each walk reads them), recording the start's steps; `clockSeed` is the seed of a start that
 // draws keys and is given none.
 using Opener = Opened (*)(const std::vector<std::string>& start, std::uint32_t clockSeed);
+
+// Opens the session of a program's whole arguments: the session `open` makes of the start, each
+// command after thenWord applied in turn, not finished; or the line refusing them, as
+// recordSequence refuses. As the session's recording costs.
+Opened openSequence(const std::string& program, const std::vector<std::string>& args,
+                    std::uint32_t clockSeed, Opener open, std::size_t mostCommands);
 
 // Records the walk of a program's whole arguments: the session `open` makes of the start, each
 // command after thenWord applied in turn, then the ending. Refuses a bad start, a bad sequence
