@@ -809,6 +809,47 @@
     show(n >= 1 && n <= total ? positionOfNumber(n) : 1);
     prepareLater();
   }
+  // Makes the walk shown the same walk changed after its first `keep` steps (an operation
+  // applied in the playground, or taken back): `change` is its step data with the records of
+  // the steps after those alone. What was made of the steps kept stays: their records, their
+  // decoded texts and their kept copies; the figures kept whole are drawn again, since their
+  // titles count the steps. Shows the step numbered `number`. Costs the new records, the list
+  // of operations made afresh and the changes replayed to reach the step shown; the kept copies
+  // past `keep` are made again later, in slices.
+  function extend(change, keep, number) {
+    pause();
+    readRecords();
+    generation += 1;
+    steps = steps.slice(0, keep).concat(change.steps);
+    data = change;
+    data.steps = steps;
+    total = change.total;
+    complete = true;
+    onPage = false;
+    walkTotal = change.walkTotal;
+    landmarks = change.landmarks;
+    numbers = change.numbers || null;
+    operations = change.operations;
+    kept.forEach(function (copy, k) { if (k > keep) { kept.delete(k); } });
+    drawn = new Map();
+    if (at > keep) {
+      items = new Map();
+      at = 0;
+    }
+    decoded = Math.min(decoded, keep);
+    words.length = decoded;
+    descriptions.length = decoded;
+    aheadAt = nearestKept(keep);
+    ahead = aheadAt > 0 ? new Map(kept.get(aheadAt)) : new Map();
+    shown = 0;
+    waiting = 0;
+    $('slider').max = String(total);
+    listOperations();
+    fitPrintForm();
+    var n = Math.round(Number(number)) || 0;
+    show(n >= 1 && n <= total ? positionOfNumber(n) : total);
+    prepareLater();
+  }
   // Listens to the buttons, the slider and the keys that move between steps. A key typed into
   // a field of text is the field's. Done once; each listener costs what show costs.
   function listenToMoves() {
@@ -854,7 +895,8 @@
     return target.localName === 'input' &&
       !/^(range|checkbox|radio|button|submit|reset)$/.test(target.type);
   }
-  // What the page's other scripts use: load(walk, number) shows another walk; show(n) moves to
+  // What the page's other scripts use: load(walk, number) shows another walk; extend(change,
+  // keep, number) the same walk changed past its first `keep` steps; show(n) moves to
   // step n; shown() and total() say the step shown (0 for none) and the number of steps;
   // numberOf(n) is step n's number in the walk; operationOf(n) its operation (-1 for none);
   // focusSteps() gives the focus back to the controls that move between steps. The hooks:
@@ -863,6 +905,7 @@
   // the step with that number ("#step-N" unless set; none written while it is null);
   // onAddress(hash), told of an address changed by hand, returns true when it has followed it.
   viewer.load = load;
+  viewer.extend = extend;
   viewer.show = show;
   viewer.shown = function () { return shown; };
   viewer.total = function () { return total; };

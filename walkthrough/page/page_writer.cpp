@@ -176,12 +176,14 @@ std::string citationsData(const CitedCode& code) {
   return out + "]";
 }
 
-// The texts of a step as the step data writes them, kept to write the next step's as their
-// change from these.
-struct StepTexts {
-  std::string words;       // its words, printable
-  std::string description; // its figure's text alternative past its opening "Step K of M."
-};
+// Returns the texts of the step shown at position `k` of `page`, drawn as `figure`, as the step
+// data writes them: its words, and its figure's text alternative less its opening "Step N of
+// T.", which the script writes itself. Linear in their length.
+StepTexts textsOf(const PageSteps& page, std::size_t k, const Figure& figure) {
+  const std::size_t opening = stepName(page.numberAt(k), page.walk->steps.size()).size() + 1;
+  return StepTexts{printableText(plainText(page.at(k).words)),
+                   printableText(figure.description.substr(opening))};
+}
 
 // Appends to `out`, after the records already there, the record of the step shown at position
 // `k` (from 0) of `page` in the step data, drawn as `figure`: [landmark (its number among the
@@ -195,10 +197,7 @@ struct StepTexts {
 void appendStepData(std::string& out, const PageSteps& page, const CitedCode& code, std::size_t k,
                     const Figure& figure, const std::vector<Item>& before, StepTexts& texts,
                     KeyNumbers& numbers) {
-  const Step& step = page.at(k);
-  const std::size_t opening = stepName(page.numberAt(k), page.walk->steps.size()).size() + 1;
-  StepTexts now{printableText(plainText(step.words)),
-                printableText(figure.description.substr(opening))};
+  StepTexts now = textsOf(page, k, figure);
   out += out.empty() ? "\n[" : ",\n[";
   out += std::to_string(page.numbers.landmark[page.indexes[k]]) + ',';
   appendTextChange(out, texts.words, now.words);
@@ -483,16 +482,30 @@ std::string walkDataStart(const CitedCode& code, const PageSteps& page) {
 }
 
 std::string stepRecords(const PageSteps& page, const CitedCode& code) {
+  RecordsEnd end;
+  return stepRecordsFrom(page, code, 0, end);
+}
+
+std::string stepRecordsFrom(const PageSteps& page, const CitedCode& code, std::size_t from,
+                            RecordsEnd& end) {
   std::string records;
-  KeyNumbers numbers;
-  StepTexts texts;
-  std::vector<Item> before;
-  for (std::size_t k = 0; k < page.indexes.size(); ++k) {
+  for (std::size_t k = from; k < page.indexes.size(); ++k) {
     Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
-    appendStepData(records, page, code, k, figure, before, texts, numbers);
-    before = std::move(figure.items);
+    appendStepData(records, page, code, k, figure, end.items, end.texts, end.numbers);
+    end.items = std::move(figure.items);
   }
   return records;
+}
+
+void rewindRecords(const PageSteps& page, std::size_t kept, RecordsEnd& end) {
+  if (kept == 0) {
+    end.texts = StepTexts{};
+    end.items.clear();
+    return;
+  }
+  Figure figure = figureOf(page.at(kept - 1), page.numberAt(kept - 1), page.walk->steps.size());
+  end.texts = textsOf(page, kept - 1, figure);
+  end.items = std::move(figure.items);
 }
 
 namespace {

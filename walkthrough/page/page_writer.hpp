@@ -29,7 +29,9 @@
 // for the steps written out in full: linear in the number of steps times the size of a figure.
 #pragma once
 
+#include "walkthrough/figures/figure.hpp"
 #include "walkthrough/page/code_listing.hpp"
+#include "walkthrough/page/step_data.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
@@ -149,6 +151,34 @@ std::string walkDataStart(const CitedCode& code, const PageSteps& page);
 // step's figure once and writing none out in full. Linear in the number of steps times the size
 // of a figure.
 std::string stepRecords(const PageSteps& page, const CitedCode& code);
+
+// The texts of a step as the step data writes them, kept to write the next step's as their
+// change from these.
+struct StepTexts {
+  std::string words;       // its words, printable
+  std::string description; // its figure's text alternative past its opening "Step K of M."
+};
+
+// Where the step records written so far end: the numbers given to the items' keys, the texts
+// and the items of the last step written. The records of steps added to a walk (an operation
+// applied in the playground) are written from here as their changes from the last step kept, so
+// that the records before them stay as they were.
+struct RecordsEnd {
+  KeyNumbers numbers;
+  StepTexts texts;
+  std::vector<Item> items;
+};
+
+// Returns the records of the steps `page` shows from position `from` on, each written as its
+// change from the one before, the first from `end`, which then stands at the last of them.
+// Linear in the number of steps written times the size of a figure.
+std::string stepRecordsFrom(const PageSteps& page, const CitedCode& code, std::size_t from,
+                            RecordsEnd& end);
+
+// Sets `end` to where the records of the first `kept` steps `page` shows end, the steps after
+// them being taken back: the texts and the items of step `kept` (none for 0), the numbers kept
+// as they are, since the records kept name items by them. Linear in the size of one figure.
+void rewindRecords(const PageSteps& page, std::size_t kept, RecordsEnd& end);
 
 // Returns the note that steps (or landmarks, as `named` says) `shown` + 1 to `total` are drawn
 // only with scripting on, or "" when every one is written out in full. Constant time.

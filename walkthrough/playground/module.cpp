@@ -33,6 +33,13 @@ const char* playgroundWalk(const char* program, std::size_t programLength, const
       .c_str();
 }
 
+// Applies the operation typed in the `length` bytes at `text` to the structure the last walk
+// left ("undo" takes the last one back), and returns the JSON of the walk's change, or of the
+// refusal. Time as walkthrough::playground::Playground::operateJson.
+const char* playgroundOperate(const char* text, std::size_t length) {
+  return walkthrough::playground::thePlayground().operateJson(textAt(text, length)).c_str();
+}
+
 // Judges the `length` bytes at `text` as the answer to question `question` of the last walk's
 // quiz and returns the verdict and its lines. Linear in the length of the answer.
 const char* playgroundAnswer(int question, const char* text, std::size_t length) {

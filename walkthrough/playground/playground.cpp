@@ -9,6 +9,8 @@
 #include "walkthrough/generated/playground_files.hpp"
 #include "walkthrough/page/page_writer.hpp"
 #include "walkthrough/page/step_data.hpp"
+#include "walkthrough/walks/script_walk.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
@@ -117,6 +119,37 @@ std::string quizJson(const Walk& walk, const std::vector<Asked>& asked) {
 
 } // namespace
 
+namespace {
+
+// Records the walk of `program` from `walked.args` into `walked`: through its session, opened
+// from the arguments, its operations applied and finished, where the program has one; else
+// whole. Returns false, with the refusal in `walked`, where the arguments are refused. As the
+// walk's recording costs.
+bool recordWalk(const Program& program, Walked& walked, std::uint32_t seed) {
+  if (program.open != nullptr) {
+    Opened opened =
+        openSequence(program.name, walked.args, seed, program.open, script_walk::mostCommands);
+    if (!opened.session) {
+      walked.refusal = opened.refusal;
+      return false;
+    }
+    opened.session->finish();
+    walked.session = std::move(opened.session);
+    walked.walk = &walked.session->walk();
+    return true;
+  }
+  Recorded recorded = program.record(walked.args, seed);
+  if (!recorded.walk) {
+    walked.refusal = recorded.refusal;
+    return false;
+  }
+  walked.recorded = std::make_shared<const Walk>(std::move(*recorded.walk));
+  walked.walk = walked.recorded.get();
+  return true;
+}
+
+} // namespace
+
 Walked walkOf(const std::string& program, const std::string& input, std::uint32_t clockSeed) {
   Walked walked;
   const Program* found = findProgram(program);
@@ -131,26 +164,25 @@ Walked walkOf(const std::string& program, const std::string& input, std::uint32_
     return walked;
   }
   walked.args = argumentsOf(input);
-  Recorded recorded = found->record(walked.args, seedOfClock(clockSeed));
-  if (!recorded.walk) {
-    walked.refusal = recorded.refusal;
+  if (!recordWalk(*found, walked, seedOfClock(clockSeed))) {
     return walked;
   }
-  const Walk& walk = *recorded.walk;
+  const Walk& walk = *walked.walk;
   if (const auto seed = walk.facts.find("seedFromClock"); seed != walk.facts.end()) {
-    walked.args.insert(walked.args.end(), {"--seed", std::to_string(seed->second)});
+    const auto then = std::find(walked.args.begin(), walked.args.end(), thenWord);
+    walked.args.insert(then, {"--seed", std::to_string(seed->second)});
   }
   const PageFrame frame = pageFrameOf(walked.program, walked.args, walk, false, "");
-  const std::string records = stepRecords(frame.page, frame.code);
+  const std::string records = stepRecordsFrom(frame.page, frame.code, 0, walked.records);
   if (!frame.fits(records.size(), pageLimit)) {
     walked.refusal = pageLimitRefusal(walk);
+    walked.walk = nullptr;
     return walked;
   }
   walked.title = printableText(frame.command);
   walked.opening = walkOpeningHtml(walked.program, frame.command, frame.page, "");
   walked.data = walkDataStart(frame.code, frame.page) + records + "]}";
   walked.quiz = questionsInOrder(walk, frame.page);
-  walked.walk = std::move(recorded.walk);
   return walked;
 }
 
@@ -233,15 +265,75 @@ Opening openingOf(const Walk& now, std::size_t asked, const Walk* before) {
 
 } // namespace
 
+namespace {
+
+// Returns the operations `walked`'s session takes as the page's JSON list, each {"name",
+// "argument", "help"} (its argument "" where it takes none); an empty list where the walk has no
+// session. Linear in their length.
+std::string formsJson(const Walked& walked) {
+  std::string out = "[";
+  if (walked.session) {
+    for (const OperationForm& form : walked.session->operations()) {
+      out += std::string(out.size() > 1 ? "," : "") + "{\"name\":" + jsonString(form.name) +
+             ",\"argument\":" + jsonString(form.argument) + ",\"help\":" + wordsJson(form.help) +
+             "}";
+    }
+  }
+  return out + "]";
+}
+
+// Returns the part of a walk's JSON that says what the page shows of it, after "{": its program,
+// arguments, title, opening, step data `data` and quiz, the step it opens at with what is said
+// of it, and the operations it takes. Linear in their length.
+std::string walkFieldsJson(const Walked& walked, const std::string& data, const Opening& opening) {
+  return "\"program\":" + jsonString(walked.program) + ",\"args\":" + jsonList(walked.args) +
+         ",\"title\":" + jsonString(walked.title) + ",\"opening\":" + jsonString(walked.opening) +
+         ",\"data\":" + data + ",\"quiz\":" + quizJson(*walked.walk, walked.quiz) +
+         ",\"forms\":" + formsJson(walked) + ",\"opensAt\":" + std::to_string(opening.step) +
+         ",\"said\":" + wordsJson(opening.said) + "}";
+}
+
+// Returns the arguments that make the walk of `session` again: those of its start in `args`
+// (before --then), then --then and each command applied, where there is one. Linear in their
+// number.
+std::vector<std::string> argumentsAgain(const std::vector<std::string>& args,
+                                        const Session& session) {
+  std::vector<std::string> again(args.begin(), std::find(args.begin(), args.end(), thenWord));
+  if (!session.commands().empty()) {
+    again.push_back(thenWord);
+  }
+  for (const Command& command : session.commands()) {
+    again.push_back(command.name);
+    if (!command.argument.empty()) {
+      again.push_back(command.argument);
+    }
+  }
+  return again;
+}
+
+// Applies the operation `typed` to `session`, or takes the last one back for "undo"; returns
+// why it is refused, or "". As the session's apply or undo.
+std::string operate(Session& session, const std::string& typed) {
+  if (typed.size() > inputLimit) {
+    return "the operation typed is " + std::to_string(typed.size()) + " bytes long";
+  }
+  const std::vector<std::string> words = argumentsOf(typed);
+  if (words.size() == 1 && words[0] == "undo") {
+    return session.undo() ? "" : "there is no operation to undo";
+  }
+  if (words.empty() || words.size() > 2) {
+    return "type an operation and its argument, where it takes one";
+  }
+  return session.apply(Command{words[0], words.size() == 2 ? words[1] : std::string()});
+}
+
+} // namespace
+
 std::string walkedJson(const Walked& walked, const Opening& opening, const std::string& kept) {
   if (!walked.walk) {
     return "{\"refusal\":" + wordsJson(walked.refusal) + ",\"kept\":" + wordsJson(kept) + "}";
   }
-  return "{\"program\":" + jsonString(walked.program) + ",\"args\":" + jsonList(walked.args) +
-         ",\"title\":" + jsonString(walked.title) + ",\"opening\":" + jsonString(walked.opening) +
-         ",\"data\":" + walked.data + ",\"quiz\":" + quizJson(*walked.walk, walked.quiz) +
-         ",\"opensAt\":" + std::to_string(opening.step) + ",\"said\":" + wordsJson(opening.said) +
-         "}";
+  return "{" + walkFieldsJson(walked, walked.data, opening);
 }
 
 namespace {
@@ -280,6 +372,46 @@ const std::string& Playground::walkJson(const std::string& program, const std::s
   last_ = std::move(walked);
   quizReset();
   return reply_ = walkedJson(last_, opening);
+}
+
+const std::string& Playground::operateJson(const std::string& typed) {
+  if (!last_.session) {
+    const std::string why = last_.walk ? last_.program + " has no operations to apply one at a time"
+                                       : "there is no walk to apply an operation to";
+    return reply_ = "{\"refusal\":" + wordsJson(why) + ",\"kept\":\"\"}";
+  }
+  Session& session = *last_.session;
+  const bool undoing = argumentsOf(typed) == std::vector<std::string>{"undo"};
+  if (const std::string refusal = operate(session, typed); !refusal.empty()) {
+    return reply_ = "{\"refusal\":" + wordsJson(last_.program + ": " + refusal) +
+                    ",\"kept\":\"Nothing was changed.\"}";
+  }
+  // The steps kept stay drawn on the page: only the records of the others are sent.
+  const std::size_t kept = session.stepsKept();
+  const Walk& walk = session.walk();
+  last_.args = argumentsAgain(last_.args, session);
+  const PageSteps page = pageStepsOf(walk);
+  const CitedCode code = citedCodeOf(page);
+  const std::string command = commandOf(last_.program, last_.args);
+  last_.title = printableText(command);
+  last_.opening = walkOpeningHtml(last_.program, command, page, "");
+  rewindRecords(page, kept, last_.records);
+  const std::string records = stepRecordsFrom(page, code, kept, last_.records);
+  last_.data.clear(); // the data sent holds only the records of the steps past those kept
+  last_.quiz = questionsInOrder(walk, page);
+  // The answers to the questions of steps taken back are forgotten; the others stay counted.
+  std::vector<Answered> answered;
+  for (const Answered& given : answered_) {
+    if (given.index < kept) {
+      answered.push_back(given);
+    } else {
+      counted_.erase(given.index);
+    }
+  }
+  answered_ = std::move(answered);
+  const Opening opening{undoing ? std::max<std::size_t>(kept, 1) : kept + 1, ""};
+  return reply_ = "{\"keep\":" + std::to_string(kept) + "," +
+                  walkFieldsJson(last_, walkDataStart(code, page) + records + "]}", opening);
 }
 
 Verdict Playground::answer(int question, const std::string& text) {
@@ -377,6 +509,9 @@ std::string controlsHtml(const Program& chosen) {
          "<input id=\"answer\" type=\"text\" autocomplete=\"off\">" +
          "<button type=\"submit\" id=\"answer-button\">Answer</button>" +
          "<div id=\"choices\"></div></form><p id=\"verdict\" role=\"status\"></p></section>\n" +
+         "<section id=\"operations\" aria-label=\"Operations\" hidden><h2>Operations</h2>" +
+         "<div id=\"operation-controls\"></div><button id=\"undo\" type=\"button\">Undo</button>" +
+         "<p id=\"operation-refusal\" role=\"alert\"></p></section>\n" +
          "<p id=\"score\" role=\"status\"></p>\n<p id=\"module-error\" role=\"alert\"></p>\n";
 }
 

@@ -11,11 +11,14 @@
 #pragma once
 
 #include "walkthrough/console/quiz.hpp"
+#include "walkthrough/page/page_writer.hpp"
 #include "walkthrough/programs.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,8 +60,13 @@ struct Walked {
                                  // printable as the --html page's title is (printableText)
   std::string opening;           // the page's markup from its heading through the legend
   std::string data;              // the step data's object, every step's record in "steps"
-  std::optional<Walk> walk;
+  const Walk* walk = nullptr;    // the walk recorded, held by `session` or `recorded`
   std::vector<Asked> quiz;
+  // The structure as the walk left it, to go on applying the program's operations to (null
+  // for a program that has none); or, for such a program, the walk recorded whole.
+  std::shared_ptr<Session> session;
+  std::shared_ptr<const Walk> recorded;
+  RecordsEnd records; // where the step records in `data` end, for the records of steps added
 };
 
 // Returns the walk of the program named `program` from the arguments in `input`, recorded as
@@ -110,6 +118,17 @@ public:
   // it, whose quiz stays to be answered, and it says so. Time as walkOf and openingOf.
   const std::string& walkJson(const std::string& program, const std::string& input,
                               std::uint32_t clockSeed, std::size_t asked = 0);
+
+  // Applies the operation typed in `typed` ("insert 35": its name and its argument, where it
+  // takes one) to the structure the last walk left, or with "undo" takes the last one applied
+  // back, as the live prompt does; returns the JSON of the walk's change: the steps kept from
+  // before ("keep"), the step data of the walk with the records of the other steps alone, the
+  // quiz, the arguments that make the same walk again (the start, then --then and every
+  // operation applied), and the step it opens at: the heading of the operation applied, or the
+  // last step kept after an undo. A refusal changes nothing and says why. The answers given to
+  // questions of steps kept stay counted. As the operation's recording, plus the drawing of
+  // the steps added and a pass over the walk's steps for their numbers and their code.
+  const std::string& operateJson(const std::string& typed);
 
   // Judges `text` as an answer to question `question` of the last walk's quiz, as the console's
   // --quiz judges it: right, wrong, or not of the question's form (malformed), with the console's

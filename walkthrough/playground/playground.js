@@ -24,10 +24,10 @@
   // it is on: a question not answered on a step up to it was skipped.
   var reached = 0;
   // What the page's tests read of the playground: the module made last and its functions
-  // wrapped, the number of walks asked for and of answers judged so far (each counted once
+  // wrapped, the number of walks asked for, of operations and of answers judged so far (each counted once
   // done, a refusal or a failure too), and the module's memory in bytes.
   var seen = window.walkthroughPlayground = {
-    module: null, calls: null, walks: 0, answers: 0,
+    module: null, calls: null, walks: 0, operations: 0, answers: 0,
     memory: function () { return seen.module ? seen.module.HEAP8.length : 0; }
   };
 
@@ -71,6 +71,11 @@
           return withTexts(made, [program, input], function (at) {
             return made.UTF8ToString(made._playgroundWalk(at[0][0], at[0][1], at[1][0], at[1][1],
               seed, asked));
+          });
+        },
+        operate: function (text) {
+          return withTexts(made, [text], function (at) {
+            return made.UTF8ToString(made._playgroundOperate(at[0][0], at[0][1]));
           });
         },
         answer: function (question, text) {
@@ -174,6 +179,7 @@
       document.title = result.title;
       current = {program: result.program, args: result.args, quiz: result.quiz || []};
       resetQuiz(calls, 0);
+      listOperationControls(result.forms || []);
       viewer.load(result.data, result.opensAt);
       return true;
     }).then(function (walked) {
@@ -185,6 +191,74 @@
   function walkTheForm(event) {
     event.preventDefault();
     walk($('program').value, $('input').value, 0);
+  }
+
+  // --- Operations one at a time ---
+  // Makes one control for each operation the walk shown takes (`forms`, {name, argument,
+  // help} each): a button that applies it and, where it takes an argument, a field for it;
+  // shows the panel with Undo when there is any. Linear in their number.
+  function listOperationControls(forms) {
+    var place = $('operation-controls');
+    place.textContent = '';
+    $('operation-refusal').textContent = '';
+    forms.forEach(function (form) {
+      var control = document.createElement('form');
+      control.className = 'operation';
+      var button = document.createElement('button');
+      button.type = 'submit';
+      button.textContent = form.name;
+      button.title = form.help;
+      var field = null;
+      if (form.argument !== '') {
+        field = document.createElement('input');
+        field.type = 'text';
+        field.size = 6;
+        field.autocomplete = 'off';
+        field.setAttribute('aria-label', form.argument + ' to ' + form.name);
+        field.placeholder = form.argument;
+        control.appendChild(field);
+      }
+      control.insertBefore(button, control.firstChild);
+      control.addEventListener('submit', function (event) {
+        event.preventDefault();
+        operate(form.name + (field ? ' ' + field.value : ''));
+      });
+      place.appendChild(control);
+    });
+    $('operations').hidden = forms.length === 0;
+  }
+  // Applies the operation typed as `text` ("insert 35", or "undo") to the structure of the
+  // walk shown, in the module, and shows the walk changed, at the heading of the operation
+  // applied (after an undo, at the last step kept); a refusal is shown under the controls and
+  // changes nothing. The answers to the questions of the steps kept stay. Costs the module's
+  // recording of the operation and what viewer.extend costs.
+  function operate(text) {
+    if (current === null) { return Promise.resolve(false); }
+    return withModule(function (calls) {
+      var result = call(calls, 'operate', [text]);
+      if (typeof result.refusal === 'string') {
+        $('operation-refusal').textContent = result.refusal +
+          (result.kept ? ' ' + result.kept : '');
+        return false;
+      }
+      $('operation-refusal').textContent = '';
+      $('walk-opening').innerHTML = result.opening;
+      document.title = result.title;
+      current = {program: result.program, args: result.args, quiz: result.quiz || []};
+      answered = new Set(Array.from(answered).filter(function (index) {
+        return index < current.quiz.length && current.quiz[index].step <= result.keep;
+      }));
+      held = null;
+      $('quiz-panel').hidden = true;
+      scoreLines = call(calls, 'score', [Math.min(reached, result.keep)]).lines;
+      reached = Math.min(reached, result.keep);
+      showScore();
+      viewer.extend(result.data, result.keep, result.opensAt);
+      return true;
+    }).then(function (applied) {
+      seen.operations += 1;
+      return applied;
+    });
   }
 
   // --- The address: "#PROGRAM:ARGS:step-N" ---
@@ -415,6 +489,9 @@
   // The question's keys are its own: Left and Right move in the answer, not between steps.
   $('quiz-panel').addEventListener('keydown', function (event) { event.stopPropagation(); });
   $('quiz').addEventListener('change', switchQuiz);
+  $('undo').addEventListener('click', function () { operate('undo'); });
+  // The fields of the operations take their own keys, as the question's do.
+  $('operations').addEventListener('keydown', function (event) { event.stopPropagation(); });
   viewer.beforeShow = beforeShow;
   viewer.afterShow = passed;
   viewer.onAddress = followAddress;

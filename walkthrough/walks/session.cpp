@@ -102,6 +102,7 @@ std::string Session::apply(const Command& command) {
                                   : command.name + " needs " + form->argument;
   }
   const bool wasFinished = finished();
+  const std::size_t kept = walk_.steps.size();
   if (wasFinished) {
     unfinish();
   }
@@ -114,6 +115,9 @@ std::string Session::apply(const Command& command) {
   if (wasFinished) {
     finish();
   }
+  // A refusal leaves every step as it was, an ending recorded again included: its steps are the
+  // same, since the structure was rebuilt as it stood.
+  kept_ = refusal.empty() ? before_.back().steps : kept;
   return refusal;
 }
 
@@ -123,6 +127,7 @@ bool Session::undo() {
   }
   const bool wasFinished = finished();
   ending_.reset();
+  kept_ = before_.back().steps;
   truncate(before_.back());
   before_.pop_back();
   commands_.pop_back();
@@ -139,6 +144,7 @@ void Session::finish() {
   }
   ending_ = here();
   recordEnding();
+  kept_ = ending_->steps;
 }
 
 Session::Place Session::here() const {

@@ -93,6 +93,11 @@ public:
   // command was applied. Linear in the steps kept, plus a rebuild.
   bool undo();
 
+  // The number of steps at the front of the walk that the last apply, undo or finish left as
+  // they were (all of them after a refusal): a page that shows the walk keeps those and draws
+  // the rest afresh. Constant time.
+  std::size_t stepsKept() const { return kept_; }
+
   // Records the walk's ending (the program's release of its cells before exit, where it has
   // one), once; the walk of a whole sequence ends with it. Idempotent.
   void finish();
@@ -128,6 +133,7 @@ private:
   std::vector<Command> commands_;
   std::vector<Place> before_; // before_[i]: where the walk stood before commands_[i]
   std::optional<Place> ending_;
+  std::size_t kept_ = 0;
 };
 
 // A session opened from a start, or the line refusing the start's arguments (one line, as a

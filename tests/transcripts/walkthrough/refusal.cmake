@@ -52,6 +52,7 @@ string(CONCAT wanted "${expected_error}\n"
        "       walkthrough --quiz --answers [--every-step] PROGRAM [ARGUMENT...]\n"
        "       walkthrough --html [--landmarks] [--note TEXT] PROGRAM [ARGUMENT...]\n"
        "       walkthrough --svg [--svg-step N] PROGRAM [ARGUMENT...] > FIGURE.svg\n"
+       "       walkthrough --live [--every-step] PROGRAM [ARGUMENT...]\n"
        "${names}")
 if(NOT stderr_text STREQUAL wanted)
   message(FATAL_ERROR "standard error should be:\n${wanted}\n${report}")
