@@ -54,12 +54,22 @@ SEQUENCES = [
     ("addrshow", "5 --then", ["show 7", "show 7", "!show q", "undo"]),
 ]
 
-# What the page shows of the step on screen, addresses written alike (the module is 32-bit).
+# What the page shows of the step on screen: its position, words and citation, and its figure:
+# its size, title and text alternative, and the items of each layer, in an order of their own
+# (the page draws the items of a layer in the order it first met them, which a walk worked one
+# operation at a time meets otherwise than the same walk opened whole; none of them overlaps
+# another of its layer).
 SHOWN = """
+var svg = document.getElementById('figure').querySelector('svg');
+var figure = !svg ? '' : [svg.getAttribute('viewBox'), svg.querySelector('title').textContent,
+  svg.querySelector('desc').textContent].concat(
+  Array.prototype.map.call(svg.querySelectorAll(':scope > g.layer'), function (layer) {
+    return Array.prototype.map.call(layer.children, function (item) {
+      return item.outerHTML; }).sort().join('');
+  })).join('|');
 return [document.getElementById('position').textContent,
         document.getElementById('words').textContent,
-        document.getElementById('citation').textContent,
-        document.getElementById('figure').innerHTML];
+        document.getElementById('citation').textContent, figure];
 """
 
 
@@ -93,6 +103,16 @@ def press(driver, operation):
         "return window.walkthroughPlayground.operations;") != count, 30,
         f"the module to apply {operation}")
     return driver.find_element(By.ID, "operation-refusal").text
+
+
+def settled(driver):
+    """Waits until the address names the step shown (the page writes it at most four times a
+    second), and returns it."""
+    wait_until(driver, lambda d: d.execute_script(
+        "var v = window.walkthroughViewer;"
+        " return location.hash === v.addressOf(v.numberOf(v.shown()));"), 5,
+        "the address to name the step shown")
+    return driver.current_url
 
 
 def every_step_shown(driver):
@@ -130,10 +150,10 @@ def check_sequence(driver, url, walkthrough, program, start, operations, out_dir
     counts = [total(driver)]
     for operation in operations:
         if operation.startswith("!"):
-            before = (total(driver), shown(driver), driver.current_url)
+            before = (total(driver), shown(driver), settled(driver))
             refusal = press(driver, operation[1:])
             require(refusal, f"{program}: {operation[1:]} was not refused")
-            require((total(driver), shown(driver), driver.current_url) == before,
+            require((total(driver), shown(driver), settled(driver)) == before,
                     f"{program}: the refused {operation[1:]} changed the walk")
             continue
         refusal = press(driver, operation)
@@ -149,13 +169,13 @@ def check_sequence(driver, url, walkthrough, program, start, operations, out_dir
             counts.append(total(driver))
             heading = driver.execute_script(
                 "var v = window.walkthroughViewer, n = v.shown();"
-                " return n > 1 && v.operationOf(n - 1) !== v.operationOf(n);")
+                " return n === 1 || v.operationOf(n - 1) !== v.operationOf(n);")
             require(heading, f"{program}: {operation} does not open at its heading")
             in_view(driver, f"{program} {operation}")
     driver.save_screenshot(os.path.join(out_dir, f"operations-{program}.png"))
     worked = every_step_shown(driver)
     # The walk the address names, opened afresh, is the same, step for step.
-    address = driver.current_url
+    address = settled(driver)
     open_playground(driver, address)
     wait_until(driver, lambda d: d.execute_script(
         "return window.walkthroughPlayground.walks;") > 0, 30, "the address's walk")
