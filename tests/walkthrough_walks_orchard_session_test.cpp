@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ struct Sequence {
   std::vector<std::string> start;
   std::vector<Command> commands;
 };
+
+// Names a sequence in the test's output.
+void PrintTo(const Sequence& sequence, std::ostream* out) {
+  *out << sequence.name;
+}
 
 const std::vector<Sequence>& sequences() {
   static const std::vector<Sequence> table = {
