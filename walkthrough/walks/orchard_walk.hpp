@@ -8,9 +8,11 @@
 // each numbered step takes a snapshot of the real tree (after a step that only reads it, a copy
 // of the snapshot the step before took) and keeps the nodes the step touched, its words and its
 // citation. The console's text of the recorded steps is console/orchard_text.hpp,
-// which draws them and nothing else. A walk has six landmarks, the state after each whole part
-// of the scenario: the planted tree, its smallest and largest key, the successor query, the
-// deletion, the listing in order and the release of every node.
+// which draws them and nothing else. The scenario's walk has six landmarks, the state after each
+// whole part of it: the planted tree, its smallest and largest key, the successor query, the
+// deletion, the listing in order and the release of every node. After --then, a Session keeps
+// the tree and each operation asked (insert, search, minimum, maximum, successor, delete,
+// inorder) adds its own part and landmark before the release.
 //
 // A key names a node only where no other node holds it; where several do, the node is named by
 // its place: "the root", "the left child of the root", "the right child of 86, at depth 3".
@@ -336,8 +338,11 @@ private:
 // tree planted alone. Refuses what record refuses. Time as the start's steps.
 Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
-// Reads orchard's arguments and records its walk, every step of it, or refuses them, as
-// recordWith says. Time as recordScenario.
+// Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., then --then and the
+// operations) and records its walk, every step of it, or refuses them: the session of the start
+// (the scenario whole where no --then is given), each operation applied, then the release.
+// Without a seed or keys the walk takes `clockSeed`. Time proportional to the number of steps
+// times the size of the tree.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 // Records the walk as record does, but without the comparisons of each insertion on its way

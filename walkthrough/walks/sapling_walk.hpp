@@ -4,7 +4,8 @@
 // own: the walk hands sapling::plantTree (or sapling::plantKeys, with the keys given) and
 // sapling::release a watcher that records a step after each numbered step of their comments
 // and of insert's, and lists the keys with sapling::printout. The console's text of the
-// recorded steps is console/sapling_text.hpp.
+// recorded steps is console/sapling_text.hpp. After --then, a Session keeps the tree, and each
+// operation asked (insert, printout) adds its steps before the release.
 //
 // A snapshot holds the part "tree" (part 0) and, while the element offered is not linked, the
 // part "new element" (part 1, one cell). Keys in sapling's tree are distinct, so a key names
@@ -160,9 +161,11 @@ private:
 Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
 // Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`; or "--keys"
-// and the keys after it) and records it: every step of plantTree (or plantKeys) and insert for
-// each key, the listing by printout and every step of release, with a question on each key
-// but the first. Every element is released before it returns. Time proportional to the
+// and the keys after it; then --then and the operations) and records it: every step of
+// plantTree (or plantKeys) and insert for each key, the listing by printout (where the start
+// is the scenario),
+// each operation applied, and every step of release, with a question on each key offered to a
+// tree that is not empty. Every element is released before it returns. Time proportional to the
 // number of steps times the size of the tree.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
