@@ -3,7 +3,7 @@
 // nothing; undo takes a command back exactly; each operation leaves the keys it should; the
 // console text draws any sequence's landmarks.
 #include "orchard/orchard.hpp"
-#include "tests/support/tree_sessions.hpp"
+#include "tests/support/orchard_sapling_sessions.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/console/orchard_text.hpp"
 #include "walkthrough/walks/orchard_walk.hpp"

@@ -3,7 +3,7 @@
 // nothing; undo takes a command back exactly; an insertion links a new key and leaves a repeat
 // out; the console text draws any sequence's landmarks.
 #include "sapling/sapling.hpp"
-#include "tests/support/tree_sessions.hpp"
+#include "tests/support/orchard_sapling_sessions.hpp"
 #include "tests/support/walk_fixture.hpp"
 #include "walkthrough/console/sapling_text.hpp"
 #include "walkthrough/walks/sapling_walk.hpp"
