@@ -325,4 +325,19 @@ TEST(OrchardSessionQuestions, QueriesAndDeletionsAreAsked) {
   EXPECT_EQ(answers, (std::vector<std::string>{"7", "7", "none"}));
 }
 
+// The operations the session takes, as the help and the page list them: each named once, a key
+// after those that take one, and a help line of at most 50 columns.
+TEST(OrchardSessionOperations, EachIsNamedWithItsArgumentAndHelp) {
+  std::vector<std::string> names;
+  for (const walkthrough::OperationForm& form : ow::operationForms()) {
+    names.push_back(form.name);
+    EXPECT_LE(form.help.size(), 50U) << form.name;
+    EXPECT_FALSE(form.help.empty()) << form.name;
+    EXPECT_TRUE(form.argument.empty() || form.argument == "KEY") << form.name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"insert", "search", "minimum", "maximum", "successor",
+                                             "delete", "inorder"}));
+  EXPECT_EQ(&opened({"-"})->operations(), &ow::operationForms());
+}
+
 } // namespace

@@ -266,4 +266,18 @@ TEST(SaplingSessionQuestions, EachOfferedKeyIsAsked) {
   EXPECT_EQ(answers, (std::vector<std::string>{"5", "none", "3"}));
 }
 
+// The operations the session takes, as the help and the page list them: each named once, a key
+// after those that take one, and a help line of at most 50 columns.
+TEST(SaplingSessionOperations, EachIsNamedWithItsArgumentAndHelp) {
+  std::vector<std::string> names;
+  for (const walkthrough::OperationForm& form : sw::operationForms()) {
+    names.push_back(form.name);
+    EXPECT_LE(form.help.size(), 50U) << form.name;
+    EXPECT_FALSE(form.help.empty()) << form.name;
+    EXPECT_TRUE(form.argument.empty() || form.argument == "KEY") << form.name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"insert", "printout"}));
+  EXPECT_EQ(&opened({"-"})->operations(), &sw::operationForms());
+}
+
 } // namespace

@@ -338,6 +338,13 @@ void writeOperation(std::ostream& out, const Walk& walk, const Steps& steps,
   if (operation == "deleteKey") {
     const std::int32_t k = keyOfTitle(title);
     say(out, number + ". Delete " + std::to_string(k) + ".");
+    if (treeOf(landmark).entry == nullLink && findStep(steps, "deleteKey", 2) == nullptr) {
+      // No tree is drawn above to stay as it is.
+      say(out,
+          "The tree is empty: " + std::to_string(k) + " is not a key, and nothing is deleted.");
+      out << std::endl;
+      return;
+    }
     writeDeletion(out, steps, k);
     return;
   }
