@@ -179,7 +179,8 @@ TEST_P(OrchardSession, RefusedCommandChangesNothing) {
 }
 
 // Undo after any command takes the walk and the tree back to where they stood before it, and
-// the same command applied again gives the same steps; after finish(), undo keeps the ending.
+// the same command applied again gives the same steps; after finish(), undo and apply keep the
+// ending last.
 TEST_P(OrchardSession, UndoThenTheSameCommandAgain) {
   const Sequence& sequence = GetParam();
   auto session = opened(sequence.start);
@@ -203,6 +204,12 @@ TEST_P(OrchardSession, UndoThenTheSameCommandAgain) {
       *shorter, std::vector<Command>(sequence.commands.begin(), sequence.commands.end() - 1));
   shorter->finish();
   expectSameWalk(session->walk(), shorter->walk());
+  // A command applied after finish() goes before the ending, which is recorded again after it.
+  ASSERT_EQ(shorter->apply(sequence.commands.back()), "");
+  auto whole = opened(sequence.start);
+  treesessions::applyAll(*whole, sequence.commands);
+  whole->finish();
+  expectSameWalk(shorter->walk(), whole->walk());
 }
 
 // The console's landmarks of any sequence: one section for each landmark of an operation after
