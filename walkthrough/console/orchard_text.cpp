@@ -299,38 +299,113 @@ void writeListing(std::ostream& out, const Steps& steps, const std::string& numb
 
 } // namespace
 
+namespace {
+
+// Returns the operation the heading of the operation that ends with the landmark of `steps`
+// cites ("deleteKey", "Tree_Release"). Constant time.
+const std::string& operationOf(const Walk& walk, const Steps& steps) {
+  return walk.steps[walk.operations[steps.back()->operation].first].citation.operation;
+}
+
+// Returns the key an operation's title ends with ("Delete 30"). Linear in its length.
+std::int32_t keyOfTitle(const std::string& title) {
+  return static_cast<std::int32_t>(std::stol(title.substr(title.rfind(' ') + 1)));
+}
+
+// Writes the part `steps` of a walk, the steps of one operation asked after the start up to its
+// landmark, numbered `number`, as its operation (the one its heading cites) tells it: the tree
+// after an insertion, the path and the answer of a successor query, the deletion and the tree
+// after it, the listing; the result in the landmark's words for the others. Linear in the
+// number of steps and the size of the tree.
+void writeOperation(std::ostream& out, const Walk& walk, const Steps& steps,
+                    const std::string& number) {
+  const Step& landmark = *steps.back();
+  const std::string& operation = operationOf(walk, steps);
+  const std::string& title = walk.operations[landmark.operation].title;
+  if (operation == "Tree_Release") {
+    if (treeOf(landmark).entry == nullLink) {
+      say(out, "Tree_Release hands every node back.");
+    }
+    return;
+  }
+  if (operation == "Tree_Successor") {
+    const std::int32_t k = keyOfTitle(title);
+    say(out, number + ". The successor of " + std::to_string(k) + ".");
+    writeSuccessor(out, steps, k);
+    out << std::endl;
+    return;
+  }
+  if (operation == "deleteKey") {
+    const std::int32_t k = keyOfTitle(title);
+    say(out, number + ". Delete " + std::to_string(k) + ".");
+    if (treeOf(landmark).entry == nullLink && findStep(steps, "deleteKey", 2) == nullptr) {
+      // No tree is drawn above to stay as it is.
+      say(out,
+          "The tree is empty: " + std::to_string(k) + " is not a key, and nothing is deleted.");
+      out << std::endl;
+      return;
+    }
+    writeDeletion(out, steps, k);
+    return;
+  }
+  if (operation == "Tree_Inorder" && findStep(steps, "Tree_Inorder", 2) != nullptr) {
+    writeListing(out, steps, number);
+    out << std::endl;
+    return;
+  }
+  say(out, number + ". " + title + ": " + landmark.words);
+  out << std::endl;
+  if (operation == "Tree_Insertion") {
+    drawTreeToFit(out, treeOf(landmark), treePartIndex, {}, "(empty tree)");
+    out << std::endl;
+  }
+}
+
+} // namespace
+
 void writeLandmarks(std::ostream& out, const Walk& walk) {
   for (const std::string& sentence : walk.opening) {
     say(out, sentence);
   }
   out << std::endl;
   const std::vector<Steps> parts = partsOfScenario(walk);
-  if (parts.size() < 6) {
-    return;
-  }
   // Each part's text opens with the number of its landmark, the state after it.
   const auto number = [&walk, &parts](std::size_t part) {
     return landmarkNumber(walk, parts, part);
   };
-  writePlanting(out, parts[0], walk.facts.count("keysGiven") > 0, number(0));
-  writeEnds(out, parts[1]);
+  // The start: the tree planted (none where the walk starts from an empty tree) and, where the
+  // walk runs orchard's scenario, its ends, the successor query, the deletion and the listing.
+  std::size_t next = 0;
+  if (walk.facts.count("startsEmpty") == 0 && !parts.empty()) {
+    writePlanting(out, parts[0], walk.facts.count("keysGiven") > 0, number(0));
+    next = 1;
+  }
+  if (walk.facts.count("successor") > 0 && parts.size() >= 5) {
+    writeEnds(out, parts[1]);
 
-  const auto fact = [&walk](const char* name) { return walk.facts.at(name); };
-  const auto given = [&fact](const char* name) {
-    return fact(name) != 0 ? " (given)." : " (chosen from the tree).";
-  };
-  const auto query = static_cast<std::int32_t>(fact("successor"));
-  say(out, number(2) + ". The successor of " + std::to_string(query) + given("successorGiven"));
-  writeSuccessor(out, parts[2], query);
-  out << std::endl;
+    const auto fact = [&walk](const char* name) { return walk.facts.at(name); };
+    const auto given = [&fact](const char* name) {
+      return fact(name) != 0 ? " (given)." : " (chosen from the tree).";
+    };
+    const auto query = static_cast<std::int32_t>(fact("successor"));
+    say(out, number(2) + ". The successor of " + std::to_string(query) + given("successorGiven"));
+    writeSuccessor(out, parts[2], query);
+    out << std::endl;
 
-  const auto victim = static_cast<std::int32_t>(fact("deletion"));
-  say(out, number(3) + ". Delete " + std::to_string(victim) + given("deletionGiven"));
-  writeDeletion(out, parts[3], victim);
+    const auto victim = static_cast<std::int32_t>(fact("deletion"));
+    say(out, number(3) + ". Delete " + std::to_string(victim) + given("deletionGiven"));
+    writeDeletion(out, parts[3], victim);
 
-  writeListing(out, parts[4], number(4));
-  if (treeOf(*parts[5].back()).entry == nullLink) {
-    say(out, "Tree_Release hands every node back.");
+    writeListing(out, parts[4], number(4));
+    next = 5;
+    // The release follows the listing at once; an operation asked after it, after a line.
+    if (parts.size() > next && operationOf(walk, parts[next]) != "Tree_Release") {
+      out << std::endl;
+    }
+  }
+  // Then each operation asked after it, and the release.
+  for (std::size_t part = next; part < parts.size(); ++part) {
+    writeOperation(out, walk, parts[part], number(part));
   }
 }
 

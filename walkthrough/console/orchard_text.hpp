@@ -25,7 +25,9 @@ void writeSuccessor(std::ostream& out, const Steps& steps, std::int32_t k);
 void writeDeletion(std::ostream& out, const Steps& steps, std::int32_t k);
 
 // Writes the landmarks of a recorded walk of orchard, from its steps and its facts alone: the
-// planted tree, its ends, the successor query, the deletion, the listing and the release.
+// planted tree, its ends, the successor query, the deletion, the listing and the release; and
+// for a walk with --then, the start it has (the scenario's parts, the tree planted, or none),
+// then each operation asked, as its operation tells it, then the release.
 // Linear in the number of steps and the size of the tree.
 void writeLandmarks(std::ostream& out, const Walk& walk);
 

@@ -27,10 +27,14 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
     }
     const std::string& operation = step.citation.operation;
     if (operation == "printout") {
-      // The sentence ends at its colon; the keys listed follow it, wrapped on lines of their own.
+      // The sentence ends at its colon; the keys listed follow it, wrapped on lines of their own
+      // (none for an empty tree).
       const std::size_t colon = step.words.find(':');
       say(out, step.words.substr(0, colon + 1));
-      writeWrapped(out, "  ", "  ", wordsOf(step.words.substr(colon + 1)));
+      const std::vector<std::string> keys = wordsOf(step.words.substr(colon + 1));
+      if (!keys.empty()) {
+        writeWrapped(out, "  ", "  ", keys);
+      }
       continue;
     }
     say(out, step.words);

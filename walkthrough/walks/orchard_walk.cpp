@@ -2,7 +2,9 @@
 // walkthrough/walks/orchard_walk.hpp declares it.
 #include "walkthrough/walks/orchard_walk.hpp"
 
+#include "common/refusal.hpp"
 #include "walkthrough/arguments.hpp"
+#include "walkthrough/walks/script_walk.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -359,8 +362,11 @@ bool insertionStep(Recording& now, int number, const Passed& node, int& insertio
     now.mark(Touch::linked, z);
     now.mark(Touch::linked, y);
     ++insertions;
-    words = "Insertion " + std::to_string(insertions) + " of " + std::to_string(insertionCount) +
-            ": " + keyOf(z) +
+    const std::string counted = insertionCount == 0
+                                    ? ""
+                                    : "Insertion " + std::to_string(insertions) + " of " +
+                                          std::to_string(insertionCount) + ": ";
+    words = counted + keyOf(z) +
             (y == nullptr ? " becomes the root of the empty tree."
                           : " is linked in as " + now.placeOfNode(z) + ", its parent link naming " +
                                 keyOf(y) + ".");
@@ -563,10 +569,13 @@ void Watcher::openInsertion(std::int32_t key) {
   const std::string inserted = std::to_string(key);
   Snapshot before{{walk->steps.empty() ? takeOrchard(nullptr)
                                        : walk->steps.back().snapshot.parts[treePartIndex]}};
+  const std::string counted = insertionCount == 0
+                                  ? ""
+                                  : " (insertion " + std::to_string(insertions + 1) + " of " +
+                                        std::to_string(insertionCount) + ")";
   openOperation(*walk, "Insert " + inserted,
-                "Insert " + inserted + " (insertion " + std::to_string(insertions + 1) + " of " +
-                    std::to_string(insertionCount) +
-                    "): Tree_Insertion goes down from the root, left below a greater key and "
+                "Insert " + inserted + counted +
+                    ": Tree_Insertion goes down from the root, left below a greater key and "
                     "right otherwise, to the null link where the new node goes.",
                 std::move(before), header, "Tree_Insertion");
   inserting = true;
@@ -706,37 +715,17 @@ void askSpliced(const Step& last, Step& landmark, std::int32_t k, bool twoChildr
                                  answer + "."};
 }
 
-// Sets the questions a quiz asks of a recorded walk of orchard, each on the landmark that shows
-// its answer, so that a quiz over the landmarks alone asks them all: the successor (the third
-// part of the scenario) and the node spliced out (the fourth), unless the successor query has
-// already stated it. Linear in the number of steps.
-void askQuestions(Walk& walk) {
-  std::vector<std::vector<Step*>> parts(1);
-  for (Step& step : walk.steps) {
-    parts.back().push_back(&step);
-    if (step.landmark) {
-      parts.emplace_back();
-    }
-  }
-  if (parts.size() < 5) {
-    return;
-  }
-  // The last step of each part is its landmark, which states the result of its operation and
-  // takes the question; the step before it is the last the operation took, which the answer is
-  // read from.
-  askSuccessor(**(parts[2].end() - 2), *parts[2].back(),
-               static_cast<std::int32_t>(walk.facts.at("successor")));
-  const bool twoChildren = std::any_of(parts[3].begin(), parts[3].end(), [](const Step* step) {
-    return cites(*step, "Tree_Deletion", 4);
-  });
-  // Where the key deleted has two children, the node spliced out is its successor: where the
-  // successor query was of the same key, its result has already said which, and the question
-  // would only ask the learner to repeat it, so it is not asked.
-  const bool stated = twoChildren && walk.facts.at("successor") == walk.facts.at("deletion");
-  if (!stated) {
-    askSpliced(**(parts[3].end() - 2), *parts[3].back(),
-               static_cast<std::int32_t>(walk.facts.at("deletion")), twoChildren);
-  }
+// Sets on the landmark of the successor query for `k`, the last step of `walk`, the question
+// of its successor, read from the step before it, the last the query took. Constant time.
+void askSuccessorOn(Walk& walk, std::int32_t k) {
+  askSuccessor(*(walk.steps.end() - 2), walk.steps.back(), k);
+}
+
+// Tells whether the deletion whose steps start at `from` in `walk` moved a successor's key
+// (Tree_Deletion's step 4): the node of the key deleted had two children. Linear in its steps.
+bool movedSuccessor(const Walk& walk, std::size_t from) {
+  return std::any_of(walk.steps.begin() + static_cast<std::ptrdiff_t>(from), walk.steps.end(),
+                     [](const Step& step) { return cites(step, "Tree_Deletion", 4); });
 }
 
 // orchard's tree always holds nodes when it is listed: one deletion leaves keyCount - 1, or one
@@ -833,62 +822,48 @@ std::string choiceSentence(const std::string& what, const Choice& choice) {
          (choice.why.empty() ? ", as given." : ", chosen from the tree: " + choice.why + ".");
 }
 
-// Records the successor query for `query` (`given` on the command line, or chosen) on the tree at
-// `root`: the node a search finds, then its successor; then marks its landmark. Linear in the
-// number of steps times the size of the tree.
+// Records the successor query for `query` on the tree at `root`, its heading saying how the key
+// was `found` (" (given)", " (chosen from the tree)", or "" for an operation asked): the node a
+// search finds, then its successor; then marks its landmark and asks the successor there.
+// Linear in the number of steps times the size of the tree.
 void recordSuccessorQuery(Walk& walk, orchard::FruitPtr root, Watcher& watcher, std::int32_t query,
-                          bool given) {
-  walk.facts["successor"] = query;
-  walk.facts["successorGiven"] = given ? 1 : 0;
+                          const std::string& found) {
   watcher.sought = query;
   const std::string key = std::to_string(query);
   openOn(walk, root, "Successor of " + key,
-         "Successor of " + key + howFound(given) + ": Tree_Search finds its node, then " +
+         "Successor of " + key + found + ": Tree_Search finds its node, then " +
              "Tree_Successor the node of the key that follows it in order.",
          "Tree_Successor");
   const orchard::FruitPtr X = orchard::Tree_Search(root, query, watcher);
   const orchard::FruitPtr successor = X != nullptr ? orchard::Tree_Successor(X, watcher) : nullptr;
   closeAtLandmark(walk, successorResult(query, X, successor));
+  askSuccessorOn(walk, query);
 }
 
-// Records the deletion of `victim` (`given` on the command line, or chosen) from the tree at
-// `*root`, which releases the node spliced out; then marks its landmark. Linear in the number of
-// steps times the size of the tree.
+// Records the deletion of `victim` from the tree at `*root`, its heading saying how the key was
+// `found` (as recordSuccessorQuery's), which releases the node spliced out; then marks its
+// landmark and, where `asks`, asks there which key the node spliced out held. Linear in the
+// number of steps times the size of the tree.
 void recordDeletion(Walk& walk, orchard::FruitPtr* root, Watcher& watcher, std::int32_t victim,
-                    bool given) {
-  walk.facts["deletion"] = victim;
-  walk.facts["deletionGiven"] = given ? 1 : 0;
+                    const std::string& found, bool asks) {
   watcher.sought = victim;
   const std::string key = std::to_string(victim);
   openOn(walk, *root, "Delete " + key,
-         "Delete " + key + howFound(given) +
+         "Delete " + key + found +
              ": Tree_Search finds its node, and Tree_Deletion splices out that node or, where it "
              "has two children, its successor.",
          "deleteKey");
   const std::size_t from = walk.steps.size();
   orchard::deleteKey(root, victim, watcher);
   closeAtLandmark(walk, deletionResult(walk, from, victim));
+  if (asks) {
+    askSpliced(*(walk.steps.end() - 2), walk.steps.back(), victim, movedSuccessor(walk, from));
+  }
 }
 
-// Records orchard's scenario with the keys `given` (planted by plantKeys in their order), or
-// when none is given the keys plantTree draws for `seed`; the successor query for `successor`
-// and the deletion of `deletion` (each chosen from the snapshot of the planted tree when not
-// given); and releases every node before it returns. Six landmarks, one after each part, and a
-// question on the landmarks of the successor query and the deletion. Time proportional to the
-// number of steps times the size of the tree.
-Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& given,
-                    std::optional<std::int32_t> successor, std::optional<std::int32_t> deletion,
-                    bool forLandmarks = false) {
-  Walk walk;
-  orchard::FruitPtr root = nullptr;
-  Watcher watcher{&walk, &root};
-  watcher.skipsDescent = forLandmarks;
-
-  // 1. orchard's own tree: the twenty insertions of the keys it draws, or of the keys given.
-  recordPlanting(walk, &root, watcher, seed, given);
-  const Part planted = walk.steps.back().snapshot.parts[treePartIndex];
-
-  // 2. Its smallest and its largest key.
+// Records Tree_Minimum and Tree_Maximum on the tree at `root` as one part, as orchard's
+// scenario asks both. Linear in the steps times the size of the non-empty tree.
+void recordEnds(Walk& walk, orchard::FruitPtr root, Watcher& watcher) {
   openOn(walk, root, "Minimum and maximum",
          "Tree_Minimum goes left from the root while there is a left child, Tree_Maximum right "
          "while there is a right child.",
@@ -898,22 +873,61 @@ Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& given,
   closeAtLandmark(walk, "The smallest key is " + keyOf(least) +
                             " (the leftmost node), the largest " + keyOf(most) +
                             " (the rightmost).");
+}
 
-  // 3. The successor query: the node a search finds, then its successor.
-  const Choice query = successor ? Choice{*successor, ""} : successorChoice(planted);
-  const Choice victim = deletion ? Choice{*deletion, ""} : deletionChoice(planted);
-  walk.opening.push_back(choiceSentence("The successor query is for ", query));
-  walk.opening.push_back(choiceSentence("The deletion is of ", victim));
-  recordSuccessorQuery(walk, root, watcher, query.key, successor.has_value());
+// Records Tree_Minimum alone or, where `least` is not set, Tree_Maximum alone on the tree at
+// `root`; an empty tree has no end to go to, and orchard never asks one of it, so the walk says
+// so without calling it. Linear in the steps times the size of the tree.
+void recordEnd(Walk& walk, orchard::FruitPtr root, Watcher& watcher, bool least) {
+  const char* operation = least ? "Tree_Minimum" : "Tree_Maximum";
+  const std::string side = least ? "left" : "right";
+  const std::string which = least ? "smallest" : "largest";
+  openOn(walk, root, least ? "Minimum" : "Maximum",
+         std::string(operation) + " goes " + side + " from the root while there is a " + side +
+             " child.",
+         operation);
+  if (root == nullptr) {
+    closeAtLandmark(walk, "The tree is empty: it has no " + which + " key.");
+    return;
+  }
+  const orchard::FruitPtr end =
+      least ? orchard::Tree_Minimum(root, watcher) : orchard::Tree_Maximum(root, watcher);
+  closeAtLandmark(walk, "The " + which + " key is " + keyOf(end) + " (the " + side + "most node).");
+}
 
-  // 4. The deletion, which releases the node spliced out.
-  recordDeletion(walk, &root, watcher, victim.key, deletion.has_value());
+// Records Tree_Search for `k` on the tree at `root`: the path down to the node nearest the
+// root that holds k, or to a null link. Linear in the steps times the size of the tree.
+void recordSearch(Walk& walk, orchard::FruitPtr root, Watcher& watcher, std::int32_t k) {
+  watcher.sought = k;
+  const std::string key = std::to_string(k);
+  openOn(walk, root, "Search for " + key,
+         "Search for " + key +
+             ": Tree_Search goes down from the root, left below a greater key and right below a "
+             "smaller one, until it meets " +
+             key + " or a null link.",
+         "Tree_Search");
+  const orchard::FruitPtr found = orchard::Tree_Search(root, k, watcher);
+  if (found == nullptr) {
+    closeAtLandmark(walk, "The number " + key + " is not in the tree.");
+    return;
+  }
+  const NumberedTree<orchard::fruit> tree = takeNumberedOrchard(root);
+  closeAtLandmark(walk, "The number " + key + " is in the tree: Tree_Search stops at " +
+                            placeOf(tree.part, tree.numbers.of(found)) + ".");
+}
 
-  // 5. The keys that remain, in order.
+// Records Tree_Inorder listing the keys of the tree at `root`, as orchard lists them; an empty
+// tree, which orchard never lists, has none to write, said without calling it. Linear in the
+// steps times the size of the tree.
+void recordListing(Walk& walk, orchard::FruitPtr root, Watcher& watcher) {
   openOn(walk, root, "List in order",
          "Tree_Inorder writes the keys left in order: each node's left subtree, then its key, "
          "then its right subtree.",
          "Tree_Inorder");
+  if (root == nullptr) {
+    closeAtLandmark(walk, "The tree is empty: Tree_Inorder has no key to write.");
+    return;
+  }
   std::ostringstream listing;
   orchard::Tree_Inorder(root, listing, watcher);
   const std::vector<std::string> listed = wordsOf(listing.str());
@@ -923,64 +937,244 @@ Walk recordScenario(std::uint32_t seed, const std::vector<std::int32_t>& given,
   }
   closeAtLandmark(walk, "Tree_Inorder lists the " + countOf(listed.size(), "key") +
                             " left in order:" + inOrder);
-
-  // 6. Every node handed back.
-  openOn(walk, root, "Release",
-         "Tree_Release hands back every node, each once its subtrees are gone.", "Tree_Release");
-  orchard::Tree_Release(&root, watcher);
-  closeAtLandmark(walk, "Tree_Release has handed every node back: the root pointer is null.");
-  askQuestions(walk);
-  // The steps a walk for its landmarks alone left out, so that its text numbers each step as
-  // the whole walk does.
-  if (watcher.descentsLeftOut > 0) {
-    walk.facts["stepsLeftOut"] = watcher.descentsLeftOut;
-  }
-  return walk;
 }
 
-// Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., --keys taking every
-// argument after it) and records its walk, or refuses them; `forLandmarks` leaves out the steps
-// the landmarks are written without, as recordForLandmarks says. Without a seed or keys the walk
-// takes `clockSeed`. Time as recordScenario.
-Recorded recordWith(const std::vector<std::string>& args, std::uint32_t clockSeed,
-                    bool forLandmarks) {
-  const KeysGiven keys = readKeysGiven("orchard", args, fewestKeys, mostKeys);
-  if (!keys.refusal.empty()) {
-    return refused(keys.refusal);
-  }
-  const Arguments read = readArguments("orchard", keys.before, true, 2);
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
-  }
-  if (keys.given && read.seed) {
-    return refused("orchard: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
-                   "keys, --keys gives them");
-  }
-  std::optional<std::int32_t> successor;
-  std::optional<std::int32_t> deletion;
-  if (!read.numbers.empty()) {
-    successor = read.numbers[0];
-  }
-  if (read.numbers.size() > 1) {
-    deletion = read.numbers[1];
-  }
-  Walk walk = recordScenario(read.seed ? *read.seed : clockSeed, keys.keys, successor, deletion,
-                             forLandmarks);
-  // The keys drawn from the clock: the seed is kept, so that --seed can make the walk again.
-  if (!read.seed && !keys.given) {
-    walk.facts["seedFromClock"] = clockSeed;
-  }
-  return Recorded{std::move(walk), ""};
+// Records the insertion of `key` asked by an operation: orchard's plantKey makes its node and
+// Tree_Insertion links it, a repeat to the right of the node holding the key; its link is the
+// landmark. Linear in the steps times the size of the tree.
+void recordInsertion(Walk& walk, orchard::FruitPtr* root, Watcher& watcher, std::int32_t key) {
+  watcher.insertionCount = 0;
+  orchard::plantKey(root, key, watcher);
+  markLandmark(walk);
+}
+
+// Returns the number of nodes of the tree at `root`. Linear in it.
+std::size_t nodesOf(const orchard::fruit* root) {
+  return root == nullptr ? 0 : 1 + nodesOf(root->leftPtr) + nodesOf(root->rightPtr);
+}
+
+// Returns the key an operation's argument gives; check() has read it. Constant time.
+std::int32_t keyArgument(const Command& command) {
+  return wholeNumber(command.argument).value_or(0);
 }
 
 } // namespace
 
+const std::vector<OperationForm>& operationForms() {
+  static const std::vector<OperationForm> forms = {
+      {"insert", "KEY", "insert a node holding KEY (a repeat goes right)"},
+      {"search", "KEY", "find the node nearest the root holding KEY"},
+      {"minimum", "", "find the smallest key, going left"},
+      {"maximum", "", "find the largest key, going right"},
+      {"successor", "KEY", "find the key that follows KEY in order"},
+      {"delete", "KEY", "delete the node nearest the root holding KEY"},
+      {"inorder", "", "list the keys in order"},
+  };
+  return forms;
+}
+
+Session::Session(const Start& start) : start_(start), watcher_{&walk_, &root_} {
+  recordStart();
+}
+
+Session::~Session() {
+  orchard::Tree_Release(&root_);
+}
+
+void Session::recordStart() {
+  watcher_.skipsDescent = start_.forLandmarks;
+  if (start_.kind == Start::Kind::empty) {
+    walk_.opening.push_back("orchard, from an empty tree: each key is inserted by an operation.");
+    walk_.facts["startsEmpty"] = 1;
+    watcher_.skipsDescent = false;
+    return;
+  }
+  // 1. orchard's own tree: the twenty insertions of the keys it draws, or of the keys given.
+  recordPlanting(walk_, &root_, watcher_, start_.seed, start_.keys);
+  watcher_.skipsDescent = false;
+  // The steps a walk for its landmarks alone left out, so that its text numbers each step as
+  // the whole walk does.
+  if (watcher_.descentsLeftOut > 0) {
+    walk_.facts["stepsLeftOut"] = watcher_.descentsLeftOut;
+  }
+  // The keys drawn from the clock: the seed is kept, so that --seed can make the walk again.
+  if (start_.seedFromClock) {
+    walk_.facts["seedFromClock"] = start_.seed;
+  }
+  if (start_.kind == Start::Kind::planting) {
+    return;
+  }
+  const Part planted = walk_.steps.back().snapshot.parts[treePartIndex];
+
+  // 2. Its smallest and its largest key.
+  recordEnds(walk_, root_, watcher_);
+
+  // 3. The successor query: the node a search finds, then its successor.
+  const Choice query = start_.query ? Choice{*start_.query, ""} : successorChoice(planted);
+  const Choice victim = start_.victim ? Choice{*start_.victim, ""} : deletionChoice(planted);
+  walk_.opening.push_back(choiceSentence("The successor query is for ", query));
+  walk_.opening.push_back(choiceSentence("The deletion is of ", victim));
+  walk_.facts["successor"] = query.key;
+  walk_.facts["successorGiven"] = start_.query ? 1 : 0;
+  recordSuccessorQuery(walk_, root_, watcher_, query.key, howFound(start_.query.has_value()));
+
+  // 4. The deletion, which releases the node spliced out. Where the key deleted has two
+  // children, the node spliced out is its successor: where the successor query was of the same
+  // key, its result has already said which, and the question would only ask the learner to
+  // repeat it, so it is not asked.
+  walk_.facts["deletion"] = victim.key;
+  walk_.facts["deletionGiven"] = start_.victim ? 1 : 0;
+  deleted_ = victim.key;
+  const orchard::fruit* z = orchard::Tree_Search(root_, victim.key);
+  const bool stated =
+      query.key == victim.key && z != nullptr && z->leftPtr != nullptr && z->rightPtr != nullptr;
+  recordDeletion(walk_, &root_, watcher_, victim.key, howFound(start_.victim.has_value()), !stated);
+
+  // 5. The keys that remain, in order.
+  recordListing(walk_, root_, watcher_);
+}
+
+std::string Session::check(const Command& command) const {
+  if (!command.argument.empty() && !wholeNumber(command.argument)) {
+    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+  }
+  if (command.name == "insert" && nodesOf(root_) >= mostKeys) {
+    return "orchard's walk holds at most " + std::to_string(mostKeys) + " keys";
+  }
+  return "";
+}
+
+void Session::record(const Command& command) {
+  const std::int32_t key = keyArgument(command);
+  if (command.name == "insert") {
+    recordInsertion(walk_, &root_, watcher_, key);
+  } else if (command.name == "search") {
+    recordSearch(walk_, root_, watcher_, key);
+  } else if (command.name == "minimum" || command.name == "maximum") {
+    recordEnd(walk_, root_, watcher_, command.name == "minimum");
+  } else if (command.name == "successor") {
+    recordSuccessorQuery(walk_, root_, watcher_, key, "");
+  } else if (command.name == "delete") {
+    recordDeletion(walk_, &root_, watcher_, key, "", true);
+  } else if (command.name == "inorder") {
+    recordListing(walk_, root_, watcher_);
+  }
+}
+
+void Session::recordEnding() {
+  openOn(walk_, root_, "Release",
+         "Tree_Release hands back every node, each once its subtrees are gone.", "Tree_Release");
+  orchard::Tree_Release(&root_, watcher_);
+  closeAtLandmark(walk_, "Tree_Release has handed every node back: the root pointer is null.");
+}
+
+void Session::rebuild(const std::vector<Command>& applied) {
+  orchard::Tree_Release(&root_);
+  watcher_.lastTaken.reset();
+  watcher_.inserting = false;
+  if (start_.kind != Start::Kind::empty) {
+    if (start_.keys.empty()) {
+      orchard::plantTree(&root_, start_.seed);
+    } else {
+      orchard::plantKeys(&root_, start_.keys);
+    }
+  }
+  if (start_.kind == Start::Kind::scenario) {
+    orchard::deleteKey(&root_, deleted_);
+  }
+  for (const Command& command : applied) {
+    if (command.name == "insert") {
+      orchard::plantKey(&root_, keyArgument(command));
+    } else if (command.name == "delete") {
+      orchard::deleteKey(&root_, keyArgument(command));
+    }
+  }
+}
+
+namespace {
+
+// Reads the arguments of a start ([--seed N] [S [D]], or [S [D]] --keys K..., --keys taking
+// every argument after it; or, where `then`, a lone "-") into `start`, or returns the line
+// refusing them. Without S and D, `then` plants the keys alone; without --then the scenario
+// runs whole. Without a seed or keys the start takes `clockSeed`. Linear in the arguments.
+std::string readStart(const std::vector<std::string>& args, std::uint32_t clockSeed, bool then,
+                      Start& start) {
+  if (then && args.size() == 1 && args[0] == "-") {
+    start.kind = Start::Kind::empty;
+    return "";
+  }
+  const KeysGiven keys = readKeysGiven("orchard", args, fewestKeys, mostKeys);
+  if (!keys.refusal.empty()) {
+    return keys.refusal;
+  }
+  const Arguments read = readArguments("orchard", keys.before, true, 2);
+  if (!read.refusal.empty()) {
+    return read.refusal;
+  }
+  if (keys.given && read.seed) {
+    return "orchard: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
+           "keys, --keys gives them";
+  }
+  const bool plantsAlone = then && read.numbers.empty() && (keys.given || read.seed);
+  start.kind = plantsAlone ? Start::Kind::planting : Start::Kind::scenario;
+  start.seed = read.seed ? *read.seed : clockSeed;
+  start.seedFromClock = !read.seed && !keys.given;
+  start.keys = keys.keys;
+  if (!read.numbers.empty()) {
+    start.query = read.numbers[0];
+  }
+  if (read.numbers.size() > 1) {
+    start.victim = read.numbers[1];
+  }
+  return "";
+}
+
+// Opens a session from the arguments of a start as readStart reads them, `then` telling
+// whether --then followed them; `forLandmarks` leaves out the planting's comparisons on the way
+// down. Time as the start's steps.
+Opened openWith(const std::vector<std::string>& args, std::uint32_t clockSeed, bool then,
+                bool forLandmarks) {
+  Start start;
+  start.forLandmarks = forLandmarks;
+  const std::string refusal = readStart(args, clockSeed, then, start);
+  if (!refusal.empty()) {
+    return Opened{nullptr, refusal};
+  }
+  return Opened{std::make_unique<Session>(start), ""};
+}
+
+// The openers of the four ways a walk is recorded: after --then or not, every step or the
+// landmarks' alone. Each as openWith.
+Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, false, false);
+}
+Opened openWholeForLandmarks(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, false, true);
+}
+Opened openForLandmarks(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, true, true);
+}
+
+// Tells whether `args` hold --then. Linear in their number.
+bool hasThen(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), thenWord) != args.end();
+}
+
+} // namespace
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, true, false);
+}
+
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  return recordWith(args, clockSeed, false);
+  return recordSequence("orchard", args, clockSeed, hasThen(args) ? open : openWhole,
+                        script_walk::mostCommands);
 }
 
 Recorded recordForLandmarks(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  return recordWith(args, clockSeed, true);
+  return recordSequence("orchard", args, clockSeed,
+                        hasThen(args) ? openForLandmarks : openWholeForLandmarks,
+                        script_walk::mostCommands);
 }
 
 } // namespace walkthrough::orchard_walk

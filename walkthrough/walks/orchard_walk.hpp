@@ -8,9 +8,11 @@
 // each numbered step takes a snapshot of the real tree (after a step that only reads it, a copy
 // of the snapshot the step before took) and keeps the nodes the step touched, its words and its
 // citation. The console's text of the recorded steps is console/orchard_text.hpp,
-// which draws them and nothing else. A walk has six landmarks, the state after each whole part
-// of the scenario: the planted tree, its smallest and largest key, the successor query, the
-// deletion, the listing in order and the release of every node.
+// which draws them and nothing else. The scenario's walk has six landmarks, the state after each
+// whole part of it: the planted tree, its smallest and largest key, the successor query, the
+// deletion, the listing in order and the release of every node. After --then, a Session keeps
+// the tree and each operation asked (insert, search, minimum, maximum, successor, delete,
+// inorder) adds its own part and landmark before the release.
 //
 // A key names a node only where no other node holds it; where several do, the node is named by
 // its place: "the root", "the left child of the root", "the right child of 86, at depth 3".
@@ -24,6 +26,7 @@
 #pragma once
 
 #include "orchard/orchard.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 #include "walkthrough/walks/tree_keys.hpp"
 #include "walkthrough/walks/tree_snapshot.hpp"
@@ -222,7 +225,9 @@ struct Watcher {
   const orchard::FruitPtr* root;
   std::int32_t sought = 0; // the key Tree_Search is looking for, set by the walk
   int insertions = 0;      // the insertions linked so far
-  std::size_t insertionCount = orchard::keyCount; // the insertions the walk makes in all
+  // The insertions the walk plants in all; 0 for the insertion of one key asked by an
+  // operation, whose words count none.
+  std::size_t insertionCount = orchard::keyCount;
 
   // The node spliced out, from Tree_Deletion's step 2 until it is released: its key and its
   // place in the tree before step 3 unlinked it.
@@ -270,8 +275,74 @@ struct Watcher {
   bool wordStep(Recording& now, const std::string& operation, int number, const Passed& node);
 };
 
-// Reads orchard's arguments and records its walk, every step of it, or refuses them, as
-// recordWith says. Time as recordScenario.
+// ---- A session: the tree kept between operations ----
+
+// How a session of orchard starts: orchard's scenario (the tree planted, its ends, the
+// successor query and the deletion, the listing), the tree planted alone, or an empty tree.
+struct Start {
+  enum class Kind { scenario, planting, empty };
+  Kind kind = Kind::scenario;
+  std::uint32_t seed = 0;             // the seed the keys are drawn with, where none is given
+  std::vector<std::int32_t> keys;     // the keys given, or none for keys drawn
+  std::optional<std::int32_t> query;  // the successor query given (scenario)
+  std::optional<std::int32_t> victim; // the deletion given (scenario)
+  bool seedFromClock = false;         // the seed is the clock's, kept so --seed replays it
+  bool forLandmarks = false;          // the planting's comparisons are left out
+};
+
+// The operations an orchard session takes.
+const std::vector<OperationForm>& operationForms();
+
+// orchard's tree kept between operations: its root pointer, the nodes orchard's own plantKey
+// made, and the walk of the start and of every operation applied. Each operation runs
+// orchard's own function (plantKey, Tree_Search, Tree_Minimum, Tree_Maximum, Tree_Successor,
+// deleteKey, Tree_Inorder) with the walk's Watcher; the ending is Tree_Release's.
+class Session : public walkthrough::Session {
+public:
+  // Records `start` into the walk: its opening and the steps of its parts. Time as those steps.
+  explicit Session(const Start& start);
+  // Hands back every node still held. Linear in their number.
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::vector<OperationForm>& operations() const override { return operationForms(); }
+  // The tree as it stands. Constant time.
+  const orchard::fruit* tree() const { return root_; }
+
+protected:
+  // Refuses an argument that is not a 32-bit decimal integer, and an insertion into a tree of
+  // mostKeys nodes. Linear in the size of the tree.
+  std::string check(const Command& command) const override;
+  // Records the command's operation on the tree. Time as its steps.
+  void record(const Command& command) override;
+  // Records Tree_Release handing back every node. Linear in the steps times the tree's size.
+  void recordEnding() override;
+  // Releases the tree and plants it again from the start and `applied`, with orchard's
+  // operations unwatched. Time as the insertions and deletions, unwatched.
+  void rebuild(const std::vector<Command>& applied) override;
+
+private:
+  // Records the parts of the start into the walk.
+  void recordStart();
+
+  Start start_;
+  std::int32_t deleted_ = 0; // the key the scenario's deletion took, given or chosen
+  orchard::FruitPtr root_ = nullptr;
+  Watcher watcher_;
+};
+
+// Opens a session of orchard from the arguments before --then: none for orchard's scenario
+// (the keys drawn with `clockSeed`) without its ending; "-" for an empty tree; S and D, with or
+// without --seed or --keys, for the scenario with them; --seed N or --keys K... alone for the
+// tree planted alone. Refuses what record refuses. Time as the start's steps.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
+
+// Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., then --then and the
+// operations) and records its walk, every step of it, or refuses them: the session of the start
+// (the scenario whole where no --then is given), each operation applied, then the release.
+// Without a seed or keys the walk takes `clockSeed`. Time proportional to the number of steps
+// times the size of the tree.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 // Records the walk as record does, but without the comparisons of each insertion on its way

@@ -2,13 +2,17 @@
 // walkthrough/walks/sapling_walk.hpp declares it.
 #include "walkthrough/walks/sapling_walk.hpp"
 
+#include "common/refusal.hpp"
 #include "walkthrough/arguments.hpp"
+#include "walkthrough/walks/script_walk.hpp"
 #include "walkthrough/walks/tree_snapshot.hpp"
 #include "walkthrough/walks/words.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -141,7 +145,8 @@ void Watcher::open(const char* operation, const std::string& asked) {
 }
 
 std::string Watcher::heading() const {
-  return "Key " + std::to_string(keyNumber) + " of " + std::to_string(keyTotal);
+  return keyTotal == 0 ? "The key offered"
+                       : "Key " + std::to_string(keyNumber) + " of " + std::to_string(keyTotal);
 }
 
 void Watcher::operator()(const common::StepOf& step, const sapling::tree_el* element) {
@@ -150,7 +155,7 @@ void Watcher::operator()(const common::StepOf& step, const sapling::tree_el* ele
     ++keyNumber;
     place = "the root";
     openOperation(*walk, "Insert " + key,
-                  heading() + ": " + key +
+                  (keyTotal == 0 ? key : heading() + ": " + key) +
                       " is offered to the tree: where is it linked, or is it there already?",
                   Snapshot{{saplingPart("tree", *root)}}, header, step.operation);
     recordStep(step,
@@ -262,11 +267,12 @@ std::optional<Question> repeatQuestion(const Step& met, const std::string& offer
   return std::nullopt;
 }
 
-// Sets on the landmark of each key offered the question of the key it is linked below, or none
-// for a repeat, read from the recorded steps. The first key, linked as the root of an empty tree,
-// is asked nothing. Linear in the number of steps times the size of the tree.
-void askQuestions(Walk& walk) {
-  for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+// Sets on the landmark of each key offered from step `from` on the question of the key it is
+// linked below, or none for a repeat, read from the recorded steps. The first key, linked as the
+// root of an empty tree, is asked nothing. Linear in the number of steps times the size of the
+// tree.
+void askQuestions(Walk& walk, std::size_t from = 0) {
+  for (std::size_t i = from; i < walk.steps.size(); ++i) {
     Step& step = walk.steps[i];
     if (!step.landmark) {
       continue;
@@ -332,38 +338,174 @@ void recordListing(const sapling::tree_el* root, Watcher& watcher) {
   closeOperation(*watcher.walk);
 }
 
+// Records release handing back every element of the tree at `*root`, then its landmark.
+// Linear in the steps times the size of the tree.
+void recordRelease(sapling::tree_el** root, Watcher& watcher) {
+  watcher.open("release", "Before exit, release hands back every element of the tree, each "
+                          "after its subtrees.");
+  sapling::release(root, watcher);
+  watcher.recordStep(common::StepOf{"release", 0}, "release hands every element back.", true,
+                     nullptr);
+  closeOperation(*watcher.walk);
+}
+
+// Returns the number of elements of the tree at `root`. Linear in it.
+std::size_t elementsOf(const sapling::tree_el* root) {
+  return root == nullptr ? 0 : 1 + elementsOf(root->left) + elementsOf(root->right);
+}
+
+// Tells whether the tree at `root` holds `key`, going down one path. Linear in its height.
+bool holds(const sapling::tree_el* root, std::int32_t key) {
+  while (root != nullptr && root->val != key) {
+    root = key < root->val ? root->left : root->right;
+  }
+  return root != nullptr;
+}
+
+// Returns the key an operation's argument gives; check() has read it. Constant time.
+std::int32_t keyArgument(const Command& command) {
+  return wholeNumber(command.argument).value_or(0);
+}
+
 } // namespace
 
-Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+const std::vector<OperationForm>& operationForms() {
+  static const std::vector<OperationForm> forms = {
+      {"insert", "KEY", "offer KEY to the tree (a repeat is left out)"},
+      {"printout", "", "list the keys in order"},
+  };
+  return forms;
+}
+
+Session::Session(const Start& start) : start_(start), watcher_{&root_, &walk_} {
+  if (start_.kind == Start::Kind::empty) {
+    walk_.opening = {"sapling, from an empty tree: each key is offered by an operation.",
+                     "The tree keeps each key once"};
+    walk_.pageOpening = walk_.opening;
+    walk_.pageOpening.back() += ".";
+    walk_.opening.back() += "; the tree is drawn sideways, right subtrees above.";
+    return;
+  }
+  KeysGiven keys;
+  keys.given = start_.keysGiven;
+  keys.keys = start_.keys;
+  recordPlanting(walk_, &root_, watcher_, start_.seed, keys);
+  askQuestions(walk_);
+  // The keys drawn from the clock: the seed is kept, so that --seed can make the walk again.
+  if (start_.seedFromClock) {
+    walk_.facts["seedFromClock"] = start_.seed;
+  }
+  if (start_.kind == Start::Kind::scenario) {
+    recordListing(root_, watcher_);
+  }
+}
+
+Session::~Session() {
+  sapling::release(&root_);
+}
+
+std::string Session::check(const Command& command) const {
+  if (!command.argument.empty() && !wholeNumber(command.argument)) {
+    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+  }
+  if (command.name == "insert" && elementsOf(root_) >= mostKeys &&
+      !holds(root_, keyArgument(command))) {
+    return "sapling's walk holds at most " + std::to_string(mostKeys) + " keys";
+  }
+  return "";
+}
+
+void Session::record(const Command& command) {
+  if (command.name == "insert") {
+    const std::size_t from = walk_.steps.size();
+    watcher_.keyTotal = 0;
+    sapling::plantKeys({keyArgument(command)}, &root_, watcher_);
+    askQuestions(walk_, from);
+  } else if (command.name == "printout") {
+    recordListing(root_, watcher_);
+  }
+}
+
+void Session::recordEnding() {
+  recordRelease(&root_, watcher_);
+}
+
+void Session::rebuild(const std::vector<Command>& applied) {
+  sapling::release(&root_);
+  watcher_.lastTree.reset();
+  watcher_.lastRoot = nullptr;
+  if (start_.kind != Start::Kind::empty) {
+    if (start_.keysGiven) {
+      sapling::plantKeys(start_.keys, &root_);
+    } else {
+      sapling::plantTree(start_.seed, &root_);
+    }
+  }
+  for (const Command& command : applied) {
+    if (command.name == "insert") {
+      sapling::plantKeys({keyArgument(command)}, &root_);
+    }
+  }
+}
+
+namespace {
+
+// Reads the arguments of a start ("--seed N", or "--keys" and the keys after it; or, where
+// `then`, a lone "-") into `start`, or returns the line refusing them. `then` plants the keys
+// given or drawn from a seed given alone; otherwise the scenario runs whole, without a seed
+// taking `clockSeed`. Linear in the arguments.
+std::string readStart(const std::vector<std::string>& args, std::uint32_t clockSeed, bool then,
+                      Start& start) {
+  if (then && args.size() == 1 && args[0] == "-") {
+    start.kind = Start::Kind::empty;
+    return "";
+  }
   const KeysGiven keys = readKeysGiven("sapling", args, fewestKeys, mostKeys);
   if (!keys.refusal.empty()) {
-    return refused(keys.refusal);
+    return keys.refusal;
   }
   const Arguments read = readArguments("sapling", keys.before, true, 0);
   if (!read.refusal.empty()) {
-    return refused(read.refusal);
+    return read.refusal;
   }
   if (keys.given && read.seed) {
-    return refused("sapling: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
-                   "keys, --keys gives them");
+    return "sapling: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
+           "keys, --keys gives them";
   }
-  Walk walk;
-  sapling::tree_el* root = nullptr;
-  Watcher watcher{&root, &walk};
-  recordPlanting(walk, &root, watcher, read.seed ? *read.seed : clockSeed, keys);
-  // The keys drawn from the clock: the seed is kept, so that --seed can make the walk again.
-  if (!read.seed && !keys.given) {
-    walk.facts["seedFromClock"] = clockSeed;
+  start.kind = then && (keys.given || read.seed) ? Start::Kind::planting : Start::Kind::scenario;
+  start.seed = read.seed ? *read.seed : clockSeed;
+  start.seedFromClock = !read.seed && !keys.given;
+  start.keysGiven = keys.given;
+  start.keys = keys.keys;
+  return "";
+}
+
+// Opens a session from the arguments of a start as readStart reads them, `then` telling
+// whether --then followed them. Time as the start's steps.
+Opened openWith(const std::vector<std::string>& args, std::uint32_t clockSeed, bool then) {
+  Start start;
+  const std::string refusal = readStart(args, clockSeed, then, start);
+  if (!refusal.empty()) {
+    return Opened{nullptr, refusal};
   }
-  recordListing(root, watcher);
-  watcher.open("release", "Before exit, release hands back every element of the tree, each "
-                          "after its subtrees.");
-  sapling::release(&root, watcher);
-  watcher.recordStep(common::StepOf{"release", 0}, "release hands every element back.", true,
-                     nullptr);
-  closeOperation(walk);
-  askQuestions(walk);
-  return Recorded{std::move(walk), ""};
+  return Opened{std::make_unique<Session>(start), ""};
+}
+
+// Opens the session of a walk without --then: the scenario whole. As openWith.
+Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, false);
+}
+
+} // namespace
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, true);
+}
+
+Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  const bool then = std::find(args.begin(), args.end(), thenWord) != args.end();
+  return recordSequence("sapling", args, clockSeed, then ? open : openWhole,
+                        script_walk::mostCommands);
 }
 
 } // namespace walkthrough::sapling_walk

@@ -4,7 +4,8 @@
 // own: the walk hands sapling::plantTree (or sapling::plantKeys, with the keys given) and
 // sapling::release a watcher that records a step after each numbered step of their comments
 // and of insert's, and lists the keys with sapling::printout. The console's text of the
-// recorded steps is console/sapling_text.hpp.
+// recorded steps is console/sapling_text.hpp. After --then, a Session keeps the tree, and each
+// operation asked (insert, printout) adds its steps before the release.
 //
 // A snapshot holds the part "tree" (part 0) and, while the element offered is not linked, the
 // part "new element" (part 1, one cell). Keys in sapling's tree are distinct, so a key names
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "sapling/sapling.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 #include "walkthrough/walks/tree_keys.hpp"
 
@@ -62,7 +64,8 @@ struct Watcher {
   sapling::tree_el* const* root; // the root pointer of the tree being walked
   Walk* walk;
   int keyNumber = 0;                           // which of the keys is being offered
-  std::size_t keyTotal = sapling::keyCount;    // how many keys are offered in all
+  std::size_t keyTotal = sapling::keyCount;    // how many keys are offered in all; 0 for the one
+                                               // key an operation offers, which counts none
   std::string place = "the root";              // where the walk down of this insertion stands
   std::optional<Part> lastTree = std::nullopt; // the tree as the last step found it, if any
   const sapling::tree_el* lastRoot = nullptr;  // the root it was taken from
@@ -81,7 +84,8 @@ struct Watcher {
   // saying `asked`. Linear in the size of the tree.
   void open(const char* operation, const std::string& asked);
 
-  // Returns "Key K of 10", the heading of the key being offered. Constant time.
+  // Returns "Key K of 10", the heading of the key being offered, or "The key offered" for the
+  // one key an operation offers. Constant time.
   std::string heading() const;
 
   // plantTree's or plantKeys' step 1 (a new element made) and insert step 1 (the element
@@ -100,10 +104,68 @@ struct Watcher {
   void operator()(const common::StepOf& step, std::int32_t key);
 };
 
+// ---- A session: the tree kept between operations ----
+
+// How a session of sapling starts: its scenario (the keys planted, then the listing), the keys
+// planted alone, or an empty tree.
+struct Start {
+  enum class Kind { scenario, planting, empty };
+  Kind kind = Kind::scenario;
+  std::uint32_t seed = 0;         // the seed the keys are drawn with, where none is given
+  bool keysGiven = false;         // the keys are given, not drawn
+  std::vector<std::int32_t> keys; // the keys given
+  bool seedFromClock = false;     // the seed is the clock's, kept so --seed replays it
+};
+
+// The operations a sapling session takes.
+const std::vector<OperationForm>& operationForms();
+
+// sapling's tree kept between operations: its root pointer, the elements sapling's own
+// plantTree or plantKeys made, and the walk of the start and of every operation applied. An
+// insertion is sapling::plantKeys of the one key (insert links it, or a repeat is left out and
+// released), the listing sapling::printout; the ending is sapling::release.
+class Session : public walkthrough::Session {
+public:
+  // Records `start` into the walk. Time as its steps.
+  explicit Session(const Start& start);
+  // Hands back every element still held. Linear in their number.
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::vector<OperationForm>& operations() const override { return operationForms(); }
+  // The tree as it stands. Constant time.
+  const sapling::tree_el* tree() const { return root_; }
+
+protected:
+  // Refuses an argument that is not a 32-bit decimal integer, and a new key offered to a tree
+  // of mostKeys elements (a repeat, left out, is walked). Linear in the size of the tree.
+  std::string check(const Command& command) const override;
+  // Records the command's operation on the tree, with its question. Time as its steps.
+  void record(const Command& command) override;
+  // Records release handing back every element. Linear in the steps times the tree's size.
+  void recordEnding() override;
+  // Releases the tree and plants it again from the start and `applied`, unwatched.
+  void rebuild(const std::vector<Command>& applied) override;
+
+private:
+  Start start_;
+  sapling::tree_el* root_ = nullptr;
+  Watcher watcher_;
+};
+
+// Opens a session of sapling from the arguments before --then: none for sapling's scenario
+// (the keys drawn with `clockSeed`, then the listing) without its ending; "-" for an empty
+// tree; --seed N or --keys K... for the keys planted alone. Refuses what record refuses. Time
+// as the start's steps.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
+
 // Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`; or "--keys"
-// and the keys after it) and records it: every step of plantTree (or plantKeys) and insert for
-// each key, the listing by printout and every step of release, with a question on each key
-// but the first. Every element is released before it returns. Time proportional to the
+// and the keys after it; then --then and the operations) and records it: every step of
+// plantTree (or plantKeys) and insert for each key, the listing by printout (where the start
+// is the scenario),
+// each operation applied, and every step of release, with a question on each key offered to a
+// tree that is not empty. Every element is released before it returns. Time proportional to the
 // number of steps times the size of the tree.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
