@@ -156,6 +156,14 @@ TEST(HeapSession, StartsAndSequencesAreRefusedAsTheScriptIs) {
             std::string("heapdrill: insert x: \"x\"") + notANumber);
   EXPECT_EQ(heapdrill_walk::record({thenWord, "pop"}, 1).refusal,
             "heapdrill: no operation \"pop\" after --then");
+  // The start and the commands after --then take script_walk::mostCommands together.
+  std::vector<std::string> longest(script_walk::mostCommands - 1, "-");
+  longest.push_back(thenWord);
+  longest.push_back("remove");
+  EXPECT_TRUE(heapdrill_walk::record(longest, 1).walk);
+  longest.push_back("remove");
+  EXPECT_EQ(heapdrill_walk::record(longest, 1).refusal,
+            "heapdrill: at most 1 operations are taken after --then");
   const Opened refused = heapdrill_walk::open({"1", "pop"}, 1);
   EXPECT_FALSE(refused.session);
   EXPECT_EQ(refused.refusal, script_walk::notACommand({"heapdrill", "-"}, "pop"));

@@ -587,7 +587,8 @@ Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
     return recordSequence(scriptWords.program, {args[0], thenWord, "remove"}, clockSeed, open,
                           script_walk::mostCommands);
   }
-  return recordSequence(scriptWords.program, args, clockSeed, open, script_walk::mostCommands);
+  return recordSequence(scriptWords.program, args, clockSeed, open,
+                        script_walk::commandsLeft(args));
 }
 
 } // namespace walkthrough::heapdrill_walk

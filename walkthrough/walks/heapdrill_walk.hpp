@@ -145,7 +145,8 @@ Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 // today's removal from the empty heap (the empty start, then remove). An insertion into a heap
 // that already holds 999 values walks insert's refusal, as heapdrill's insert makes it, and the
 // script goes on. Refuses an argument that is neither a value nor "-", and a script of more
-// than script_walk::mostCommands, before anything is recorded. Linear in the number of arguments,
+// than script_walk::mostCommands, before and after thenWord together, before anything is
+// recorded. Linear in the number of arguments,
 // then as recordScript.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 

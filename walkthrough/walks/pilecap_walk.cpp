@@ -277,7 +277,8 @@ Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
   if (args.size() == 1 && args[0] == noValues) {
     return refused(script_walk::notACommand(scriptWords, args[0]));
   }
-  return recordSequence(scriptWords.program, args, clockSeed, open, script_walk::mostCommands);
+  return recordSequence(scriptWords.program, args, clockSeed, open,
+                        script_walk::commandsLeft(args));
 }
 
 } // namespace walkthrough::pilecap_walk

@@ -112,8 +112,9 @@ Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 // thenWord come commands (push VALUE, pop) applied to the stack the script before it left: the
 // session that open makes of that start, each command applied in turn, then the release. Refuses
 // an argument that is neither (a lone "-" too, without thenWord), and a script of more than
-// script_walk::mostCommands, before anything is recorded. Linear in the number of arguments,
-// then in the steps of the script, each linear in the size of the stack.
+// script_walk::mostCommands, before and after thenWord together, before anything is recorded.
+// Linear in the number of arguments, then in the steps of the script, each linear in the size of
+// the stack.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 } // namespace pilecap_walk

@@ -196,10 +196,7 @@ void recordPush(Walk& walk, common::stack* source, std::int32_t x) {
   const CopyStacks& held = heldStacks();
   const std::string value = std::to_string(x);
   openOperation(walk, "push " + value,
-                "push " + value + " onto the source, which " +
-                    (source->cnt == 0 ? std::string("is empty")
-                                      : "holds " + std::to_string(source->cnt) +
-                                            (source->cnt == 1 ? " value" : " values")) +
+                "push " + value + " onto the source, which " + script_walk::holding(source->cnt) +
                     ".",
                 threeStacks(source, &held.s1, &held.s2), header, "push");
   pileclone::push(x, source);

@@ -109,7 +109,8 @@ Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 // it returns, its listing, and the release of the cells of the copy and of the source. After
 // thenWord come commands (push VALUE, copy, print) applied before the release: the session that
 // open makes of the start, each command applied in turn, then the release. Refuses an argument
-// that is not a 32-bit decimal integer, more than mostValues of them, and a "-" among them.
+// that is not a 32-bit decimal integer, more than mostValues of them, and a "-" among them; and
+// after thenWord more than script_walk::mostCommands commands, or one the session refuses.
 // Linear in the size of the source per step.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
