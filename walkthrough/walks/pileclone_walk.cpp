@@ -163,10 +163,6 @@ void recordRelease(Walk& walk, common::stack* source, const common::stack* turni
   closeOperation(walk);
 }
 
-} // namespace
-
-namespace {
-
 // Records copyStack on `source` through pileclone::copyStack, each of its steps reported to a
 // Watcher, then the copy it returns as the operation's landmark. Linear in the size of the
 // source per step.
