@@ -54,7 +54,7 @@ const std::vector<const Program*>& programs() {
            std::to_string(heapdrill::capacity) +
            " at once: the walk shows insert refusing one more, and goes on)",
        "4 9 1 7 3 -", heapdrill_walk::header, heapdrill_walk::record,
-       heapdrill_text::writeLandmarks, heapdrill_text::drawStep},
+       heapdrill_text::writeLandmarks, heapdrill_text::drawStep, nullptr, heapdrill_walk::open},
       {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters",
        "A WORD has at most " + std::to_string(mirrorword::capacity) + " letters and no white space",
        "level", mirrorword_walk::header, mirrorword_walk::record, mirrorword_text::writeLandmarks,
@@ -63,12 +63,12 @@ const std::vector<const Program*>& programs() {
        "pilecap pushes each VALUE and pops at each pop; each takes at most " +
            std::to_string(script_walk::mostCommands) + " of them",
        "2 6 1 9 pop", pilecap_walk::header, pilecap_walk::record, pilecap_text::writeLandmarks,
-       pilecap_text::drawStep},
+       pilecap_text::drawStep, nullptr, pilecap_walk::open},
       {"pileclone", "pileclone [VALUE...]", "linked stack copied in order through a third one",
        "pileclone and chainwalk take at most " + std::to_string(pileclone_walk::mostValues) +
            " values",
        "5 12 7 8", pileclone_walk::header, pileclone_walk::record, pileclone_text::writeLandmarks,
-       pileclone_text::drawStep},
+       pileclone_text::drawStep, nullptr, pileclone_walk::open},
       // Its bound is said with pileclone's, which is the same (see above).
       {"chainwalk", "chainwalk [VALUE...]", "list counted, printed and released by recursion", "",
        "8 11 32 76 52", chainwalk_walk::header, chainwalk_walk::record,

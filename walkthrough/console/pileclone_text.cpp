@@ -23,6 +23,18 @@ bool drawsThreeStacks(const Step& step) {
          (step.citation.operation == "copyStack" && step.citation.step > 0);
 }
 
+// Tells whether an empty line sets the landmark `step` apart from the landmark `previous`: the
+// three stacks drawn before a landmark of another kind (another operation, or another step of
+// copyStack), or before any other push onto the source, each an operation of its own, and
+// after any landmark not drawn that way, before the three stacks.
+bool startsGroup(const Step& previous, const Step& step) {
+  if (!drawsThreeStacks(previous)) {
+    return drawsThreeStacks(step);
+  }
+  return previous.citation.operation != step.citation.operation ||
+         previous.citation.step != step.citation.step || previous.citation.operation == "push";
+}
+
 } // namespace
 
 void drawParts(std::ostream& out, const Step& step, const std::vector<int>& parts, bool withNotes) {
@@ -47,9 +59,7 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
       continue;
     }
     const Citation& cited = step.citation;
-    if (previous != nullptr && drawsThreeStacks(*previous) &&
-        (previous->citation.operation != cited.operation ||
-         previous->citation.step != cited.step)) {
+    if (previous != nullptr && startsGroup(*previous, step)) {
       out << std::endl;
     }
     previous = &step;

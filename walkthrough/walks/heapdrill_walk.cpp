@@ -1,5 +1,7 @@
 #include "walkthrough/walks/heapdrill_walk.hpp"
 
+#include "common/refusal.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/walks/script_walk.hpp"
 #include "walkthrough/walks/words.hpp"
 
@@ -7,6 +9,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -453,48 +456,139 @@ Question removalQuestion(std::int32_t answer, std::int32_t held) {
   return question;
 }
 
+// The session whose walk heapdrill's program-wide heap stands for, or null: the last one that
+// recorded or rebuilt it and is not yet destroyed.
+const Session* heapHolder = nullptr;
+
+// The operations of heapdrill's session.
+const std::vector<OperationForm> heapOperations = {
+    {"insert", "VALUE", "insert VALUE and sift it up"},
+    {"remove", "", "remove the smallest value and sift down"},
+};
+
+// Returns the heap command `command` asks for: a removal, or an insertion of its VALUE, which
+// check() took. Linear in the argument's length.
+HeapCommand heapCommandOf(const walkthrough::Command& command) {
+  if (command.name == "remove") {
+    return HeapCommand{true, 0};
+  }
+  return HeapCommand{false, wholeNumber(command.argument).value_or(0)};
+}
+
+// Applies `command` to heapdrill's heap through its own insert or remove, unwatched. Time
+// proportional to log n.
+void runSilently(const HeapCommand& command) {
+  if (command.removes) {
+    heapdrill::remove();
+  } else {
+    heapdrill::insert(command.value);
+  }
+}
+
 } // namespace
 
-Walk recordScript(const std::vector<HeapCommand>& script) {
-  Walk walk;
+Session::Session(std::vector<HeapCommand> start) : start_(std::move(start)), watcher_{&walk_} {
+  heapHolder = this;
   heapdrill::reset();
-  walk.opening = opening();
-  walk.pageOpening = walk.opening;
-  walk.opening.push_back(consoleNote);
-  Watcher watcher{&walk};
-  for (const HeapCommand& command : script) {
-    openCommand(walk, watcher, command);
-    const std::size_t first = walk.steps.size();
-    if (command.removes) {
-      const std::int32_t held = heapdrill::heapSize;
-      const std::int32_t answer = heapdrill::remove(watcher);
-      script_walk::addLandmark(walk, watcher, "remove", removalSentence(walk.steps, first, answer))
-          .question = removalQuestion(answer, held);
-      closeOperation(walk);
-      continue;
-    }
-    heapdrill::insert(command.value, watcher);
-    const std::optional<std::int32_t> slot = restingSlot(walk.steps, first);
-    Step& landmark = script_walk::addLandmark(walk, watcher, "insert",
-                                              insertionSentence(walk.steps, first, command.value));
-    if (slot && heapdrill::heapSize > 1) {
-      const Part& heap = landmark.snapshot.parts[0];
-      landmark.question = restingQuestion("", command.value, heapdrill::heapSize, *slot,
-                                          risingWhy(heap, elementsOf(heap), *slot));
-    }
-    closeOperation(walk);
+  walk_.opening = opening();
+  walk_.pageOpening = walk_.opening;
+  walk_.opening.push_back(consoleNote);
+  for (const HeapCommand& command : start_) {
+    recordCommand(command);
   }
-  return walk;
+}
+
+Session::~Session() {
+  if (heapHolder == this) {
+    heapHolder = nullptr;
+  }
+}
+
+const std::vector<OperationForm>& Session::operations() const {
+  return heapOperations;
+}
+
+std::string Session::check(const walkthrough::Command& command) const {
+  if (command.name == "insert" && !wholeNumber(command.argument)) {
+    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+  }
+  return "";
+}
+
+void Session::record(const walkthrough::Command& command) {
+  // The command is the last one applied: the heap stands as the ones before it left it.
+  if (heapHolder != this) {
+    replay(commands(), commands().size() - 1);
+  }
+  recordCommand(heapCommandOf(command));
+}
+
+void Session::recordEnding() {}
+
+void Session::rebuild(const std::vector<walkthrough::Command>& applied) {
+  replay(applied, applied.size());
+}
+
+void Session::replay(const std::vector<walkthrough::Command>& applied, std::size_t count) {
+  heapHolder = this;
+  heapdrill::reset();
+  for (const HeapCommand& command : start_) {
+    runSilently(command);
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    runSilently(heapCommandOf(applied[k]));
+  }
+}
+
+void Session::recordCommand(const HeapCommand& command) {
+  Walk& walk = walk_;
+  openCommand(walk, watcher_, command);
+  const std::size_t first = walk.steps.size();
+  if (command.removes) {
+    const std::int32_t held = heapdrill::heapSize;
+    const std::int32_t answer = heapdrill::remove(watcher_);
+    script_walk::addLandmark(walk, watcher_, "remove", removalSentence(walk.steps, first, answer))
+        .question = removalQuestion(answer, held);
+    closeOperation(walk);
+    return;
+  }
+  heapdrill::insert(command.value, watcher_);
+  const std::optional<std::int32_t> slot = restingSlot(walk.steps, first);
+  Step& landmark = script_walk::addLandmark(walk, watcher_, "insert",
+                                            insertionSentence(walk.steps, first, command.value));
+  if (slot && heapdrill::heapSize > 1) {
+    const Part& heap = landmark.snapshot.parts[0];
+    landmark.question = restingQuestion("", command.value, heapdrill::heapSize, *slot,
+                                        risingWhy(heap, elementsOf(heap), *slot));
+  }
+  closeOperation(walk);
+}
+
+Walk recordScript(const std::vector<HeapCommand>& script) {
+  Session session(script);
+  return session.takeWalk();
+}
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (start.size() == 1 && start[0] == scriptWords.word) {
+    return Opened{std::make_unique<Session>(std::vector<HeapCommand>{}), ""};
+  }
+  script_walk::Script<HeapCommand> read =
+      script_walk::readScript(scriptWords, start, workedExampleScript());
+  if (!read.refusal.empty()) {
+    return Opened{nullptr, read.refusal};
+  }
+  return Opened{std::make_unique<Session>(std::move(read.commands)), ""};
 }
 
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  (void)clockSeed;
-  const script_walk::Script<HeapCommand> read =
-      script_walk::readScript(scriptWords, args, workedExampleScript());
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
+  if (args.size() == 1 && args[0] == scriptWords.word) {
+    return recordSequence(scriptWords.program, {args[0], thenWord, "remove"}, clockSeed, open,
+                          script_walk::mostCommands);
   }
-  return Recorded{recordScript(read.commands), ""};
+  return recordSequence(scriptWords.program, args, clockSeed, open,
+                        script_walk::commandsLeft(args));
 }
 
 } // namespace walkthrough::heapdrill_walk

@@ -14,6 +14,7 @@
 
 #include "common/trace.hpp"
 #include "heapdrill/heapdrill.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
@@ -85,11 +86,67 @@ struct HeapCommand {
 // each command) times the number of elements.
 Walk recordScript(const std::vector<HeapCommand>& script);
 
+// ---- The session ----
+
+// A session of heapdrill's walk: the heap as the start and the commands applied left it, and
+// the walk of them. The heap is heapdrill's program-wide array, so the session holds it while
+// it records: a session whose heap another session's walk has used since is rebuilt first, from
+// its start and its commands, recording nothing. Its operations are insert VALUE and remove; an
+// insertion into the full heap is walked as insert refuses it, a removal from the empty heap as
+// remove answers the sentinel, and only a VALUE that is not a 32-bit decimal integer is refused.
+// The walk has no ending: heapdrill takes nothing from the free store.
+class Session : public walkthrough::Session {
+public:
+  // Opens the session on a heap emptied by heapdrill::reset, recording the walk's opening and
+  // then each command of `start` as recordScript does. As the start's recording costs.
+  explicit Session(std::vector<HeapCommand> start);
+  // Lets the heap go, to be rebuilt by the next session that records. Constant time.
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // insert VALUE and remove, in that order. Constant time.
+  const std::vector<OperationForm>& operations() const override;
+
+protected:
+  // Refuses an insertion's VALUE that is not a 32-bit decimal integer. Linear in its length.
+  std::string check(const walkthrough::Command& command) const override;
+  // Records an insertion or a removal, as recordScript records one: at most 11 steps, each a
+  // copy of the slots.
+  void record(const walkthrough::Command& command) override;
+  // Records nothing: the walk of heapdrill has no ending.
+  void recordEnding() override;
+  // Empties the heap with heapdrill::reset, then inserts and removes as the start and `applied`
+  // say, through heapdrill's own operations unwatched. Linear in the array, plus log n a command.
+  void rebuild(const std::vector<walkthrough::Command>& applied) override;
+
+private:
+  // Rebuilds the heap from the start and the first `count` of `applied`, and holds it. Linear
+  // in the array, plus log n a command.
+  void replay(const std::vector<walkthrough::Command>& applied, std::size_t count);
+  // Records `command`'s operation, its steps, its landmark and its question. At most 11 steps,
+  // each a copy of the slots.
+  void recordCommand(const HeapCommand& command);
+
+  std::vector<HeapCommand> start_;
+  Watcher watcher_;
+};
+
+// Opens a session of heapdrill's walk from the arguments of its start: none for the worked
+// example (its five insertions and its removal), a lone "-" for an empty heap, else a script
+// read as record reads it (a value inserts it, "-" removes the smallest). Refuses the start as
+// record refuses a script. Linear in the arguments, then as the start's recording.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
+
 // Reads the arguments of heapdrill's walk, a script, and records it: each value inserts it and
-// each "-" removes the smallest element; none walk the worked example. An insertion into a heap
+// each "-" removes the smallest element; none walk the worked example. After thenWord come
+// commands (insert VALUE, remove) applied to the heap the script before it left: the session
+// that open makes of that start, each command applied in turn. A lone "-" without thenWord is
+// today's removal from the empty heap (the empty start, then remove). An insertion into a heap
 // that already holds 999 values walks insert's refusal, as heapdrill's insert makes it, and the
 // script goes on. Refuses an argument that is neither a value nor "-", and a script of more
-// than script_walk::mostCommands, before anything is recorded. Linear in the number of arguments,
+// than script_walk::mostCommands, before and after thenWord together, before anything is
+// recorded. Linear in the number of arguments,
 // then as recordScript.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 

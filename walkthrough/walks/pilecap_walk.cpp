@@ -1,10 +1,13 @@
 #include "walkthrough/walks/pilecap_walk.hpp"
 
+#include "common/refusal.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/walks/script_walk.hpp"
 #include "walkthrough/walks/stack_snapshot.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,39 +168,28 @@ void recordPop(Walk& walk, Watcher& watcher, pilecap::stack* S, bool scenario) {
   walk.steps.back().question = popQuestion(popped, empty);
 }
 
-// Records a script of pilecap's walk through the program's own operations: initialize, then each
-// command in order, a push through pilecap::push or a pop through pilecap::pop, then the release
-// of the cells left with pilecap::releaseAll; every cell and the header are handed back. A push
-// onto the full stack is recorded as dropped, with the value it dropped; a pop of the empty
-// stack answers -1. Each pop's landmark asks what pop answers (what it returned). `scenario`
-// tells the walk of the program's own scenario, whose pop the program writes. Each step is
-// linear in the size of the stack, at most 8 cells.
-Walk recordScript(const std::vector<StackCommand>& script, bool scenario) {
-  Walk walk;
-  walk.opening.push_back("pilecap: a linked stack that holds at most " +
-                         std::to_string(pilecap::capacity) +
-                         " values; a push onto a full stack is dropped and a pop from an empty "
-                         "one answers " +
-                         std::to_string(pilecap::emptySentinel) + ".");
+// The operations of pilecap's session.
+const std::vector<OperationForm> stackOperations = {
+    {"push", "VALUE", "push VALUE onto the stack, unless it is full"},
+    {"pop", "", "pop the top value and release its cell"},
+};
 
-  pilecap::stack* S = new pilecap::stack{};
-  Watcher watcher{S, &walk.steps};
-  script_walk::beginOperation(walk, watcher, "initialize", "initialize",
-                              "initialize: the stack's header is made, and its stack set empty.");
-  pilecap::initialize(S);
-  script_walk::endOperation(walk, watcher, walk.steps.size(), "initialize",
-                            "initialize: an empty stack.");
-  for (const StackCommand& command : script) {
-    if (command.pops) {
-      recordPop(walk, watcher, S, scenario);
-    } else {
-      recordPush(walk, watcher, S, command.value);
-    }
+// Returns the stack command `command` asks for: a pop, or a push of its VALUE, which check()
+// took. Linear in the argument's length.
+StackCommand stackCommandOf(const walkthrough::Command& command) {
+  if (command.name == "pop") {
+    return StackCommand{true, 0};
   }
-  script_walk::recordRelease(walk, watcher, releaseWords, S->cnt,
-                             [S, &watcher] { pilecap::releaseAll(S, watcher); });
-  delete S;
-  return walk;
+  return StackCommand{false, wholeNumber(command.argument).value_or(0)};
+}
+
+// Applies `command` to `S` through pilecap's own push or pop, unwatched. Constant time.
+void runSilently(pilecap::stack* S, const StackCommand& command) {
+  if (command.pops) {
+    pilecap::pop(S);
+  } else {
+    pilecap::push(command.value, S);
+  }
 }
 
 // Tells whether `script` is pilecap's own scenario, command for command. Linear in its length.
@@ -207,14 +199,86 @@ bool isScenario(const std::vector<StackCommand>& script) {
 
 } // namespace
 
-Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  (void)clockSeed;
-  const script_walk::Script<StackCommand> read =
-      script_walk::readScript(scriptWords, args, scenarioScript());
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
+Session::Session(const std::vector<StackCommand>& start, bool scenario)
+    : start_(start), stk_(new pilecap::stack{}), watcher_{stk_, &walk_.steps} {
+  walk_.opening.push_back("pilecap: a linked stack that holds at most " +
+                          std::to_string(pilecap::capacity) +
+                          " values; a push onto a full stack is dropped and a pop from an empty "
+                          "one answers " +
+                          std::to_string(pilecap::emptySentinel) + ".");
+  script_walk::beginOperation(walk_, watcher_, "initialize", "initialize",
+                              "initialize: the stack's header is made, and its stack set empty.");
+  pilecap::initialize(stk_);
+  script_walk::endOperation(walk_, watcher_, walk_.steps.size(), "initialize",
+                            "initialize: an empty stack.");
+  for (const StackCommand& command : start_) {
+    recordCommand(command, scenario);
   }
-  return Recorded{recordScript(read.commands, isScenario(read.commands)), ""};
+}
+
+Session::~Session() {
+  pilecap::releaseAll(stk_);
+  delete stk_;
+}
+
+const std::vector<OperationForm>& Session::operations() const {
+  return stackOperations;
+}
+
+std::string Session::check(const walkthrough::Command& command) const {
+  if (command.name == "push" && !wholeNumber(command.argument)) {
+    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+  }
+  return "";
+}
+
+void Session::record(const walkthrough::Command& command) {
+  recordCommand(stackCommandOf(command), false);
+}
+
+void Session::recordEnding() {
+  script_walk::recordRelease(walk_, watcher_, releaseWords, stk_->cnt,
+                             [this] { pilecap::releaseAll(stk_, watcher_); });
+}
+
+void Session::rebuild(const std::vector<walkthrough::Command>& applied) {
+  pilecap::releaseAll(stk_);
+  for (const StackCommand& command : start_) {
+    runSilently(stk_, command);
+  }
+  for (const walkthrough::Command& command : applied) {
+    runSilently(stk_, stackCommandOf(command));
+  }
+}
+
+void Session::recordCommand(const StackCommand& command, bool scenario) {
+  if (command.pops) {
+    recordPop(walk_, watcher_, stk_, scenario);
+  } else {
+    recordPush(walk_, watcher_, stk_, command.value);
+  }
+}
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (start.size() == 1 && start[0] == noValues) {
+    return Opened{std::make_unique<Session>(std::vector<StackCommand>{}, false), ""};
+  }
+  const script_walk::Script<StackCommand> read =
+      script_walk::readScript(scriptWords, start, scenarioScript());
+  if (!read.refusal.empty()) {
+    return Opened{nullptr, read.refusal};
+  }
+  return Opened{std::make_unique<Session>(read.commands, isScenario(read.commands)), ""};
+}
+
+Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  // A lone "-" is an empty start only before thenWord: without it, it is refused as it always was.
+  if (args.size() == 1 && args[0] == noValues) {
+    return refused(script_walk::notACommand(scriptWords, args[0]));
+  }
+  return recordSequence(scriptWords.program, args, clockSeed, open,
+                        script_walk::commandsLeft(args));
 }
 
 } // namespace walkthrough::pilecap_walk

@@ -11,6 +11,7 @@
 #include "common/cells.hpp"
 #include "common/trace.hpp"
 #include "pilecap/pilecap.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstdint>
@@ -60,12 +61,60 @@ struct StackCommand {
 // Linear in the number of values.
 std::vector<StackCommand> scenarioScript();
 
+// A session of pilecap's walk: the stack the session made (its header and its cells, as pilecap
+// makes them) as the start and the commands applied left it, and the walk of them. Its
+// operations are push VALUE and pop; a push onto the full stack is walked as pilecap drops it, a
+// pop of the empty stack as it answers -1, and only a VALUE that is not a 32-bit decimal integer
+// is refused. The ending is the release of the cells left through pilecap::releaseAll.
+class Session : public walkthrough::Session {
+public:
+  // Makes the stack's header and records the walk's opening, its initialize and then each
+  // command of `start`; `scenario` tells the program's own scenario, whose pop the program
+  // writes. Constant time a step: the stack holds at most 8 cells.
+  Session(const std::vector<StackCommand>& start, bool scenario);
+  // Hands back every cell still on the stack, and its header. Linear in the cells.
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // push VALUE and pop, in that order. Constant time.
+  const std::vector<OperationForm>& operations() const override;
+
+protected:
+  // Refuses a push's VALUE that is not a 32-bit decimal integer. Linear in its length.
+  std::string check(const walkthrough::Command& command) const override;
+  // Records a push or a pop, its steps and its landmark (a pop's asks what it answers).
+  void record(const walkthrough::Command& command) override;
+  // Records the release of the cells left, through pilecap::releaseAll.
+  void recordEnding() override;
+  // Hands back the cells on the stack, then pushes and pops as the start and `applied` say,
+  // through pilecap's own operations unwatched. Linear in the commands.
+  void rebuild(const std::vector<walkthrough::Command>& applied) override;
+
+private:
+  // Records `command`: a push through pilecap::push or a pop through pilecap::pop; `scenario`
+  // tells a pop of the program's own scenario.
+  void recordCommand(const StackCommand& command, bool scenario);
+
+  std::vector<StackCommand> start_;
+  pilecap::stack* stk_;
+  Watcher watcher_;
+};
+
+// Opens a session of pilecap's walk from the arguments of its start: none for pilecap's own
+// scenario, a lone "-" for an empty stack, else a script read as record reads it (a value pushes
+// it, "pop" pops). Refuses the start as record refuses a script. Linear in the arguments.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
+
 // Reads the arguments of pilecap's walk, a script, and records it: each value pushes it and each
 // "pop" pops; none walk pilecap's own scenario, 2 6 1 9 pushed and one pop, and so do those
-// commands given one by one (the walk is the program's own, and says what it writes). Refuses an
-// argument that is neither, and a script of more than script_walk::mostCommands, before anything
-// is recorded. Linear in the number of arguments, then in the steps of the script, each linear
-// in the size of the stack.
+// commands given one by one (the walk is the program's own, and says what it writes). After
+// thenWord come commands (push VALUE, pop) applied to the stack the script before it left: the
+// session that open makes of that start, each command applied in turn, then the release. Refuses
+// an argument that is neither (a lone "-" too, without thenWord), and a script of more than
+// script_walk::mostCommands, before and after thenWord together, before anything is recorded.
+// Linear in the number of arguments, then in the steps of the script, each linear in the size of
+// the stack.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 } // namespace pilecap_walk

@@ -1,10 +1,13 @@
 #include "walkthrough/walks/script_walk.hpp"
 
 #include "common/refusal.hpp"
+#include "walkthrough/walks/session.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace walkthrough::script_walk {
 
@@ -12,6 +15,12 @@ std::string tooManyCommands(const ScriptWords& words, std::size_t count) {
   return words.program + " takes at most " + std::to_string(mostCommands) +
          " commands (values and \"" + words.word + "\"), and " + std::to_string(count) +
          " were given";
+}
+
+std::size_t commandsLeft(const std::vector<std::string>& args) {
+  const auto then = std::find(args.begin(), args.end(), thenWord);
+  const auto start = static_cast<std::size_t>(then - args.begin());
+  return start >= mostCommands ? 0 : mostCommands - start;
 }
 
 std::string notACommand(const ScriptWords& words, const std::string& argument) {

@@ -49,6 +49,11 @@ std::string tooManyCommands(const ScriptWords& words, std::size_t count);
 // "pilecap: "push" is neither a 32-bit decimal integer nor "pop"". Linear in its length.
 std::string notACommand(const ScriptWords& words, const std::string& argument);
 
+// Returns how many commands may follow thenWord in `args`: what mostCommands leaves after the
+// script before it, so that a start and its sequence together stay within the bound. Linear in
+// the number of arguments.
+std::size_t commandsLeft(const std::vector<std::string>& args);
+
 // A script read from a walk's arguments, or the line refusing them.
 template <typename Command> struct Script {
   std::vector<Command> commands;
