@@ -1,5 +1,7 @@
 #include "walkthrough/walks/session.hpp"
 
+#include "walkthrough/walks/words.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -47,8 +49,8 @@ Sequence readSequence(const std::string& program, const std::vector<std::string>
       command.argument = *++word;
     }
     if (read.commands.size() == mostCommands) {
-      read.refusal = program + ": at most " + std::to_string(mostCommands) +
-                     " operations are taken after " + thenWord;
+      read.refusal = program + ": at most " + countOf(mostCommands, "operation") + " " +
+                     (mostCommands == 1 ? "is" : "are") + " taken after " + thenWord;
       break;
     }
     read.commands.push_back(command);
