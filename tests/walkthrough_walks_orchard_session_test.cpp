@@ -73,9 +73,15 @@ const std::vector<Sequence>& sequences() {
       {"ScenarioWithQueries",
        {"--seed", "3", "40", "41"},
        {{"delete", "-2147483648"}, {"insert", "-2147483648"}, {"minimum", ""}}},
-      {"SeedPlantsAlone", {"--seed", "11"}, {{"inorder", ""}, {"delete", "0"}}},
+      {"SeedAlone", {"--seed", "11"}, {{"inorder", ""}, {"delete", "0"}}},
   };
   return table;
+}
+
+// Returns `commands`, then `more`.
+std::vector<Command> withMore(std::vector<Command> commands, const std::vector<Command>& more) {
+  commands.insert(commands.end(), more.begin(), more.end());
+  return commands;
 }
 
 // Returns the session of `start`, which must open.
@@ -125,7 +131,8 @@ TEST_P(OrchardSession, EachOperationLeavesTheKeysItShould) {
   if (sequence.start == std::vector<std::string>{"-"}) {
     EXPECT_TRUE(model.empty());
   } else if (!sequence.start.empty() && sequence.start.front() == "--keys") {
-    EXPECT_EQ(model, (std::vector<std::int32_t>{3, 5, 8}));
+    // The scenario on 5 3 8 deletes the root, the node with two children.
+    EXPECT_EQ(model, (std::vector<std::int32_t>{3, 8}));
   }
   for (const Command& command : sequence.commands) {
     ASSERT_EQ(session->apply(command), "");
@@ -244,10 +251,10 @@ INSTANTIATE_TEST_SUITE_P(Sequences, OrchardSession, testing::ValuesIn(sequences(
                            return std::string(param.param.name);
                          });
 
-// The starts: no argument is orchard's scenario without its release (five landmarks); --keys or
-// --seed alone plant the keys alone; S and D run the scenario with them; "-" is an empty tree,
-// which only --then takes. Without --then the walk is the scenario whole, its release the sixth
-// landmark, as it always was.
+// The starts: no argument is orchard's scenario without its release (five landmarks), and so are
+// --keys or --seed, with or without S and D, the walk they make without --then; "-" is an empty
+// tree, which only --then takes. With the release, the sixth landmark, each is the walk its
+// arguments make without --then, as it always was.
 TEST(OrchardSessionStarts, EachStartRecordsItsParts) {
   struct Case {
     std::vector<std::string> args;
@@ -255,8 +262,8 @@ TEST(OrchardSessionStarts, EachStartRecordsItsParts) {
   };
   const std::vector<Case> cases = {
       {{"--then"}, 6},
-      {{"--keys", "4", "2", "--then"}, 2},
-      {{"--seed", "5", "--then"}, 2},
+      {{"--keys", "4", "2", "--then"}, 6},
+      {{"--seed", "5", "--then"}, 6},
       {{"--seed", "5", "9", "--then"}, 6},
       {{"30", "31", "--keys", "4", "2", "--then"}, 6},
       {{"-", "--then"}, 1},
@@ -299,19 +306,21 @@ TEST(OrchardSessionStarts, LandmarksWalkLeavesOutThePlantingDescentsOnly) {
 // A tree of the most keys refuses one more insertion, naming the bound, and changes nothing;
 // after a deletion the insertion is taken.
 TEST(OrchardSessionBound, InsertionPastTheMostKeysIsRefused) {
-  std::vector<std::string> start = {"--keys"};
+  const std::vector<std::string> start = {"-"};
+  std::vector<Command> planted;
   for (std::size_t key = 1; key <= ow::mostKeys; ++key) {
-    start.push_back(std::to_string(key));
+    planted.push_back({"insert", std::to_string(key)});
   }
   auto session = opened(start);
+  treesessions::applyAll(*session, planted);
   const Walk before = session->walk();
   EXPECT_EQ(session->apply({"insert", "5"}), "orchard's walk holds at most 99 keys");
   expectSameWalk(session->walk(), before);
   EXPECT_EQ(session->apply({"delete", "50"}), "");
   EXPECT_EQ(session->apply({"insert", "5"}), "");
   EXPECT_EQ(keysOf(*session).size(), ow::mostKeys);
-  const walkthrough::Recorded refused =
-      ow::record(argumentsOf(start, {{"search", "3"}, {"insert", "0"}}), clockSeed);
+  const walkthrough::Recorded refused = ow::record(
+      argumentsOf(start, withMore(planted, {{"search", "3"}, {"insert", "0"}})), clockSeed);
   EXPECT_EQ(refused.refusal, "orchard: insert 0: orchard's walk holds at most 99 keys");
 }
 
@@ -319,8 +328,8 @@ TEST(OrchardSessionBound, InsertionPastTheMostKeysIsRefused) {
 // each deletion of a key in the tree, as the scenario's are asked.
 TEST(OrchardSessionQuestions, QueriesAndDeletionsAreAsked) {
   const walkthrough::Recorded recorded =
-      ow::record({"--keys", "5", "3", "8", "7", "--then", "successor", "5", "delete", "5", "delete",
-                  "9", "successor", "8"},
+      ow::record({"-", "--then", "insert", "5", "insert", "3", "insert", "8", "insert", "7",
+                  "successor", "5", "delete", "5", "delete", "9", "successor", "8"},
                  clockSeed);
   ASSERT_TRUE(recorded.walk);
   std::vector<std::string> answers;

@@ -50,7 +50,7 @@ const std::vector<Sequence>& sequences() {
        {"--keys", "5", "3", "8"},
        {{"insert", "5"}, {"insert", "4"}, {"insert", "4"}, {"printout", ""}}},
       {"EmptyTree", {"-"}, {{"printout", ""}, {"insert", "9"}, {"insert", "9"}, {"printout", ""}}},
-      {"SeedPlantsAlone", {"--seed", "11"}, {{"insert", "2147483647"}, {"insert", "-2147483648"}}},
+      {"SeedAlone", {"--seed", "11"}, {{"insert", "2147483647"}, {"insert", "-2147483648"}}},
   };
   return table;
 }
@@ -211,15 +211,17 @@ INSTANTIATE_TEST_SUITE_P(Sequences, SaplingSession, testing::ValuesIn(sequences(
                          });
 
 // The starts: no argument is sapling's scenario without its release (the keys, then the
-// listing); --keys or --seed alone plant the keys alone; "-" is an empty tree, which only --then
-// takes. Without --then the walk is the scenario whole, as it always was.
+// listing), and so are --keys or --seed, the walk they make without --then; "-" is an empty
+// tree, which only --then takes. Without --then the walk is the scenario whole, as it always
+// was.
 TEST(SaplingSessionStarts, EachStartRecordsItsParts) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> operations; // the operation each landmark cites
   };
   const std::vector<Case> cases = {
-      {{"--keys", "4", "2", "4", "--then"}, {"insert", "insert", "plantKeys", "release"}},
+      {{"--keys", "4", "2", "4", "--then"},
+       {"insert", "insert", "plantKeys", "printout", "release"}},
       {{"--keys", "4", "2"}, {"insert", "insert", "printout", "release"}},
       {{"-", "--then"}, {"release"}},
       {{"-", "--then", "insert", "3", "insert", "3"}, {"insert", "plantKeys", "release"}},

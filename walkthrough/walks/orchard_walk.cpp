@@ -1001,9 +1001,6 @@ void Session::recordStart() {
   if (start_.seedFromClock) {
     walk_.facts["seedFromClock"] = start_.seed;
   }
-  if (start_.kind == Start::Kind::planting) {
-    return;
-  }
   const Part planted = walk_.steps.back().snapshot.parts[treePartIndex];
 
   // 2. Its smallest and its largest key.
@@ -1095,8 +1092,8 @@ namespace {
 
 // Reads the arguments of a start ([--seed N] [S [D]], or [S [D]] --keys K..., --keys taking
 // every argument after it; or, where `then`, a lone "-") into `start`, or returns the line
-// refusing them. Without S and D, `then` plants the keys alone; without --then the scenario
-// runs whole. Without a seed or keys the start takes `clockSeed`. Linear in the arguments.
+// refusing them. The start is the scenario on those keys, or an empty tree. Without a seed or
+// keys the start takes `clockSeed`. Linear in the arguments.
 std::string readStart(const std::vector<std::string>& args, std::uint32_t clockSeed, bool then,
                       Start& start) {
   if (then && args.size() == 1 && args[0] == "-") {
@@ -1115,8 +1112,7 @@ std::string readStart(const std::vector<std::string>& args, std::uint32_t clockS
     return "orchard: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
            "keys, --keys gives them";
   }
-  const bool plantsAlone = then && read.numbers.empty() && (keys.given || read.seed);
-  start.kind = plantsAlone ? Start::Kind::planting : Start::Kind::scenario;
+  start.kind = Start::Kind::scenario;
   start.seed = read.seed ? *read.seed : clockSeed;
   start.seedFromClock = !read.seed && !keys.given;
   start.keys = keys.keys;

@@ -278,9 +278,9 @@ struct Watcher {
 // ---- A session: the tree kept between operations ----
 
 // How a session of orchard starts: orchard's scenario (the tree planted, its ends, the
-// successor query and the deletion, the listing), the tree planted alone, or an empty tree.
+// successor query and the deletion, the listing), or an empty tree.
 struct Start {
-  enum class Kind { scenario, planting, empty };
+  enum class Kind { scenario, empty };
   Kind kind = Kind::scenario;
   std::uint32_t seed = 0;             // the seed the keys are drawn with, where none is given
   std::vector<std::int32_t> keys;     // the keys given, or none for keys drawn

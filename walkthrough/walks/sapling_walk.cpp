@@ -395,9 +395,7 @@ Session::Session(const Start& start) : start_(start), watcher_{&root_, &walk_} {
   if (start_.seedFromClock) {
     walk_.facts["seedFromClock"] = start_.seed;
   }
-  if (start_.kind == Start::Kind::scenario) {
-    recordListing(root_, watcher_);
-  }
+  recordListing(root_, watcher_);
 }
 
 Session::~Session() {
@@ -451,9 +449,8 @@ void Session::rebuild(const std::vector<Command>& applied) {
 namespace {
 
 // Reads the arguments of a start ("--seed N", or "--keys" and the keys after it; or, where
-// `then`, a lone "-") into `start`, or returns the line refusing them. `then` plants the keys
-// given or drawn from a seed given alone; otherwise the scenario runs whole, without a seed
-// taking `clockSeed`. Linear in the arguments.
+// `then`, a lone "-") into `start`, or returns the line refusing them: the scenario on those
+// keys, without a seed taking `clockSeed`, or an empty tree. Linear in the arguments.
 std::string readStart(const std::vector<std::string>& args, std::uint32_t clockSeed, bool then,
                       Start& start) {
   if (then && args.size() == 1 && args[0] == "-") {
@@ -472,7 +469,7 @@ std::string readStart(const std::vector<std::string>& args, std::uint32_t clockS
     return "sapling: \"--seed\" and \"--keys\" exclude each other: a seed draws the "
            "keys, --keys gives them";
   }
-  start.kind = then && (keys.given || read.seed) ? Start::Kind::planting : Start::Kind::scenario;
+  start.kind = Start::Kind::scenario;
   start.seed = read.seed ? *read.seed : clockSeed;
   start.seedFromClock = !read.seed && !keys.given;
   start.keysGiven = keys.given;

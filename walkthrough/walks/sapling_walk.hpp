@@ -106,10 +106,10 @@ struct Watcher {
 
 // ---- A session: the tree kept between operations ----
 
-// How a session of sapling starts: its scenario (the keys planted, then the listing), the keys
-// planted alone, or an empty tree.
+// How a session of sapling starts: its scenario (the keys planted, then the listing), or an
+// empty tree.
 struct Start {
-  enum class Kind { scenario, planting, empty };
+  enum class Kind { scenario, empty };
   Kind kind = Kind::scenario;
   std::uint32_t seed = 0;         // the seed the keys are drawn with, where none is given
   bool keysGiven = false;         // the keys are given, not drawn
