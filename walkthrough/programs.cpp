@@ -58,7 +58,7 @@ const std::vector<const Program*>& programs() {
       {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters",
        "A WORD has at most " + std::to_string(mirrorword::capacity) + " letters and no white space",
        "level", mirrorword_walk::header, mirrorword_walk::record, mirrorword_text::writeLandmarks,
-       mirrorword_text::drawStep},
+       mirrorword_text::drawStep, nullptr, mirrorword_walk::open},
       {"pilecap", "pilecap [VALUE | pop]...", pilecap_walk::summary,
        "pilecap pushes each VALUE and pops at each pop; each takes at most " +
            std::to_string(script_walk::mostCommands) + " of them",
