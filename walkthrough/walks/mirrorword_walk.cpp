@@ -434,7 +434,7 @@ std::string Session::check(const Command& command) const {
       return *why;
     }
     if (held + lettersIn(command.argument) > static_cast<std::size_t>(mirrorword::capacity)) {
-      return bound + ", and " + std::to_string(held) + " are held";
+      return bound + ", and they hold " + std::to_string(held) + " already";
     }
   } else if (command.name == "push") {
     if (command.argument.size() != 1 || mirrorword::isWhiteSpace(command.argument[0])) {
