@@ -187,6 +187,11 @@ struct ListSequence {
   std::vector<std::string> contents; // contents[i]: after commands[i]
 };
 
+// Names the sequence where a test of it fails.
+void PrintTo(const ListSequence& sequence, std::ostream* out) {
+  *out << sequence.name;
+}
+
 const std::vector<ListSequence>& sequences() {
   static const std::vector<ListSequence> table{
       {"chainwalk_own_list",
@@ -343,6 +348,11 @@ struct Refusal {
   std::string why;
   Command next;
 };
+
+// Names the refusal where a test of it fails.
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  *out << refusal.name;
+}
 
 class RefusedCommand : public testing::TestWithParam<Refusal> {};
 
