@@ -308,6 +308,38 @@ TEST_P(SessionSequence, UndoAfterTheEndingRecordsTheEndingOfTheCommandsLeft) {
   EXPECT_EQ(walkText(session->walk(), true), walkText(whole->walk(), true));
 }
 
+TEST_P(SessionSequence, EachOperationIsHeadedOnTheStateItStartsFromAndStatesItsResult) {
+  const ListSequence& sequence = GetParam();
+  std::unique_ptr<Session> session = applied(sequence.program, sequence.start, sequence.commands);
+  session->finish();
+  const Walk& walk = session->walk();
+  std::size_t next = 0; // the step the next operation must open at
+  for (std::size_t i = 0; i < walk.operations.size(); ++i) {
+    const Operation& operation = walk.operations[i];
+    SCOPED_TRACE(operation.title);
+    ASSERT_EQ(operation.first, next);
+    ASSERT_LT(operation.first, operation.last) << "a heading and a result of its own";
+    for (std::size_t k = operation.first; k <= operation.last; ++k) {
+      EXPECT_EQ(walk.steps[k].operation, i);
+      EXPECT_EQ(walk.steps[k].heading, k == operation.first);
+    }
+    const Step& heading = walk.steps[operation.first];
+    EXPECT_FALSE(heading.words.empty());
+    EXPECT_TRUE(heading.marks.empty()) << "a heading has done nothing yet";
+    EXPECT_FALSE(heading.landmark);
+    EXPECT_FALSE(walk.steps[operation.last].words.empty());
+    if (i > 0) {
+      const Part& first = heading.snapshot.parts.at(0);
+      const Part& was = walk.steps[operation.first - 1].snapshot.parts.at(0);
+      EXPECT_EQ(valuesOf(first), valuesOf(was)) << "the state the step before left";
+    }
+    next = operation.last + 1;
+  }
+  EXPECT_EQ(next, walk.steps.size());
+  ASSERT_FALSE(walk.steps.empty());
+  EXPECT_TRUE(walk.steps.back().landmark) << "the walk ends with what it left";
+}
+
 TEST_P(SessionSequence, TheWalkOfTheStartAloneIsTodaysWalk) {
   const ListSequence& sequence = GetParam();
   const Recorded today = programOf(sequence.program).record(sequence.start, 7);
@@ -477,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, RefusedCommand, testing::ValuesIn(refusals()),
                          });
 
 // Returns the landmarks of the walk of `args` (the program first, then its arguments), as
-// walkthrough writes them.
+// walkthrough writes them, and checks that each of its steps is drawn within the console.
 std::string landmarks(const std::vector<std::string>& args) {
   const Program& program = programOf(args.at(0));
   const Recorded recorded =
@@ -485,6 +517,12 @@ std::string landmarks(const std::vector<std::string>& args) {
   EXPECT_TRUE(recorded.walk.has_value()) << recorded.refusal;
   std::ostringstream out;
   program.writeLandmarks(out, recorded.walk.value_or(Walk{}));
+  // Every step of the sequence is drawn within the console too.
+  std::ostringstream steps;
+  for (const Step& step : recorded.walk.value_or(Walk{}).steps) {
+    program.drawStep(steps, step);
+  }
+  walkfixture::expectFitsConsole(steps.str(), args.at(0) + "'s steps");
   return out.str();
 }
 

@@ -124,7 +124,7 @@ Session::Session(std::int32_t n) : start_(n), a_(n) {
   watcher_.walk.opening.push_back("addrshow: an integer a = " + std::to_string(a_) +
                                   " and a pointer aPtr = &a, whose value is the address of a.");
   walk_ = std::move(watcher_.walk);
-  recordShow(showAsked);
+  recordShow(showAsked, n);
 }
 
 const std::vector<OperationForm>& Session::operations() const {
@@ -141,7 +141,7 @@ std::string Session::check(const Command& command) const {
   return "";
 }
 
-void Session::recordShow(const std::string& asked) {
+void Session::recordShow(const std::string& asked, std::int32_t n) {
   watcher_.walk = std::move(walk_);
   watcher_.written = Part{};
   watcher_.written.name = linesName;
@@ -150,6 +150,7 @@ void Session::recordShow(const std::string& asked) {
   std::ostringstream lines;
   openOperation(watcher_.walk, "writeAddresses", asked,
                 Snapshot{{memoryPart(&a_, &aPtr_), watcher_.written}}, header, "writeAddresses");
+  a_ = n;
   addrshow::writeAddresses(aPtr_, &a_, &aPtr_, lines, watcher_);
   closeOperation(watcher_.walk,
                  "writeAddresses wrote four lines: lines 1, 2 and 4 the same number, the address "
@@ -159,8 +160,10 @@ void Session::recordShow(const std::string& asked) {
 }
 
 void Session::record(const Command& command) {
-  a_ = wholeNumber(command.argument).value_or(0);
-  recordShow("a = " + std::to_string(a_) + ", and aPtr still holds its address. " + showAsked);
+  const std::int32_t n = wholeNumber(command.argument).value_or(0);
+  recordShow("a = " + std::to_string(n) + ": a is given the value " + std::to_string(n) +
+                 ", and aPtr still holds its address. " + showAsked,
+             n);
 }
 
 void Session::rebuild(const std::vector<Command>& applied) {

@@ -69,8 +69,9 @@ protected:
   void rebuild(const std::vector<Command>& applied) override;
 
 private:
-  // Records writeAddresses on a and aPtr, its heading saying `asked`. Constant time.
-  void recordShow(const std::string& asked);
+  // Records writeAddresses on a and aPtr, its heading saying `asked` on a as it is, then a given
+  // the value `n`. Constant time.
+  void recordShow(const std::string& asked, std::int32_t n);
 
   std::int32_t start_;
   std::int32_t a_;
