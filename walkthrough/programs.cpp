@@ -58,7 +58,7 @@ const std::vector<const Program*>& programs() {
       {"mirrorword", "mirrorword [WORD]", "linked stack and queue of a word's letters",
        "A WORD has at most " + std::to_string(mirrorword::capacity) + " letters and no white space",
        "level", mirrorword_walk::header, mirrorword_walk::record, mirrorword_text::writeLandmarks,
-       mirrorword_text::drawStep},
+       mirrorword_text::drawStep, nullptr, mirrorword_walk::open},
       {"pilecap", "pilecap [VALUE | pop]...", pilecap_walk::summary,
        "pilecap pushes each VALUE and pops at each pop; each takes at most " +
            std::to_string(script_walk::mostCommands) + " of them",
@@ -72,11 +72,11 @@ const std::vector<const Program*>& programs() {
       // Its bound is said with pileclone's, which is the same (see above).
       {"chainwalk", "chainwalk [VALUE...]", "list counted, printed and released by recursion", "",
        "8 11 32 76 52", chainwalk_walk::header, chainwalk_walk::record,
-       chainwalk_text::writeLandmarks, chainwalk_text::drawStep},
+       chainwalk_text::writeLandmarks, chainwalk_text::drawStep, nullptr, chainwalk_walk::open},
       {"ringsort", "ringsort [VALUE...]", "ring sorted by selection into a second ring",
        "ringsort " + std::to_string(ringsort_walk::mostValues), "5 8 3 7 12 1",
        ringsort_walk::header, ringsort_walk::record, ringsort_text::writeLandmarks,
-       ringsort_text::drawStep},
+       ringsort_text::drawStep, nullptr, ringsort_walk::open},
       {"sapling", "sapling [KEYS]", "search tree that keeps each key once",
        keyRange(sapling_walk::fewestKeys, sapling_walk::mostKeys) +
            " for sapling, which leaves it out",
@@ -84,7 +84,7 @@ const std::vector<const Program*>& programs() {
        sapling_text::drawStep, nullptr, sapling_walk::open},
       {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses",
        "addrshow shows the integer N", "5", addrshow_walk::header, addrshow_walk::record,
-       addrshow_text::writeLandmarks, addrshow_text::drawStep},
+       addrshow_text::writeLandmarks, addrshow_text::drawStep, nullptr, addrshow_walk::open},
   };
   static const std::vector<const Program*> pointers = [] {
     std::vector<const Program*> all;

@@ -149,9 +149,11 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
   }
   out << std::endl;
   Descent descent;
-  bool linked = false; // whether a cell linked was drawn
+  bool linked = false;   // whether a cell linked was drawn
+  bool released = false; // whether delete_recursive's trace was drawn last
   for (const Step& step : walk.steps) {
     if (step.heading) {
+      descent = Descent{}; // each release is introduced afresh
       continue;
     }
     const std::string& operation = step.citation.operation;
@@ -159,6 +161,10 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
     const Part& list = step.snapshot.parts.at(0);
     const Part* level = partNamed(step, chainwalk_walk::levelName);
     if (operation == "linkInOrder" && number == 2) {
+      if (released) {
+        out << std::endl; // after the trace of a release, a cell linked anew
+        released = false;
+      }
       say(out, "makeCell(" + std::to_string(list.cells.back().value) + ")" +
                    (list.cells.size() == 1 ? " is the first cell:"
                                            : " becomes the next of the last cell:"));
@@ -178,6 +184,7 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
                (number == 2 || number == 4)) {
       writeTrace(out, number, list, partNamed(step, chainwalk_walk::releasedName),
                  level->cells.at(0), descent);
+      released = true;
     }
   }
 }

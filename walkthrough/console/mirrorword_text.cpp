@@ -122,11 +122,18 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
   }
   out << std::endl;
   bool pairsShown = false;
+  bool afterVerdict = false; // a verdict was written last, and another landmark follows
   for (const Step& step : walk.steps) {
     if (!step.landmark) {
       continue;
     }
-    const bool filled = step.citation.operation == "fillStackAndQueue";
+    if (afterVerdict) {
+      out << std::endl;
+      pairsShown = false;
+    }
+    // The stack and the queue filled, by a word's letters or by one push and enqueue.
+    const bool filled =
+        step.citation.operation == "fillStackAndQueue" || step.citation.operation == "push";
     const bool pair = step.citation.operation == "comparePairs" && step.citation.step == 2;
     if (!filled && !pair && pairsShown) {
       out << std::endl;
@@ -139,6 +146,7 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
       out << std::endl;
     }
     pairsShown = pairsShown || pair;
+    afterVerdict = step.citation.operation == "comparePairs" && step.citation.step == 3;
   }
 }
 

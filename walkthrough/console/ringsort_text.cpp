@@ -72,7 +72,7 @@ void writeLandmarks(std::ostream& out, const Walk& walk) {
     say(out, step.words);
     if (group == "insertAtFirst") {
       drawRing(out, step.snapshot.parts.at(0), "  ring 1  ");
-    } else if (group == "selectionSort") {
+    } else if (group != "release") { // selectionSort, and insertAtEnd and remove
       drawRing(out, step.snapshot.parts.at(0), "  ring 1  ");
       drawRing(out, step.snapshot.parts.at(1), "  ring 2  ");
     }

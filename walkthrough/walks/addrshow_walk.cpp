@@ -2,10 +2,12 @@
 
 #include "common/refusal.hpp"
 #include "walkthrough/arguments.hpp"
+#include "walkthrough/walks/script_walk.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -107,38 +109,83 @@ void Watcher::operator()(const common::StepOf& step, const void* address) {
            questionOf(step.number, memory, written)});
 }
 
-Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  (void)clockSeed;
-  if (args.size() > 1) {
-    return refused("addrshow takes at most one number, N, and " + common::quoted(args[1]) +
-                   " is one more");
+namespace {
+
+// What the heading of writeAddresses asks.
+const char* const showAsked =
+    "writeAddresses writes four addresses, a line each, through writePointer: the value of aPtr, "
+    "the address of a, the address of aPtr, and the value of aPtr again.";
+
+} // namespace
+
+Session::Session(std::int32_t n) : start_(n), a_(n) {
+  watcher_.a = &a_;
+  watcher_.aPtrAddress = &aPtr_;
+  watcher_.walk.opening.push_back("addrshow: an integer a = " + std::to_string(a_) +
+                                  " and a pointer aPtr = &a, whose value is the address of a.");
+  walk_ = std::move(watcher_.walk);
+  recordShow(showAsked, n);
+}
+
+const std::vector<OperationForm>& Session::operations() const {
+  static const std::vector<OperationForm> forms = {
+      {"show", "N", "give a the value N and write the addresses"},
+  };
+  return forms;
+}
+
+std::string Session::check(const Command& command) const {
+  if (!wholeNumber(command.argument)) {
+    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
   }
-  const Arguments read = readArguments("addrshow", args, false, 1);
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
-  }
-  std::int32_t a = read.numbers.empty() ? addrshow::valueOfA : read.numbers[0];
-  std::int32_t* aPtr = &a;
-  Watcher watcher;
-  watcher.a = &a;
-  watcher.aPtrAddress = &aPtr;
-  watcher.walk.opening.push_back("addrshow: an integer a = " + std::to_string(a) +
-                                 " and a pointer aPtr = &a, whose value is the address of a.");
-  watcher.written.name = linesName;
-  watcher.written.shape = Shape::memory;
-  watcher.written.role = Role::lines;
+  return "";
+}
+
+void Session::recordShow(const std::string& asked, std::int32_t n) {
+  watcher_.walk = std::move(walk_);
+  watcher_.written = Part{};
+  watcher_.written.name = linesName;
+  watcher_.written.shape = Shape::memory;
+  watcher_.written.role = Role::lines;
   std::ostringstream lines;
-  openOperation(watcher.walk, "writeAddresses",
-                "writeAddresses writes four addresses, a line each, through writePointer: the "
-                "value of aPtr, the address of a, the address of aPtr, and the value of aPtr "
-                "again.",
-                Snapshot{{memoryPart(&a, &aPtr), watcher.written}}, header, "writeAddresses");
-  addrshow::writeAddresses(aPtr, &a, &aPtr, lines, watcher);
-  closeOperation(watcher.walk,
+  openOperation(watcher_.walk, "writeAddresses", asked,
+                Snapshot{{memoryPart(&a_, &aPtr_), watcher_.written}}, header, "writeAddresses");
+  a_ = n;
+  addrshow::writeAddresses(aPtr_, &a_, &aPtr_, lines, watcher_);
+  closeOperation(watcher_.walk,
                  "writeAddresses wrote four lines: lines 1, 2 and 4 the same number, the address "
                  "of a that aPtr holds, and line 3 another, the address of aPtr itself.");
-  watcher.walk.steps.back().landmark = true;
-  return Recorded{watcher.walk, ""};
+  watcher_.walk.steps.back().landmark = true;
+  walk_ = std::move(watcher_.walk);
+}
+
+void Session::record(const Command& command) {
+  const std::int32_t n = wholeNumber(command.argument).value_or(0);
+  recordShow("a = " + std::to_string(n) + ": a is given the value " + std::to_string(n) +
+                 ", and aPtr still holds its address. " + showAsked,
+             n);
+}
+
+void Session::rebuild(const std::vector<Command>& applied) {
+  a_ = applied.empty() ? start_ : wholeNumber(applied.back().argument).value_or(0);
+}
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  (void)clockSeed;
+  if (start.size() > 1) {
+    return Opened{nullptr, "addrshow takes at most one number, N, and " + common::quoted(start[1]) +
+                               " is one more"};
+  }
+  const Arguments read = readArguments("addrshow", start, false, 1);
+  if (!read.refusal.empty()) {
+    return Opened{nullptr, read.refusal};
+  }
+  return Opened{
+      std::make_unique<Session>(read.numbers.empty() ? addrshow::valueOfA : read.numbers[0]), ""};
+}
+
+Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  return recordSequence("addrshow", args, clockSeed, open, script_walk::mostCommands);
 }
 
 } // namespace walkthrough::addrshow_walk

@@ -11,6 +11,7 @@
 
 #include "addrshow/addrshow.hpp"
 #include "common/trace.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstdint>
@@ -45,6 +46,43 @@ struct Watcher {
 // written by writeAddresses. Refuses an N that is not a 32-bit decimal integer, and a second
 // argument. Constant time; nothing is taken from the free store.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
+
+// --- One operation at a time ---
+
+// A session of addrshow: the integer a and the pointer aPtr = &a, kept in the session as the
+// program keeps them in its main. Its start is the walk of its N; it takes show N (a given N,
+// then writeAddresses, as the walk shows it), and has no ending. Nothing is taken from the free
+// store.
+class Session : public walkthrough::Session {
+public:
+  // Records the start: a holding `n`, written by writeAddresses. Constant time.
+  explicit Session(std::int32_t n);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::vector<OperationForm>& operations() const override;
+
+protected:
+  std::string check(const Command& command) const override;
+  void record(const Command& command) override;
+  void recordEnding() override {}
+  void rebuild(const std::vector<Command>& applied) override;
+
+private:
+  // Records writeAddresses on a and aPtr, its heading saying `asked` on a as it is, then a given
+  // the value `n`. Constant time.
+  void recordShow(const std::string& asked, std::int32_t n);
+
+  std::int32_t start_;
+  std::int32_t a_;
+  std::int32_t* aPtr_ = &a_;
+  Watcher watcher_;
+};
+
+// Opens a session of addrshow from the arguments of its start, read as record reads them (none:
+// addrshow's own value), recording the walk of that N; or refuses them as record does. The seed
+// is not used.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
 } // namespace addrshow_walk
 

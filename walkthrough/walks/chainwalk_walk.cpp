@@ -1,8 +1,11 @@
 #include "walkthrough/walks/chainwalk_walk.hpp"
 
+#include "common/refusal.hpp"
 #include "walkthrough/arguments.hpp"
+#include "walkthrough/walks/script_walk.hpp"
 
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -235,9 +238,9 @@ void Watcher::operator()(const common::StepOf& step, std::uintptr_t address) {
 
 namespace {
 
-// Records, as landmarks, what count_list_recursive counts of the list at `head` (the question
-// asked first) and what print_list_recursive writes of it. Linear in the length of the list.
-void recordCountAndPrint(Watcher& watcher, const common::node* head) {
+// Records, as a landmark, what count_list_recursive counts of the list at `head`, the question
+// asked first. Linear in the length of the list.
+void recordCount(Watcher& watcher, const common::node* head) {
   watcher.open("count_list_recursive",
                "count_list_recursive counts the cells from head: one for the first cell, and "
                "the count of the rest.");
@@ -254,6 +257,11 @@ void recordCountAndPrint(Watcher& watcher, const common::node* head) {
                    cellsWord(count) + ".",
                0};
   closeOperation(watcher.walk);
+}
+
+// Records, as a landmark, what print_list_recursive writes of the list at `head`. Linear in the
+// length of the list.
+void recordPrint(Watcher& watcher, const common::node* head) {
   watcher.open("print_list_recursive",
                "print_list_recursive writes the first cell's value, then the rest of the list.");
   std::ostringstream printed;
@@ -263,6 +271,22 @@ void recordCountAndPrint(Watcher& watcher, const common::node* head) {
                                        : "print_list_recursive writes: " + printed.str(),
                  true);
   closeOperation(watcher.walk);
+}
+
+// Records every level of delete_recursive handing back the list at `head`. Linear in the length
+// of the list.
+void recordRelease(Watcher& watcher, common::node* head) {
+  std::ostringstream trace;
+  watcher.open("delete_recursive",
+               "delete_recursive hands back every cell: each level hands the rest to the next "
+               "level, then releases its own cell.");
+  chainwalk::delete_recursive(head, trace, watcher);
+  closeOperation(watcher.walk);
+}
+
+// Returns the value of a link command's argument, which check() took. Constant time.
+std::int32_t valueOf(const Command& command) {
+  return wholeNumber(command.argument).value_or(0);
 }
 
 // Returns the opening of the walk of a list of `count` cells. It does not say how many cells a
@@ -277,29 +301,130 @@ std::string openingOf(std::size_t count) {
          "each handle the first cell and hand the rest to a call on its next.";
 }
 
-} // namespace
-
-Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  (void)clockSeed;
-  const Arguments read = readValues(
+// Reads the values of a start as record reads them, or the line refusing them. Linear in their
+// number.
+Arguments readStart(const std::vector<std::string>& args) {
+  return readValues(
       "chainwalk", args, mostValues,
       std::vector<std::int32_t>(std::begin(chainwalk::scenario), std::end(chainwalk::scenario)));
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
+}
+
+} // namespace
+
+Session::Session(std::vector<std::int32_t> values) : start_(std::move(values)) {
+  watcher_.walk.opening.push_back(openingOf(start_.size()));
+  head_ = chainwalk::linkInOrder(start_.data(), start_.size(), watcher_);
+  watcher_.head = head_;
+  recordCount(watcher_, head_);
+  recordPrint(watcher_, head_);
+  walk_ = std::move(watcher_.walk);
+}
+
+Session::~Session() {
+  releaseSilently();
+}
+
+const std::vector<OperationForm>& Session::operations() const {
+  static const std::vector<OperationForm> forms = {
+      {"link", "VALUE", "link a new cell holding VALUE at the end"},
+      {"count", "", "count the cells, by recursion"},
+      {"print", "", "print the values, by recursion"},
+      {"release", "", "hand back every cell, last cell first"},
+  };
+  return forms;
+}
+
+std::string Session::check(const Command& command) const {
+  if (command.name != "link") {
+    return "";
   }
-  const std::vector<std::int32_t>& values = read.numbers;
-  Watcher watcher;
-  watcher.walk.opening.push_back(openingOf(values.size()));
-  common::node* head = chainwalk::linkInOrder(values.data(), values.size(), watcher);
-  watcher.head = head;
-  recordCountAndPrint(watcher, head);
+  if (!wholeNumber(command.argument)) {
+    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+  }
+  if (static_cast<std::size_t>(chainwalk::count_list_recursive(head_)) >= mostValues) {
+    return "chainwalk's walk holds at most " + std::to_string(mostValues) + " values";
+  }
+  return "";
+}
+
+template <typename Watch> common::node* Session::linkAtEnd(std::int32_t value, Watch&& watch) {
+  const auto made = [&](const common::StepOf& step, const common::node*, const common::node* cell) {
+    if (step.number == 1) {
+      watch(step, static_cast<const common::node*>(head_), cell);
+    }
+  };
+  common::node* cell = chainwalk::linkInOrder(&value, 1, made);
+  if (head_ == nullptr) {
+    head_ = cell;
+  } else {
+    common::node* last = head_;
+    while (last->next != nullptr) {
+      last = last->next;
+    }
+    last->next = cell;
+  }
+  watch(common::StepOf{"linkInOrder", 2}, static_cast<const common::node*>(head_),
+        static_cast<const common::node*>(cell));
+  return cell;
+}
+
+void Session::record(const Command& command) {
+  watcher_.walk = std::move(walk_);
+  if (command.name == "link") {
+    linkAtEnd(valueOf(command), watcher_);
+  } else if (command.name == "count") {
+    recordCount(watcher_, head_);
+  } else if (command.name == "print") {
+    recordPrint(watcher_, head_);
+  } else {
+    recordRelease(watcher_, head_);
+    head_ = nullptr;
+    watcher_.head = nullptr;
+    watcher_.released.clear();
+  }
+  walk_ = std::move(watcher_.walk);
+}
+
+void Session::recordEnding() {
+  watcher_.walk = std::move(walk_);
+  recordRelease(watcher_, head_);
+  head_ = nullptr;
+  walk_ = std::move(watcher_.walk);
+}
+
+void Session::releaseSilently() {
   std::ostringstream trace;
-  watcher.open("delete_recursive",
-               "delete_recursive hands back every cell: each level hands the rest to the next "
-               "level, then releases its own cell.");
-  chainwalk::delete_recursive(head, trace, watcher);
-  closeOperation(watcher.walk);
-  return Recorded{watcher.walk, ""};
+  chainwalk::delete_recursive(head_, trace);
+  head_ = nullptr;
+}
+
+void Session::rebuild(const std::vector<Command>& applied) {
+  releaseSilently();
+  head_ = chainwalk::linkInOrder(start_.data(), start_.size());
+  for (const Command& command : applied) {
+    if (command.name == "link") {
+      linkAtEnd(valueOf(command), common::Unwatched{});
+    } else if (command.name == "release") {
+      releaseSilently();
+    }
+  }
+  watcher_.head = head_;
+  watcher_.released.clear();
+  watcher_.given.clear();
+  watcher_.depth = 0;
+}
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  (void)clockSeed;
+  Arguments read = readStart(start);
+  if (!read.refusal.empty()) {
+    return Opened{nullptr, read.refusal};
+  }
+  return Opened{std::make_unique<Session>(std::move(read.numbers)), ""};
+}
+
+Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  return recordSequence("chainwalk", args, clockSeed, open, script_walk::mostCommands);
 }
 
 } // namespace chainwalk_walk

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "chainwalk/chainwalk.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
@@ -95,6 +96,49 @@ struct Watcher {
 // mostValues of them, and a "-" among them. Linear in the length of the list (quadratic for the
 // snapshots, one per step). Every cell is handed back by delete_recursive.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
+
+// --- One operation at a time ---
+
+// A session of chainwalk: the list as linkInOrder linked it, kept between operations. It takes
+// link V (a new cell at the end of the list), count, print and release (delete_recursive, which
+// leaves the list empty); its ending is delete_recursive, as the walk's. Each new cell is made
+// by linkInOrder, as a list of one cell of its own, and joined to the last cell of the list held,
+// as linkInOrder's step 2 joins each later cell. The destructor hands back every cell still
+// held.
+class Session : public walkthrough::Session {
+public:
+  // Records the start: the cells of `values` linked, counted and printed. Linear in their
+  // number (quadratic for the snapshots).
+  explicit Session(std::vector<std::int32_t> values);
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::vector<OperationForm>& operations() const override;
+
+protected:
+  std::string check(const Command& command) const override;
+  void record(const Command& command) override;
+  void recordEnding() override;
+  void rebuild(const std::vector<Command>& applied) override;
+
+private:
+  // Hands back every cell held, recording nothing. Linear in the length of the list.
+  void releaseSilently();
+  // Links a cell holding `value` at the end of the list held, through linkInOrder, and returns
+  // it; `watch` sees linkInOrder's step 1 as it comes, and step 2 once the cell is joined.
+  // Linear in the length of the list.
+  template <typename Watch> common::node* linkAtEnd(std::int32_t value, Watch&& watch);
+
+  std::vector<std::int32_t> start_;
+  common::node* head_ = nullptr;
+  Watcher watcher_;
+};
+
+// Opens a session of chainwalk from the arguments of its start, read as record reads them (none:
+// chainwalk's own list; "-": the empty list), recording its cells linked, counted and printed;
+// or refuses them as record does. The seed is not used.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
 } // namespace chainwalk_walk
 

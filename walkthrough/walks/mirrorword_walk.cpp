@@ -1,10 +1,12 @@
 #include "walkthrough/walks/mirrorword_walk.hpp"
 
+#include "walkthrough/walks/script_walk.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace walkthrough {
@@ -268,12 +270,14 @@ std::vector<std::string> distinctLetters(const std::string& letters) {
 // steps recorded: before each pop and each dequeue unlinks its cell (step 2), the letter it
 // takes, the letter of the cell it unlinked, out of the word's letters `letters`; before each
 // pair is judged, whether its two letters, the last popped and the last dequeued, match; and
-// before the verdict, whether the word is a palindrome, as comparePairs answered (the fact
-// "mismatches"). Linear in the number of steps.
-void askQuestions(Walk& walk, const std::string& letters) {
+// before the verdict, whether the word is a palindrome, as comparePairs answered
+// (`mismatches`). Only the steps from `from` on are asked about. Linear in their number.
+void askQuestions(Walk& walk, const std::string& letters, std::size_t from,
+                  std::int64_t mismatches) {
   const std::vector<std::string> choices = distinctLetters(letters);
   std::map<std::string, char> taken; // the letter pop and dequeue each unlinked last
-  for (Step& step : walk.steps) {
+  for (std::size_t at = from; at < walk.steps.size(); ++at) {
+    Step& step = walk.steps[at];
     const std::string& operation = step.citation.operation;
     if ((operation == "pop" || operation == "dequeue") && step.citation.step == 2) {
       for (const Part& part : step.snapshot.parts) {
@@ -305,7 +309,6 @@ void askQuestions(Walk& walk, const std::string& letters) {
                                    letterQuoted(taken["dequeue"]) +
                                    (match ? ": the same letter." : ": two different letters.")};
     } else if (operation == "comparePairs" && step.citation.step == 3) {
-      const std::int64_t mismatches = walk.facts["mismatches"];
       step.question = Question{
           "Is the word a palindrome, its letters the same read backwards?",
           Question::Form::yesNo,
@@ -322,36 +325,59 @@ void askQuestions(Walk& walk, const std::string& letters) {
 
 // --- Recording the walk ---
 
-// Runs fillStackAndQueue and comparePairs on `word` with a new stack and queue and a watcher
-// appending to `walk`, and between the two records the landmark of the structures filled;
-// comparePairs takes every pair, so both run empty together and every cell is released.
-// Returns the letters the queue held after filling, in order. Linear in the word for the
-// operations, quadratic in its letters for the snapshots.
-std::string recordFillAndCompare(Walk& walk, const std::string& word) {
-  mirrorword::stackSpace myStack;
-  mirrorword::queueSpace myQueue;
-  mirrorword::initialize(&myStack);
-  mirrorword::initialize(&myQueue);
-  Watcher watcher{&myStack, &myQueue, &walk};
-
+// Records fillStackAndQueue of `word` onto `stack` and `queue`, which `watcher` reads, then the
+// landmark of the structures filled. Returns the letters the queue holds after filling, in
+// order. Linear in the word for the operations, quadratic in the letters for the snapshots.
+std::string recordFill(Watcher& watcher, mirrorword::stackSpace* stack,
+                       mirrorword::queueSpace* queue, const std::string& word) {
+  Walk& walk = *watcher.walk;
   openOperation(walk, "fillStackAndQueue",
                 "fillStackAndQueue pushes each letter of the word onto the stack and enqueues "
                 "it at the rear of the queue.",
-                Snapshot{{stackPart(&myStack), queuePart(&myQueue)}}, header, "fillStackAndQueue");
-  mirrorword::fillStackAndQueue(word, &myStack, &myQueue, watcher);
-  const Part queued = queuePart(&myQueue);
+                Snapshot{{stackPart(stack), queuePart(queue)}}, header, "fillStackAndQueue");
+  mirrorword::fillStackAndQueue(word, stack, queue, watcher);
+  const Part queued = queuePart(queue);
   Step filled;
-  filled.snapshot.parts = {stackPart(&myStack), queued};
+  filled.snapshot.parts = {stackPart(stack), queued};
   filled.words = queued.cells.empty() ? "Nothing is pushed or enqueued:"
                                       : "After each letter is pushed and enqueued:";
   filled.landmark = true;
   filled.citation = Citation{header, "fillStackAndQueue", 0};
   walk.steps.push_back(filled);
   closeOperation(walk);
-
-  watcher.comparing = true;
-  walk.facts["mismatches"] = mirrorword::comparePairs(&myStack, &myQueue, watcher);
   return lettersHeld(queued);
+}
+
+// Records comparePairs on `stack` and `queue`, which `watcher` reads, a pair an operation, then
+// the verdict, each with its questions, whose choices are `letters`. Returns how many pairs
+// differ. Linear in the letters held (quadratic for the snapshots).
+std::int32_t recordCompare(Watcher& watcher, mirrorword::stackSpace* stack,
+                           mirrorword::queueSpace* queue, const std::string& letters) {
+  const std::size_t from = watcher.walk->steps.size();
+  watcher.comparing = true;
+  watcher.pairs = 0;
+  watcher.mismatches = 0;
+  const std::int32_t mismatches = mirrorword::comparePairs(stack, queue, watcher);
+  watcher.comparing = false;
+  askQuestions(*watcher.walk, letters, from, mismatches);
+  return mismatches;
+}
+
+// Records the push and the enqueue of `letter` as one operation, closed on the landmark of the
+// stack and the queue that hold it. Linear in the letters held, for the snapshots.
+void recordPush(Watcher& watcher, mirrorword::stackSpace* stack, mirrorword::queueSpace* queue,
+                char letter) {
+  Walk& walk = *watcher.walk;
+  const std::string quoted = letterQuoted(letter);
+  openOperation(walk, "Push and enqueue " + quoted,
+                "push puts " + quoted +
+                    " on top of the stack, and enqueue puts it at the rear of "
+                    "the queue.",
+                Snapshot{{stackPart(stack), queuePart(queue)}}, header, "push");
+  mirrorword::push(letter, stack, watcher);
+  mirrorword::enqueue(letter, queue, watcher);
+  closeOperation(walk, quoted + " is on top of the stack and at the rear of the queue:");
+  walk.steps.back().landmark = true;
 }
 
 // Returns the opening of the walk of `word`, whose letters are `letters`: what the walk shows,
@@ -371,22 +397,109 @@ std::vector<std::string> openingOf(const std::string& word, const std::string& l
   return opening;
 }
 
+// Returns how many letters of `word` fillStackAndQueue takes. Linear in its length.
+std::size_t lettersIn(const std::string& word) {
+  return static_cast<std::size_t>(std::count_if(word.begin(), word.end(), mirrorword::isLetter));
+}
+
 } // namespace
 
-Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+Session::Session(std::string word) : start_(std::move(word)) {
+  mirrorword::initialize(&stack_);
+  mirrorword::initialize(&queue_);
+  const std::string letters = recordFill(watcher_, &stack_, &queue_, start_);
+  walk_.facts["mismatches"] = recordCompare(watcher_, &stack_, &queue_, letters);
+  walk_.opening = openingOf(start_, letters);
+}
+
+Session::~Session() {
+  drain();
+}
+
+const std::vector<OperationForm>& Session::operations() const {
+  static const std::vector<OperationForm> forms = {
+      {"word", "WORD", "push and enqueue a word's letters, compare"},
+      {"push", "LETTER", "push and enqueue one character"},
+      {"compare", "", "compare the pairs popped and dequeued"},
+  };
+  return forms;
+}
+
+std::string Session::check(const Command& command) const {
+  const auto held = static_cast<std::size_t>(stack_.cnt);
+  const std::string bound = "mirrorword's stack and queue hold at most " +
+                            std::to_string(mirrorword::capacity) + " letters";
+  if (command.name == "word") {
+    if (const std::optional<std::string> why = mirrorword::refusalOf(command.argument)) {
+      return *why;
+    }
+    if (held + lettersIn(command.argument) > static_cast<std::size_t>(mirrorword::capacity)) {
+      return bound + ", and they hold " + std::to_string(held) + " already";
+    }
+  } else if (command.name == "push") {
+    if (command.argument.size() != 1 || mirrorword::isWhiteSpace(command.argument[0])) {
+      return "\"" + command.argument + "\" is not one character without white space";
+    }
+    if (held >= static_cast<std::size_t>(mirrorword::capacity)) {
+      return bound;
+    }
+  }
+  return "";
+}
+
+void Session::record(const Command& command) {
+  if (command.name == "word") {
+    recordCompare(watcher_, &stack_, &queue_,
+                  recordFill(watcher_, &stack_, &queue_, command.argument));
+  } else if (command.name == "push") {
+    recordPush(watcher_, &stack_, &queue_, command.argument[0]);
+  } else {
+    recordCompare(watcher_, &stack_, &queue_, lettersHeld(queuePart(&queue_)));
+  }
+}
+
+void Session::drain() {
+  while (!mirrorword::isEmpty_stack(&stack_)) {
+    mirrorword::pop(&stack_);
+  }
+  while (!mirrorword::isEmpty_queue(&queue_)) {
+    mirrorword::dequeue(&queue_);
+  }
+}
+
+void Session::rebuild(const std::vector<Command>& applied) {
+  drain();
+  mirrorword::fillStackAndQueue(start_, &stack_, &queue_);
+  mirrorword::comparePairs(&stack_, &queue_);
+  for (const Command& command : applied) {
+    if (command.name == "word") {
+      mirrorword::fillStackAndQueue(command.argument, &stack_, &queue_);
+      mirrorword::comparePairs(&stack_, &queue_);
+    } else if (command.name == "push") {
+      mirrorword::push(command.argument[0], &stack_);
+      mirrorword::enqueue(command.argument[0], &queue_);
+    } else {
+      mirrorword::comparePairs(&stack_, &queue_);
+    }
+  }
+  watcher_.comparing = false;
+  watcher_.pairOpen = false;
+}
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
   (void)clockSeed;
-  if (args.size() > 1) {
-    return refused("mirrorword takes one word");
+  if (start.size() > 1) {
+    return Opened{nullptr, "mirrorword takes one word"};
   }
-  const std::string word = args.empty() ? defaultWord : args[0];
+  const std::string word = start.empty() ? defaultWord : start[0];
   if (const std::optional<std::string> why = mirrorword::refusalOf(word)) {
-    return refused("mirrorword: " + *why);
+    return Opened{nullptr, "mirrorword: " + *why};
   }
-  Walk walk;
-  const std::string letters = recordFillAndCompare(walk, word);
-  walk.opening = openingOf(word, letters);
-  askQuestions(walk, letters);
-  return Recorded{walk, ""};
+  return Opened{std::make_unique<Session>(word), ""};
+}
+
+Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  return recordSequence("mirrorword", args, clockSeed, open, script_walk::mostCommands);
 }
 
 } // namespace mirrorword_walk

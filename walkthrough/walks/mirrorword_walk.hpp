@@ -10,6 +10,7 @@
 #pragma once
 
 #include "mirrorword/mirrorword.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstdint>
@@ -85,6 +86,45 @@ struct Watcher {
 // recorded. The seed is not used. Linear in the word for the operations, quadratic in its
 // letters for the snapshots.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
+
+// --- One operation at a time ---
+
+// A session of mirrorword: the stack and the queue, kept between operations. Its start is the
+// walk of its word (filled, then every pair compared, which empties both); it takes word W (the
+// same for another word, on the stack and the queue as they stand), push L (push and enqueue one
+// character) and compare (comparePairs on what they hold). It has no ending: comparePairs hands
+// back the cells it takes, and the destructor those still held.
+class Session : public walkthrough::Session {
+public:
+  // Records the start: the walk of `word`, which refusalOf passed. Linear in the word (quadratic
+  // in its letters for the snapshots).
+  explicit Session(std::string word);
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::vector<OperationForm>& operations() const override;
+
+protected:
+  std::string check(const Command& command) const override;
+  void record(const Command& command) override;
+  void recordEnding() override {}
+  void rebuild(const std::vector<Command>& applied) override;
+
+private:
+  // Pops and dequeues every letter held, recording nothing. Linear in their number.
+  void drain();
+
+  std::string start_;
+  mirrorword::stackSpace stack_{};
+  mirrorword::queueSpace queue_{};
+  Watcher watcher_{&stack_, &queue_, &walk_};
+};
+
+// Opens a session of mirrorword from the arguments of its start, read as record reads them (none:
+// "level"), recording the walk of that word; or refuses them as record does. The seed is not
+// used.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
 } // namespace mirrorword_walk
 

@@ -1,8 +1,13 @@
 #include "walkthrough/walks/ringsort_walk.hpp"
 
+#include "common/refusal.hpp"
 #include "walkthrough/arguments.hpp"
+#include "walkthrough/walks/script_walk.hpp"
 
+#include <cstddef>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 namespace walkthrough {
 
@@ -242,38 +247,64 @@ void Watcher::openRound() {
 
 // --- Recording the walk ---
 
-Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
-  (void)clockSeed;
-  const Arguments read = readValues(
-      "ringsort", args, mostValues,
-      std::vector<std::int32_t>(std::begin(ringsort::scenario), std::end(ringsort::scenario)));
-  if (!read.refusal.empty()) {
-    return refused(read.refusal);
-  }
-  const std::vector<std::int32_t>& values = read.numbers;
-  common::node* head1 = nullptr;
-  common::node* head2 = nullptr;
-  Watcher watcher;
-  watcher.rings.head1 = &head1;
-  watcher.rings.head2 = &head2;
-  watcher.walk.opening.push_back(
-      "ringsort: a ring is a linked list whose last cell links back to the first. Each value is "
-      "put at the front of ring 1, which is then sorted by selection into ring 2.");
-  for (const std::int32_t x : values) {
-    const std::string value = std::to_string(x);
-    watcher.open("insertAtFirst " + value,
-                 "insertAtFirst " + value + ": a new cell holding " + value +
-                     " goes in before the head of ring 1 and becomes its head.",
-                 "insertAtFirst");
-    ringsort::insertAtFirst(&head1, x, watcher);
-    closeOperation(watcher.walk);
-  }
-  if (values.empty()) {
-    watcher.walk.opening.push_back("No value is given: ring 1 starts empty.");
-  }
+namespace {
+
+// Records insertAtFirst of `x` into ring 1, its last step the landmark. Linear in the length of
+// the ring (and of the snapshots).
+void recordFront(Watcher& watcher, common::node** head1, std::int32_t x) {
+  const std::string value = std::to_string(x);
+  watcher.sorting = false;
+  watcher.open("insertAtFirst " + value,
+               "insertAtFirst " + value + ": a new cell holding " + value +
+                   " goes in before the head of ring 1 and becomes its head.",
+               "insertAtFirst");
+  ringsort::insertAtFirst(head1, x, watcher);
+  closeOperation(watcher.walk);
+}
+
+// Records insertAtEnd of `x` into ring 1, closed on a landmark that states it. Linear in the
+// length of the ring (and of the snapshots).
+void recordEnd(Watcher& watcher, common::node** head1, std::int32_t x) {
+  const std::string value = std::to_string(x);
+  watcher.sorting = true; // linkBeforeHead is insertAtEnd's
+  watcher.open("insertAtEnd " + value,
+               "insertAtEnd " + value + ": a new cell holding " + value +
+                   " goes in between the last cell and the head of ring 1, and ends the ring.",
+               "insertAtEnd");
+  ringsort::insertAtEnd(head1, x, watcher);
+  closeOperation(watcher.walk, "insertAtEnd " + value + ": " + cellOf(x) +
+                                   " is the last cell of ring 1, the one before its head.");
+  watcher.walk.steps.back().landmark = true;
+  watcher.sorting = false;
+}
+
+// Records remove of `x` from ring 1, closed on a landmark that states what it found. Linear in
+// the length of the ring (and of the snapshots).
+void recordRemove(Watcher& watcher, common::node** head1, std::int32_t x) {
+  const std::string value = std::to_string(x);
+  watcher.open("remove " + value,
+               "remove " + value + ": the first cell of ring 1 holding " + value +
+                   ", from the head on, is unlinked and released.",
+               "remove");
+  const std::size_t before = watcher.walk.steps.size();
+  ringsort::remove(head1, x, watcher);
+  closeOperation(watcher.walk,
+                 watcher.walk.steps.size() > before
+                     ? "remove " + value + ": " + cellOf(x) + " is out of ring 1 and handed back."
+                     : "remove " + value + ": ring 1 holds no " + value +
+                           ", so it is left unchanged.");
+  watcher.walk.steps.back().landmark = true;
+}
+
+// Records selectionSort of ring 1 into ring 2, a round an operation, or the one landmark that
+// says it makes none. Quadratic in the length of ring 1.
+void recordSort(Watcher& watcher, common::node** head1, common::node** head2) {
   watcher.sorting = true;
+  watcher.round = 1;
+  watcher.scanning = false;
+  watcher.rounds.clear();
   watcher.openRound();
-  ringsort::selectionSort(&head1, &head2, watcher);
+  ringsort::selectionSort(head1, head2, watcher);
   if (watcher.rounds.empty()) {
     watcher.open("selectionSort", "selectionSort sorts ring 1 into ring 2 by selection.",
                  "selectionSort");
@@ -282,17 +313,148 @@ Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
                    true);
     closeOperation(watcher.walk);
   }
+}
+
+// Returns the words of release's landmark: whether ring 2 (`emptied` when it held no cell) and
+// ring 1 (`held` when it still held some) had cells to hand back. Constant time.
+std::string releaseWords(bool emptied, bool held) {
+  if (held) {
+    return emptied ? "release finds ring 2 empty; it hands back the cells of ring 1."
+                   : "release hands back the cells of ring 2, then those of ring 1.";
+  }
+  return emptied ? "release finds ring 2 empty: it has no cell to hand back; ring 1 is "
+                   "empty too."
+                 : "release hands back the cells of ring 2; ring 1 is already empty.";
+}
+
+// Records release of both rings, before exit. Linear in their lengths.
+void recordRelease(Watcher& watcher, common::node** head1, common::node** head2) {
   watcher.open("release", "Before exit, release hands back the cells of both rings.", "release");
-  const bool emptied = head2 == nullptr;
-  ringsort::release(&head2);
-  ringsort::release(&head1);
-  watcher.record({"release", 0}, {},
-                 emptied ? "release finds ring 2 empty: it has no cell to hand back; ring 1 is "
-                           "empty too."
-                         : "release hands back the cells of ring 2; ring 1 is already empty.",
-                 true);
+  const bool emptied = *head2 == nullptr;
+  const bool held = *head1 != nullptr;
+  ringsort::release(head2);
+  ringsort::release(head1);
+  watcher.record({"release", 0}, {}, releaseWords(emptied, held), true);
   closeOperation(watcher.walk);
-  return Recorded{watcher.walk, ""};
+}
+
+// Returns the value of a command's argument, which check() took. Constant time.
+std::int32_t valueOf(const Command& command) {
+  return wholeNumber(command.argument).value_or(0);
+}
+
+// Returns the number of cells of the ring at `head`. Linear in its length.
+std::size_t cellsOf(const common::node* head) {
+  std::size_t cells = 0;
+  for (const common::node* cell = head; cell != nullptr && (cells == 0 || cell != head);
+       cell = cell->next) {
+    ++cells;
+  }
+  return cells;
+}
+
+} // namespace
+
+Session::Session(std::vector<std::int32_t> values) : start_(std::move(values)) {
+  watcher_.rings.head1 = &head1_;
+  watcher_.rings.head2 = &head2_;
+  watcher_.walk.opening.push_back(
+      "ringsort: a ring is a linked list whose last cell links back to the first. Each value is "
+      "put at the front of ring 1, which is then sorted by selection into ring 2.");
+  for (const std::int32_t x : start_) {
+    recordFront(watcher_, &head1_, x);
+  }
+  if (start_.empty()) {
+    watcher_.walk.opening.push_back("No value is given: ring 1 starts empty.");
+  }
+  recordSort(watcher_, &head1_, &head2_);
+  walk_ = std::move(watcher_.walk);
+}
+
+Session::~Session() {
+  ringsort::release(&head1_);
+  ringsort::release(&head2_);
+}
+
+const std::vector<OperationForm>& Session::operations() const {
+  static const std::vector<OperationForm> forms = {
+      {"front", "VALUE", "put VALUE at the front of ring 1 (insertAtFirst)"},
+      {"end", "VALUE", "put VALUE at the end of ring 1 (insertAtEnd)"},
+      {"remove", "VALUE", "take the first VALUE out of ring 1"},
+      {"sort", "", "sort ring 1 by selection onto ring 2's end"},
+  };
+  return forms;
+}
+
+std::string Session::check(const Command& command) const {
+  if (command.name == "sort") {
+    return "";
+  }
+  if (!wholeNumber(command.argument)) {
+    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+  }
+  if (command.name != "remove" && cellsOf(head1_) + cellsOf(head2_) >= mostValues) {
+    return "ringsort's walk holds at most " + std::to_string(mostValues) + " values";
+  }
+  return "";
+}
+
+void Session::record(const Command& command) {
+  watcher_.walk = std::move(walk_);
+  if (command.name == "front") {
+    recordFront(watcher_, &head1_, valueOf(command));
+  } else if (command.name == "end") {
+    recordEnd(watcher_, &head1_, valueOf(command));
+  } else if (command.name == "remove") {
+    recordRemove(watcher_, &head1_, valueOf(command));
+  } else {
+    recordSort(watcher_, &head1_, &head2_);
+  }
+  walk_ = std::move(watcher_.walk);
+}
+
+void Session::recordEnding() {
+  watcher_.walk = std::move(walk_);
+  recordRelease(watcher_, &head1_, &head2_);
+  walk_ = std::move(watcher_.walk);
+}
+
+void Session::rebuild(const std::vector<Command>& applied) {
+  ringsort::release(&head1_);
+  ringsort::release(&head2_);
+  for (const std::int32_t x : start_) {
+    ringsort::insertAtFirst(&head1_, x);
+  }
+  ringsort::selectionSort(&head1_, &head2_);
+  for (const Command& command : applied) {
+    if (command.name == "front") {
+      ringsort::insertAtFirst(&head1_, valueOf(command));
+    } else if (command.name == "end") {
+      ringsort::insertAtEnd(&head1_, valueOf(command));
+    } else if (command.name == "remove") {
+      ringsort::remove(&head1_, valueOf(command));
+    } else {
+      ringsort::selectionSort(&head1_, &head2_);
+    }
+  }
+  watcher_.rings.takenOut.reset();
+  watcher_.sorting = false;
+  watcher_.scanning = false;
+}
+
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  (void)clockSeed;
+  Arguments read = readValues(
+      "ringsort", start, mostValues,
+      std::vector<std::int32_t>(std::begin(ringsort::scenario), std::end(ringsort::scenario)));
+  if (!read.refusal.empty()) {
+    return Opened{nullptr, read.refusal};
+  }
+  return Opened{std::make_unique<Session>(std::move(read.numbers)), ""};
+}
+
+Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+  return recordSequence("ringsort", args, clockSeed, open, script_walk::mostCommands);
 }
 
 } // namespace ringsort_walk

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "ringsort/ringsort.hpp"
+#include "walkthrough/walks/session.hpp"
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
@@ -124,6 +125,41 @@ struct Watcher {
 // in the length of the ring, as the sort is, and as much again for the snapshots. Every cell is
 // handed back.
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed);
+
+// --- One operation at a time ---
+
+// A session of ringsort: the two rings, kept between operations. Its start is the walk's up to
+// the release (each value put at the front of ring 1, then the sort into ring 2); it takes front
+// V (insertAtFirst into ring 1), end V (insertAtEnd into ring 1), remove V (the first cell of
+// ring 1 holding V) and sort (selectionSort of ring 1 to the end of ring 2); its ending is the
+// release of both rings, as the walk's. The destructor hands back every cell still held.
+class Session : public walkthrough::Session {
+public:
+  // Records the start on `values`. Quadratic in their number, as the sort is.
+  explicit Session(std::vector<std::int32_t> values);
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::vector<OperationForm>& operations() const override;
+
+protected:
+  std::string check(const Command& command) const override;
+  void record(const Command& command) override;
+  void recordEnding() override;
+  void rebuild(const std::vector<Command>& applied) override;
+
+private:
+  std::vector<std::int32_t> start_;
+  common::node* head1_ = nullptr;
+  common::node* head2_ = nullptr;
+  Watcher watcher_;
+};
+
+// Opens a session of ringsort from the arguments of its start, read as record reads them (none:
+// ringsort's own values; "-": empty rings), recording the inserts and the sort; or refuses them
+// as record does. The seed is not used.
+Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
 } // namespace ringsort_walk
 
