@@ -14,7 +14,7 @@ import sys
 
 from step_terminal import read_until
 
-PROMPT = "q: quit >"
+PROMPT = "q: quit) >"
 # What is typed, and what each line must show before the next is typed.
 TYPED = [
     ("push 4", "top -> 4"),

@@ -163,7 +163,7 @@ TEST(HeapSession, StartsAndSequencesAreRefusedAsTheScriptIs) {
   EXPECT_TRUE(heapdrill_walk::record(longest, 1).walk);
   longest.push_back("remove");
   EXPECT_EQ(heapdrill_walk::record(longest, 1).refusal,
-            "heapdrill: at most 1 operations are taken after --then");
+            "heapdrill: at most 1 operation is taken after --then");
   const Opened refused = heapdrill_walk::open({"1", "pop"}, 1);
   EXPECT_FALSE(refused.session);
   EXPECT_EQ(refused.refusal, script_walk::notACommand({"heapdrill", "-"}, "pop"));
