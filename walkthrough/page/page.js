@@ -312,8 +312,11 @@
       return '<span class="line' + (current ? ' current' : '') + '"><span class="ln">' +
         (listing[0] + i) + '<\/span>' + escaped(line) + '<\/span>';
     }).join('');
+    // The first marked line in view, with up to 40 px of the lines before it where the box has
+    // room for them beside it.
     var mark = code.querySelector('.current');
-    code.scrollTop = mark ? Math.max(0, mark.offsetTop - 40) : 0;
+    var before = mark ? Math.max(0, Math.min(40, code.clientHeight - mark.offsetHeight - 8)) : 0;
+    code.scrollTop = mark ? Math.max(0, mark.offsetTop - before) : 0;
   }
   // --- Numbers, operations, speeds, focus, the spoken step and the address ---
   // The number in the walk of the step shown at n, and its name, "Step N of T".
@@ -496,13 +499,14 @@
     // A figure wider than half the stage gets the stage's whole width, the code under it.
     var stage = $('figure').parentNode;
     stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
-    fitFigure();
-    bringMarksIntoView($('figure'));
     $('words').textContent = words[n - 1];
     $('position').textContent = positionText(n);
     $('slider').value = String(n);
     showEnds(n);
     showCode(step[2]);
+    // Fitted once the words and the code, which take room from its box, are in place.
+    fitFigure();
+    bringMarksIntoView($('figure'));
     showOperation(n);
     announce(n);
     writeAddress(n);
