@@ -50,7 +50,7 @@ return {
   box: clientBox(figure),
   drawn: rect(svg),
   written: svg ? [Number(svg.getAttribute('width')), Number(svg.getAttribute('height'))] : null,
-  full: document.getElementById('full-size').getAttribute('aria-pressed') === 'true',
+  full: !!document.querySelector('#full-size[aria-pressed="true"]'),
   line: rect(line), codeBox: clientBox(code),
   words: document.getElementById('words').textContent
 };

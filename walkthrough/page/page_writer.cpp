@@ -366,9 +366,9 @@ std::string openingHtml(const std::string& program, const std::string& command,
          walkOpeningHtml(program, command, page, note) + "</header>\n";
 }
 
-// The viewer's controls that move by operation and set Play's speed: the buttons to the
-// previous and the next operation, the list of the operations (filled by the script from the
-// step data) and the speeds, each with its label.
+// The start of the row of the viewer's controls that move by operation and set Play's speed:
+// the buttons to the previous and the next operation, the list of the operations (filled by the
+// script from the step data) and the speeds, each with its label. The line on the keys ends it.
 const char* const operationControls =
     "<div class=\"controls operations\">"
     "<button id=\"previous-operation\" type=\"button\" aria-keyshortcuts=\"PageUp [\">"
@@ -381,11 +381,11 @@ const char* const operationControls =
     "<option value=\"fast\">fast</option>"
     "<option value=\"operation\">to the end of this operation</option></select>";
 
-// The viewer's line on its keys, folded at the end of the row of the operation controls.
+// The viewer's line on its keys, folded, at the end of the row of operationControls.
 const char* const keysHelp =
     "<details class=\"fold keys\" id=\"keys\"><summary>Keys</summary><p>Left and Right, the "
     "step before and the next; Home and End, the first and the last; PageUp and PageDown (or [ "
-    "and ]), the heading of the operation before and of the next.</p></details></div>\n";
+    "and ]), the heading of the operation before and of the next.</p></details>";
 
 } // namespace
 
@@ -401,7 +401,7 @@ std::string viewerHtml(const std::string& besideSteps, const std::string& beside
                      "aria-label=\"Step\"><span id=\"position\"></span>"
                      "<button id=\"full-size\" type=\"button\" aria-pressed=\"false\" "
                      "aria-controls=\"figure\">Full size</button></div>\n") +
-         besideSteps + operationControls + keysHelp +
+         besideSteps + operationControls + keysHelp + "</div>\n" +
          "<p id=\"spoken\" class=\"spoken\" aria-live=\"polite\"></p>\n"
          "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
          "<div id=\"code-panel\">" +
