@@ -10,7 +10,10 @@ document (they stand in <noscript>), that the figure the page's script draws for
 figure written out for that step (read from the <noscript>'s text, parsed apart), that the
 buttons, the slider and the keys move between steps with the position and the address
 following, End and Home drawing the last and first steps as written, that Play and Pause work
-and that page.html#step-3 opens step 3; that the buttons, the keys and the list of the
+and that page.html#step-3 opens step 3; that at 1280x720 and 360x720 the figure's box, the
+words and the step controls lie within the window, opened and after moves, the figure fitted to
+its box (Full size gives its own size) and the marked code line in view, and that the opening,
+the legend and the keys fold away and open on request (tests/page_layout.py); that the buttons, the keys and the list of the
 operations go to the operations' headings, that Play's speeds differ and "to the end of this
 operation" stops on the operation's result, that Enter on Next to the last step leaves the
 focus on a control that works, that the live region says each step's words, and that the
@@ -30,8 +33,8 @@ the line saying why and which steps fit, and those steps print in bounded time. 
 largest pages (heapdrill with 999 values, and with
 their 999 removals too, and orchard's chain of 99 sorted keys) must each go to its last step
 and back to its first within a few seconds each, its first step drawn as written, and after
-each move keep the marked items inside the visible part of the figure's box, and the marked
-code lines in view beside or under it, without the page scrolling.
+each move keep the marked items inside the visible part of the figure's box, shown at full
+size, and the marked code lines in view beside or under it, without the page scrolling.
 
 Prints one line per check passed; exits 1 at the first failure, saying what was wrong.
 Needs Debian's chromium, chromium-driver, python3-selenium, python3-pil and poppler-utils.
@@ -53,6 +56,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.print_page_options import PrintOptions
 from selenium.webdriver.support.ui import Select, WebDriverWait
+
+import page_layout
 
 CHROMEDRIVER = "/usr/bin/chromedriver"
 CHROMIUM = "/usr/bin/chromium"
@@ -822,6 +827,42 @@ def check_scripted(driver, page, url, out_dir, name):
     console_is_clean(driver, page)
 
 
+def check_layout(driver, page, url, out_dir, name):
+    """At 1280x720 and at 360x720: opened, at the middle step by its address and after each of
+    a few moves on from there, the figure's box, the words and the step controls lie within the
+    window, the page unscrolled, the figure fitted to its box and the marked code line in view
+    (page_layout.check_in_view); Full size gives the figure its own size and takes it back; the
+    folds are closed and open on request. A screenshot of each window at the middle step. Costs
+    two page loads and a dozen moves for each window."""
+    try:
+        for width, height in page_layout.WINDOWS:
+            page_layout.set_window(driver, width, height)
+            where = f"{name} at {width}x{height}"
+            open_page(driver, url)
+            page_layout.check_in_view(driver, Failure, where + ", opened")
+            total = steps_total(driver)
+            middle = max(1, total // 2)
+            open_page(driver, url + f"#step-{middle}")
+            check_at(driver, middle, total)
+            page_layout.check_in_view(driver, Failure, where + f", step {middle}")
+            screenshot(driver, page, out_dir, f"{name}-{width}x{height}")
+            n = middle
+            for _ in range(min(6, total - middle)):
+                n += 1
+                press(driver, Keys.ARROW_RIGHT)
+                wait_for_step(driver, n, total)
+                page_layout.check_in_view(driver, Failure, where + f", step {n}")
+            page_layout.check_full_size(driver, Failure, where + f", step {n}")
+            page_layout.check_folds(driver, Failure, where)
+            passed(page, f"at {width}x{height} the figure's box, the words and the step "
+                         f"controls are in view, opened and at steps {middle} to {n}; the "
+                         f"figure fits its box, Full size gives its own size; the folds open "
+                         f"on request")
+    finally:
+        page_layout.clear_window(driver)
+    console_is_clean(driver, page)
+
+
 def check_unscripted(driver, page, url, out_dir, name):
     """Every check of a page with scripting off: it really is off, each written figure shown,
     sized and below the one before, the viewer hidden, the listings shown. Costs one load."""
@@ -952,8 +993,10 @@ def check_moves_keep_marks_seen(driver, page, url, out_dir, name):
     """Steps forward and back from points spread over the walk, checking after each move that
     the marked items and code lines stay in view (check_marks_seen); some steps must need the
     figure scrolled, have a figure wider than the stage, and hold every marked item in view.
+    The figure is shown at full size ("Full size" pressed), which its box scrolls to show.
     Costs about a hundred moves."""
     open_page(driver, url)
+    driver.find_element(By.ID, "full-size").click()
     total = steps_total(driver)
     driver.execute_script("document.getElementById('viewer').scrollIntoView();")
     start_y = driver.execute_script("return window.scrollY")
@@ -1284,6 +1327,7 @@ def main(arguments):
         for name, page_arguments in PAGES:
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_scripted(scripted, name, url, out_dir, name)
+            check_layout(scripted, name, url, out_dir, name)
             check_unscripted(unscripted, name, url, out_dir, name)
             check_print(scripted, name, url, out_dir, name)
         for name, page_arguments in LANDMARKS:
@@ -1299,6 +1343,7 @@ def main(arguments):
         for name, page_arguments in LARGEST:
             url = "file://" + write_page(binary, out_dir, name, page_arguments)
             check_largest(scripted, name, url, out_dir, name)
+            check_layout(scripted, name, url, out_dir, name)
             check_moves_keep_marks_seen(scripted, name, url, out_dir, name)
     except Failure as failure:
         print(f"page_browser: FAILED: {name}: {failure}", file=sys.stderr)

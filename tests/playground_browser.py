@@ -28,8 +28,13 @@ the page must make no request and load its module; then:
   the field is refused or walked, never breaking the page;
 - Play moves; a new walk opens at step 1, or at the heading of the first operation that differs
   from the walk shown before;
+- at 1280x720 and 360x720, after the page opens and after each Walk, the figure's box, the
+  words and the step controls lie within the window, the figure fitted to its box (Full size
+  gives its own size), the marked code line in view; the opening, the legend and the keys fold
+  away and open on request; a question of the quiz stands beside the figure;
 - at 360 px wide nothing scrolls sideways and the code stands under the figure; every control
-  is reached by Tab, the field and the answer have labels, each figure a text alternative;
+  (the folds' summaries too) is reached by Tab, the field and the answer have labels, each
+  figure a text alternative;
 - with scripting off the form and the quiz are hidden and the steps are written out;
 - the Windows archive's walkthrough.html is this page, and its first step is the release
   page's first step for the same input.
@@ -50,6 +55,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
+
+import page_layout
 
 CHROMEDRIVER = "/usr/bin/chromedriver"
 CHROMIUM = "/usr/bin/chromium"
@@ -553,6 +560,89 @@ def check_bound_and_bytes(driver, url, walkthrough):
            "--html page's, \\x00abc and \\xc3\\xa9")
 
 
+# The walks the layout is checked after: the page's own, the largest heap (a figure far larger
+# than its box) and orchard's chain of 99 sorted keys, at a step of its last insertions.
+LAYOUT_WALKS = [
+    ("heapdrill", "4 9 1 7 3 -", None),
+    ("heapdrill", DOWN_999, 1500),
+    ("orchard", "--keys " + " ".join(str(k) for k in range(1, 100)), 5000),
+]
+# The walk whose questions the quiz asks beside the figure.
+QUIZ_WALK = ("orchard", "15 17 --keys 20 10 30 15 17 25")
+
+
+def question_asked(driver, program, text):
+    """Walks program with the quiz on and steps with Next from the first step until a question
+    waits for its answer."""
+    walk_in_page(driver, program, text)
+    if not driver.find_element(By.ID, "quiz").is_selected():
+        driver.find_element(By.ID, "quiz").click()
+    driver.find_element(By.ID, "first").click()
+    for _ in range(500):
+        if driver.find_element(By.ID, "answer-form").is_displayed():
+            return
+        driver.find_element(By.ID, "next").click()
+    raise Failure(f"{program} {text}: no question is asked")
+
+
+def check_layout(url, out_dir):
+    """At 1280x720 and 360x720, after the page opens and after each Walk of LAYOUT_WALKS (at
+    the step given, by the slider): the figure's box, the words and the step controls lie within
+    the window, the figure fitted to its box, the marked code line in view; Full size gives the
+    figure its own size and takes it back; the folds of the opening, the legend and the keys are
+    closed and open on request, and a fold opened stays open through a Walk. With the quiz on,
+    the question stands in the window beside the figure (at 1280, to its right and level with
+    it; at 360, under it). Screenshots of each window after a Walk and with a question."""
+    driver = make_driver()
+    try:
+        for width, height in page_layout.WINDOWS:
+            page_layout.set_window(driver, width, height)
+            where = f"the playground at {width}x{height}"
+            open_playground(driver, url)
+            wait_until(driver, lambda d: d.execute_script(
+                "return window.walkthroughPlayground.walks;") >= 1, 30, "the first walk")
+            page_layout.check_in_view(driver, Failure, where + ", opened")
+            page_layout.check_folds(driver, Failure, where)
+            for program, text, step in LAYOUT_WALKS:
+                walk_in_page(driver, program, text)
+                if step is not None:
+                    driver.execute_script("arguments[0].value = arguments[1]; arguments[0]"
+                                          ".dispatchEvent(new Event('input'));",
+                                          driver.find_element(By.ID, "slider"), step)
+                page_layout.check_in_view(driver, Failure,
+                                          f"{where}, after Walk of {program} {text[:20]}")
+            driver.save_screenshot(os.path.join(out_dir, f"playground-{width}x{height}.png"))
+            page_layout.check_full_size(driver, Failure, where)
+            driver.execute_script("document.getElementById('marks').open = true;")
+            walk_in_page(driver, "pilecap", "1 2 pop")
+            require(page_layout.fold_state(driver, "marks") == [True, True],
+                    f"{where}: the legend opened is closed again by a Walk")
+            driver.execute_script("document.getElementById('marks').open = false;")
+            question_asked(driver, *QUIZ_WALK)
+            seen = page_layout.check_in_view(driver, Failure, f"{where}, with a question")
+            panel, figure = seen["parts"].get("quiz-panel"), seen["parts"]["figure"]
+            require(panel is not None, f"{where}: the question is not shown")
+            if width >= 1000:
+                require(panel["left"] >= figure["right"] - 1 and panel["top"] < figure["bottom"]
+                        and panel["bottom"] > figure["top"],
+                        f"{where}: the question ({panel}) is not beside the figure ({figure})")
+            else:
+                require(panel["top"] >= figure["bottom"] - 1 and
+                        panel["top"] - figure["bottom"] < 40,
+                        f"{where}: the question ({panel}) is not just under the figure "
+                        f"({figure})")
+            driver.save_screenshot(os.path.join(out_dir,
+                                                f"playground-quiz-{width}x{height}.png"))
+            driver.find_element(By.ID, "quiz").click()
+            passed(f"{where}: after each Walk the figure's box, the words and the step controls "
+                   f"are in view, the figure fitted; Full size works; the folds open on request "
+                   f"and stay open through a Walk; the question stands beside the figure")
+        severe = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
+        require(not severe, f"the console shows errors: {severe[:3]}")
+    finally:
+        driver.quit()
+
+
 def check_narrow_and_keyboard(url, out_dir):
     """At 360 px: no sideways scrolling, the code under the figure; keyboard and labels."""
     driver = make_driver(360, 800)
@@ -571,10 +661,13 @@ def check_narrow_and_keyboard(url, out_dir):
         body.click()
         for _ in range(80):
             driver.switch_to.active_element.send_keys(Keys.TAB)
-            reached.add(driver.execute_script("return document.activeElement.id;"))
+            reached.add(driver.execute_script(
+                "var e = document.activeElement;"
+                "return e.localName === 'summary' ? 'summary of ' + e.parentNode.id : e.id;"))
         # At the first step First and Back are disabled, and out of the way of Tab.
         for control in ("program", "input", "walk", "quiz", "play", "next", "last", "slider",
-                        "operation", "next-operation", "speed", "print"):
+                        "operation", "next-operation", "speed", "print", "full-size",
+                        "summary of about", "summary of marks", "summary of keys"):
             require(control in reached, f"Tab never reaches #{control}")
         labelled = driver.execute_script(
             "return ['input', 'answer', 'program'].map(function (id) {"
@@ -675,6 +768,7 @@ def main(arguments):
         passed("the console shows no error")
     finally:
         driver.quit()
+    check_layout(url, out_dir)
     check_narrow_and_keyboard(url, out_dir)
     check_without_script(url)
     check_windows_archive(page, packages, walkthrough, out_dir, programs)

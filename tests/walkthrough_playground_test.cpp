@@ -133,10 +133,11 @@ TEST_P(PlaygroundWalkAsThePageHoldsIt, DataOpeningAndTitleAreThePagesOwn) {
   EXPECT_EQ(walked.data, joined);
 
   const std::size_t heading = page.find("<h1>");
-  const std::size_t legend = page.find("</ul>", page.find("<ul class=\"legend\""));
+  const std::string legendEnd = "</ul></details>";
+  const std::size_t legend = page.find(legendEnd, page.find("<ul class=\"legend\""));
   ASSERT_NE(heading, std::string::npos);
   ASSERT_NE(legend, std::string::npos);
-  EXPECT_EQ(walked.opening, page.substr(heading, legend + 5 - heading));
+  EXPECT_EQ(walked.opening, page.substr(heading, legend + legendEnd.size() - heading));
   EXPECT_EQ("<title>" + escapedMarkup(walked.title) + "</title>",
             "<title>" + between(page, "<title>", "</title>").value_or("") + "</title>");
 
@@ -619,8 +620,9 @@ TEST(PlaygroundSeedFromTheClock, EveryClockReadingGivesASeedTheCommandLineTakes)
 // --- The shell page ---
 
 // The shell page is the --html page of heapdrill's example with the playground's parts added:
-// taken out again (the controls, the box around the opening, the style, the marker and the
-// script), the page is the --html page itself, byte for byte.
+// taken out again (the controls, the opening's name, the place of the operations and
+// the quiz's panel in the viewer, the style, the marker and the script), the page is the
+// --html page itself, byte for byte.
 TEST(PlaygroundShell, IsTheHtmlPageOfHeapdrillsExampleWithThePlaygroundsParts) {
   const Program& heapdrill = *findProgram("heapdrill");
   const std::string page =
@@ -632,8 +634,8 @@ TEST(PlaygroundShell, IsTheHtmlPageOfHeapdrillsExampleWithThePlaygroundsParts) {
     EXPECT_EQ(shell.find(part, at + 1), std::string::npos) << "twice: " << part;
     shell.replace(at, part.size(), instead);
   };
-  takeOut("<body>\n" + controlsHtml(heapdrill) + "<div id=\"walk-opening\"><h1>", "<body>\n<h1>");
-  takeOut("</ul></div>\n<section id=\"viewer\"", "</ul>\n<section id=\"viewer\"");
+  takeOut(controlsHtml(heapdrill) + "<header id=\"walk-opening\"><h1>", "<header><h1>");
+  takeOut(viewerHtml(operationsHtml, quizPanelHtml()), viewerHtml());
   takeOut(std::string(moduleMarker) + "\n<script>\n" + playgroundScript + "</script>\n</body>",
           "</body>");
   takeOut(std::string(pageStyle) + playgroundStyle + "</style>",
@@ -648,14 +650,25 @@ TEST(PlaygroundShell, HoldsEachElementThePlaygroundsScriptLooksForOnce) {
        {"<form id=\"playground\" aria-label=\"Walk your own input\">",
         "<label for=\"program\">Program</label><select id=\"program\">",
         "<label for=\"input\">Input</label><input id=\"input\" type=\"text\" autocomplete=\"off\"",
-        "<span id=\"input-form\">", "<button id=\"walk\" type=\"submit\">Walk</button>",
-        "<p id=\"refusal\" role=\"alert\"></p>", "<p id=\"notice\" role=\"status\">",
+        "<span id=\"input-form\">",
+        "<button id=\"walk\" type=\"submit\">Walk</button>",
+        "<p id=\"refusal\" role=\"alert\"></p>",
+        "<p id=\"notice\" role=\"status\">",
         "<label><input id=\"quiz\" type=\"checkbox\"> Quiz",
-        "<section id=\"quiz-panel\" aria-label=\"Question\" hidden>", "<p id=\"question\">",
-        "<form id=\"answer-form\">", "<label for=\"answer\">Answer</label><input id=\"answer\"",
-        "<button type=\"submit\" id=\"answer-button\">Answer</button>", "<div id=\"choices\">",
-        "<p id=\"verdict\" role=\"status\">", "<p id=\"score\" role=\"status\">",
-        "<p id=\"module-error\" role=\"alert\"></p>", "<div id=\"walk-opening\">",
+        "<section id=\"quiz-panel\" aria-label=\"Question\" hidden>",
+        "<p id=\"question\">",
+        "<form id=\"answer-form\">",
+        "<label for=\"answer\">Answer</label><input id=\"answer\"",
+        "<button type=\"submit\" id=\"answer-button\">Answer</button>",
+        "<div id=\"choices\">",
+        "<p id=\"verdict\" role=\"status\">",
+        "<p id=\"score\" role=\"status\">",
+        "<p id=\"module-error\" role=\"alert\"></p>",
+        "<header id=\"walk-opening\">",
+        "<section id=\"operations\" aria-label=\"Operations\" hidden>",
+        "<div id=\"operation-controls\"></div>",
+        "<button id=\"undo\" type=\"button\">Undo</button>",
+        "<p id=\"operation-refusal\" role=\"alert\"></p>",
         "<!-- walkthrough module -->"}) {
     const std::size_t at = shell.find(element);
     EXPECT_NE(at, std::string::npos) << element;

@@ -258,6 +258,46 @@
     place.scrollLeft = scrolledTo(place.scrollLeft, place.clientWidth, most(0, Math.min) - 8,
       most(2, Math.max) + 8);
   }
+  // --- The figure's size ---
+  // Whether the figure is shown at its full size, its box scrolling, as the learner asked with
+  // "Full size"; else it is scaled down to fit its box.
+  var fullSize = false;
+  // Gives the figure shown the size it takes in its box: its own at full size, else scaled down
+  // (never up) so that the box holds it whole. Constant time.
+  function fitFigure() {
+    var place = $('figure'), svg = place.firstElementChild;
+    if (!svg || svg.localName !== 'svg') { return; }
+    var width = Number(svg.getAttribute('width')), height = Number(svg.getAttribute('height'));
+    var style = getComputedStyle(place);
+    var roomX = place.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    var roomY = place.clientHeight - parseFloat(style.paddingTop) -
+      parseFloat(style.paddingBottom);
+    var scale = fullSize || !(roomX > 0 && roomY > 0) || !(width > 0 && height > 0) ? 1 :
+      Math.min(1, roomX / width, roomY / height);
+    svg.style.width = Math.floor(width * scale) + 'px';
+    svg.style.height = Math.floor(height * scale) + 'px';
+  }
+  // Switches the figure between its full size and the size that fits its box, the button
+  // saying which is on, and brings the marked items into view. Linear in the figure's size.
+  function switchFullSize() {
+    fullSize = !fullSize;
+    $('full-size').setAttribute('aria-pressed', String(fullSize));
+    $('figure').classList.toggle('full-size', fullSize);
+    fitFigure();
+    bringMarksIntoView($('figure'));
+  }
+  // Fits the figure again whenever its box changes size (the window, a fold opened or closed),
+  // in the frame after, so that no change is made while the browser measures.
+  function listenToResizes() {
+    $('full-size').addEventListener('click', switchFullSize);
+    if (typeof ResizeObserver !== 'function') { return; }
+    var asked = false;
+    new ResizeObserver(function () {
+      if (asked) { return; }
+      asked = true;
+      requestAnimationFrame(function () { asked = false; fitFigure(); });
+    }).observe($('figure'));
+  }
   function showCode(citation) {
     var cited = data.citations[citation];
     $('citation').textContent = 'code: ' + cited[0];
@@ -272,8 +312,11 @@
       return '<span class="line' + (current ? ' current' : '') + '"><span class="ln">' +
         (listing[0] + i) + '<\/span>' + escaped(line) + '<\/span>';
     }).join('');
+    // The first marked line in view, with up to 40 px of the lines before it where the box has
+    // room for them beside it.
     var mark = code.querySelector('.current');
-    code.scrollTop = mark ? Math.max(0, mark.offsetTop - 40) : 0;
+    var before = mark ? Math.max(0, Math.min(40, code.clientHeight - mark.offsetHeight - 8)) : 0;
+    code.scrollTop = mark ? Math.max(0, mark.offsetTop - before) : 0;
   }
   // --- Numbers, operations, speeds, focus, the spoken step and the address ---
   // The number in the walk of the step shown at n, and its name, "Step N of T".
@@ -456,12 +499,14 @@
     // A figure wider than half the stage gets the stage's whole width, the code under it.
     var stage = $('figure').parentNode;
     stage.classList.toggle('wide', step[4] > stage.clientWidth / 2);
-    bringMarksIntoView($('figure'));
     $('words').textContent = words[n - 1];
     $('position').textContent = positionText(n);
     $('slider').value = String(n);
     showEnds(n);
     showCode(step[2]);
+    // Fitted once the words and the code, which take room from its box, are in place.
+    fitFigure();
+    bringMarksIntoView($('figure'));
     showOperation(n);
     announce(n);
     writeAddress(n);
@@ -866,6 +911,7 @@
     });
     $('slider').addEventListener('change', writeAddressNow);
     listenToOperationControls();
+    listenToResizes();
     document.addEventListener('keydown', function (event) {
       var target = event.target;
       if (total === 0 || target === $('slider') || (target && target.localName === 'select') ||

@@ -331,6 +331,13 @@ constexpr const char* landmarkNote =
     "<p class=\"opening\">A landmark is a step that shows the state after a whole operation (or "
     "part of a scenario); the console shows the landmarks alone unless asked for every step.</p>\n";
 
+// The folds the opening and the legend stand in, closed until asked for: each <summary> is
+// reached by Tab and opened by Enter or Space, with scripting or without.
+constexpr const char* openingStart =
+    "<details class=\"fold\" id=\"about\"><summary>About this walk</summary>\n";
+constexpr const char* legendStart =
+    "<details class=\"fold\" id=\"marks\"><summary>What the marks mean</summary>";
+
 } // namespace
 
 std::string walkOpeningHtml(const std::string& program, const std::string& command,
@@ -338,28 +345,29 @@ std::string walkOpeningHtml(const std::string& program, const std::string& comma
   const Walk& walk = *page.walk;
   const std::string steps = countOf(walk.steps.size(), "step");
   std::string out =
-      "<h1>" + escapedMarkup(program) + "</h1>\n" + teacherNoteHtml(note) +
+      "<h1>" + escapedMarkup(program) + "</h1>\n" + teacherNoteHtml(note) + openingStart +
       "<p class=\"opening\"><code>" + escapedMarkup(command) + "</code>: " +
       (page.landmarksOnly ? countOf(page.indexes.size(), "landmark") + " of " + steps : steps) +
       ".</p>\n";
   for (const std::string& sentence : walk.pageOpening.empty() ? walk.opening : walk.pageOpening) {
     out += "<p class=\"opening\">" + escapedMarkup(plainText(sentence)) + "</p>\n";
   }
-  return out + landmarkNote + legendHtml(page);
+  return out + landmarkNote + "</details>\n" + legendStart + legendHtml(page) + "</details>";
 }
 
 namespace {
 
-// Returns the opening of the page's body: "<body>", then the walk's opening (walkOpeningHtml).
-// Linear as that.
+// Returns the opening of the page's body: "<body>", the start of the screen (screenStart), then
+// the walk's opening (walkOpeningHtml) in a <header>. Linear as that.
 std::string openingHtml(const std::string& program, const std::string& command,
                         const PageSteps& page, const std::string& note) {
-  return "<body>\n" + walkOpeningHtml(program, command, page, note) + "\n";
+  return "<body>\n" + std::string(screenStart) + "<header>" +
+         walkOpeningHtml(program, command, page, note) + "</header>\n";
 }
 
-// The viewer's controls that move by operation and set Play's speed: the buttons to the
-// previous and the next operation, the list of the operations (filled by the script from the
-// step data) and the speeds, each with its label.
+// The start of the row of the viewer's controls that move by operation and set Play's speed:
+// the buttons to the previous and the next operation, the list of the operations (filled by the
+// script from the step data) and the speeds, each with its label. The line on the keys ends it.
 const char* const operationControls =
     "<div class=\"controls operations\">"
     "<button id=\"previous-operation\" type=\"button\" aria-keyshortcuts=\"PageUp [\">"
@@ -370,17 +378,17 @@ const char* const operationControls =
     "<label for=\"speed\">Speed</label><select id=\"speed\">"
     "<option value=\"slow\">slow</option><option value=\"normal\" selected>normal</option>"
     "<option value=\"fast\">fast</option>"
-    "<option value=\"operation\">to the end of this operation</option></select></div>\n";
+    "<option value=\"operation\">to the end of this operation</option></select>";
 
-// The viewer's line on its keys.
+// The viewer's line on its keys, folded, at the end of the row of operationControls.
 const char* const keysHelp =
-    "<p class=\"keys\">Keys: Left and Right, the step before and the next; Home and End, the "
-    "first and the last; PageUp and PageDown (or [ and ]), the heading of the operation before "
-    "and of the next.</p>\n";
+    "<details class=\"fold keys\" id=\"keys\"><summary>Keys</summary><p>Left and Right, the "
+    "step before and the next; Home and End, the first and the last; PageUp and PageDown (or [ "
+    "and ]), the heading of the operation before and of the next.</p></details>";
 
 } // namespace
 
-std::string viewerHtml() {
+std::string viewerHtml(const std::string& besideSteps, const std::string& besideFigure) {
   return std::string("<section id=\"viewer\" aria-label=\"The steps, one at a time\">\n"
                      "<div class=\"controls\">"
                      "<button id=\"first\" type=\"button\" aria-label=\"First step\">First</button>"
@@ -389,12 +397,14 @@ std::string viewerHtml() {
                      "<button id=\"next\" type=\"button\" aria-label=\"Next step\">Next</button>"
                      "<button id=\"last\" type=\"button\" aria-label=\"Last step\">Last</button>"
                      "<input id=\"slider\" type=\"range\" min=\"1\" max=\"1\" value=\"1\" "
-                     "aria-label=\"Step\"><span id=\"position\"></span></div>\n") +
-         operationControls + keysHelp +
+                     "aria-label=\"Step\"><span id=\"position\"></span>"
+                     "<button id=\"full-size\" type=\"button\" aria-pressed=\"false\" "
+                     "aria-controls=\"figure\">Full size</button></div>\n") +
+         besideSteps + operationControls + keysHelp + "</div>\n" +
          "<p id=\"spoken\" class=\"spoken\" aria-live=\"polite\"></p>\n"
          "<p id=\"words\"></p>\n<div class=\"stage\"><div id=\"figure\" class=\"drawing\"></div>"
-         "<div id=\"code-panel\"><p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n"
-         "</section>\n";
+         "<div id=\"code-panel\">" +
+         besideFigure + "<p id=\"citation\"></p><pre id=\"code\"></pre></div></div>\n</section>\n";
 }
 
 std::string printHtml() {
@@ -572,7 +582,7 @@ PageFrame pageFrameOf(const std::string& program, const std::vector<std::string>
   frame.code = citedCodeOf(frame.page);
   frame.command = commandOf(program, args, landmarksOnly);
   frame.start = headHtml(frame.command) + openingHtml(program, frame.command, frame.page, note) +
-                viewerHtml() + printHtml();
+                viewerHtml() + screenEnd + printHtml();
   frame.listings = listingsHtml(frame.code);
   // Every part but the step records, the written steps and the note of those left out.
   frame.fixed = frame.start.size() + scriptedHtml(frame.code, frame.page, DrawnSteps{}).size() +

@@ -121,18 +121,25 @@ std::string commandOf(const std::string& program, const std::vector<std::string>
 std::string headHtml(const std::string& command, const std::string& moreStyle = "");
 
 // Returns the opening of the walk on the page, from its heading (the program's name) through the
-// legend of the marks: the teacher's `note` (if any), the command line with the number of steps
-// (and of the landmarks, on a page of them), the walk's opening sentences (those it has for a
-// page, else its console ones), what a landmark is and the legend. Linear in their length and
-// the number of steps.
+// legend of the marks: the teacher's `note` (if any); then, folded (a closed <details>), the
+// command line with the number of steps (and of the landmarks, on a page of them), the walk's
+// opening sentences (those it has for a page, else its console ones) and what a landmark is;
+// and the legend, folded too. Linear in their length and the number of steps.
 std::string walkOpeningHtml(const std::string& program, const std::string& command,
                             const PageSteps& page, const std::string& note);
 
+// The start and the end of the screen: the part of the page that, with scripting on, fills the
+// window with the opening (its heading and folds) and the viewer, the figure's box taking the
+// room the rest leaves.
+inline constexpr const char* screenStart = "<div id=\"screen\">\n";
+inline constexpr const char* screenEnd = "</div>\n";
+
 // Returns the viewer, empty until the script fills it: the controls (buttons, slider, the
-// position; the operations and the speed), the line on its keys, the step's words, its figure
-// and the code panel beside it, and the region that says each step shown to a screen reader
-// (its position and words; the page shows them apart). Constant.
-std::string viewerHtml();
+// position, the figure's full size; then `besideSteps`; the operations and the speed, and the
+// line on its keys, folded), the step's words, its figure and the code panel beside it
+// (`besideFigure` at its top), and the region that says each step shown to a screen reader (its
+// position and words; the page shows them apart). Linear in the length of the parts given.
+std::string viewerHtml(const std::string& besideSteps = "", const std::string& besideFigure = "");
 
 // Returns the print form, which the script runs: what to print (every step, the landmarks, or
 // the steps from A to B), the button that prepares the printed view and prints it, and the line

@@ -504,15 +504,15 @@ std::string controlsHtml(const Program& chosen) {
          "</span><button id=\"walk\" type=\"submit\">Walk</button>" +
          "<p id=\"refusal\" role=\"alert\"></p><p id=\"notice\" role=\"status\"></p>" +
          "<label><input id=\"quiz\" type=\"checkbox\"> Quiz</label></form>\n" +
-         "<section id=\"quiz-panel\" aria-label=\"Question\" hidden><p id=\"question\"></p>" +
-         "<form id=\"answer-form\"><label for=\"answer\">Answer</label>" +
-         "<input id=\"answer\" type=\"text\" autocomplete=\"off\">" +
-         "<button type=\"submit\" id=\"answer-button\">Answer</button>" +
-         "<div id=\"choices\"></div></form><p id=\"verdict\" role=\"status\"></p></section>\n" +
-         "<section id=\"operations\" aria-label=\"Operations\" hidden><h2>Operations</h2>" +
-         "<div id=\"operation-controls\"></div><button id=\"undo\" type=\"button\">Undo</button>" +
-         "<p id=\"operation-refusal\" role=\"alert\"></p></section>\n" +
          "<p id=\"score\" role=\"status\"></p>\n<p id=\"module-error\" role=\"alert\"></p>\n";
+}
+
+std::string quizPanelHtml() {
+  return "<section id=\"quiz-panel\" aria-label=\"Question\" hidden><p id=\"question\"></p>"
+         "<form id=\"answer-form\"><label for=\"answer\">Answer</label>"
+         "<input id=\"answer\" type=\"text\" autocomplete=\"off\">"
+         "<button type=\"submit\" id=\"answer-button\">Answer</button>"
+         "<div id=\"choices\"></div></form><p id=\"verdict\" role=\"status\"></p></section>\n";
 }
 
 std::string shellPage() {
@@ -525,11 +525,11 @@ std::string shellPage() {
   const std::string endTags = pageEnd;
   const std::string rest =
       page.substr(frame.start.size(), page.size() - frame.start.size() - endTags.size());
-  return headHtml(frame.command, playgroundStyle) + "<body>\n" + controlsHtml(program) +
-         "<div id=\"walk-opening\">" +
-         walkOpeningHtml(program.name, frame.command, frame.page, "") + "</div>\n" + viewerHtml() +
-         printHtml() + rest + moduleMarker + "\n<script>\n" + playgroundScript + "</script>\n" +
-         endTags;
+  return headHtml(frame.command, playgroundStyle) + "<body>\n" + screenStart +
+         controlsHtml(program) + "<header id=\"walk-opening\">" +
+         walkOpeningHtml(program.name, frame.command, frame.page, "") + "</header>\n" +
+         viewerHtml(operationsHtml, quizPanelHtml()) + screenEnd + printHtml() + rest +
+         moduleMarker + "\n<script>\n" + playgroundScript + "</script>\n" + endTags;
 }
 
 } // namespace walkthrough::playground

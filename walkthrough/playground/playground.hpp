@@ -173,15 +173,28 @@ std::string programsJson();
 // The marker the build replaces with the module's script.
 inline constexpr const char* moduleMarker = "<!-- walkthrough module -->";
 
-// Returns the playground's form, quiz panel, score and the line for a trap inside the module,
-// with `chosen` the program selected and its example in the input field. Linear in the number
-// of programs.
+// Returns the playground's form, score and the line for a trap inside the module, with `chosen`
+// the program selected and its example in the input field. Linear in the number of programs.
 std::string controlsHtml(const Program& chosen);
 
+// Returns the quiz's panel, hidden until a question is asked: the question, the answer's field
+// and buttons, the verdict. The viewer holds it beside the figure. Constant.
+std::string quizPanelHtml();
+
+// The panel of the program's operations, beside the controls that move between steps: hidden
+// until a walk is shown, its controls (a button for each operation, a field where it takes an
+// argument) made by the script from the operations the walk takes; then Undo, and the line
+// that says why an operation was refused.
+inline constexpr const char* operationsHtml =
+    "<section id=\"operations\" aria-label=\"Operations\" hidden><h2>Operations</h2>"
+    "<div id=\"operation-controls\"></div><button id=\"undo\" type=\"button\">Undo</button>"
+    "<p id=\"operation-refusal\" role=\"alert\"></p></section>\n";
+
 // Returns the playground page: the --html page of heapdrill's example walk, its head with the
-// playground's style too, its body opening with the playground's controls (controlsHtml) and
-// the walk's opening inside <div id="walk-opening">, which the script replaces for each walk;
-// then the viewer, the print form, the step data, the page's script and the part without
+// playground's style too, its screen opening with the playground's controls (controlsHtml) and
+// the walk's opening inside <header id="walk-opening">, which the script replaces for each walk;
+// then the viewer with the place of the operations beside its controls and the quiz's panel
+// beside the figure, the print form, the step data, the page's script and the part without
 // scripting as the --html page has them; and before "</body>" the marker of the module's script
 // and the playground's script. Linear in the size of the page.
 std::string shellPage();

@@ -175,7 +175,7 @@
       $('refusal').textContent = '';
       $('notice').textContent = result.said;
       $('module-error').textContent = '';
-      $('walk-opening').innerHTML = result.opening;
+      reopenFolds($('walk-opening'), result.opening);
       document.title = result.title;
       current = {program: result.program, args: result.args, quiz: result.quiz || []};
       resetQuiz(calls, 0);
@@ -185,6 +185,17 @@
     }).then(function (walked) {
       seen.walks += 1;
       return walked;
+    });
+  }
+  // Replaces the walk's opening in `place` with `markup`, the folds the learner opened (the
+  // opening, the legend) open again. Linear in the markup's length.
+  function reopenFolds(place, markup) {
+    var open = Array.prototype.filter.call(place.querySelectorAll('details[open]'),
+      function (fold) { return fold.id; }).map(function (fold) { return fold.id; });
+    place.innerHTML = markup;
+    open.forEach(function (id) {
+      var fold = document.getElementById(id);
+      if (fold && place.contains(fold)) { fold.open = true; }
     });
   }
   // Walks what the form says: the program chosen and the input typed. Costs what walk costs.
