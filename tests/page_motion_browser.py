@@ -320,9 +320,12 @@ def check_come_and_go(driver, page, total, changes):
     require(seen[0]["opacity"] > 0.9 and any(item["opacity"] < 0.6 for item in seen),
             f"item {number}, gone at step {k + 1}, does not fade out: "
             f"{[item['opacity'] for item in seen][:8]}")
-    first_crossed = seen.index(crossed[0])
-    require(all(item["opacity"] > 0.9 for item in seen[:first_crossed + 1]),
-            f"item {number} fades before it is crossed out")
+    # While the cross is still being drawn the item stays whole; it fades once crossed out.
+    full = max(min(item["crosses"]) for item in crossed)
+    drawing = [item for item in seen if not item["crosses"] or min(item["crosses"]) < 0.9 * full]
+    require(drawing and all(item["opacity"] > 0.95 for item in drawing),
+            f"item {number} fades before it is crossed out: "
+            f"{[(item['crosses'][:1], item['opacity']) for item in drawing][:6]}")
     check_static_end(driver, page, total, k + 1, f"Next from step {k} (an item goes)")
     passed(page, f"item {number} is crossed out, then fades, on the way to step {k + 1}")
 
