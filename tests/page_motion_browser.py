@@ -2,7 +2,7 @@
 """Checks the movement of walkthrough's figures from step to step in a real browser: headless
 Chromium driven by Selenium, as tests/page_browser.py starts it.
 
-usage: python3 tests/page_motion_browser.py WALKTHROUGH_BINARY OUT_DIR
+usage: python3 tests/page_motion_browser.py WALKTHROUGH_BINARY OUT_DIR [PLAYGROUND_PAGE]
 
 Writes pages of the heap (heapdrill), a tree (orchard) and a list (chainwalk) into OUT_DIR and
 opens each from file://. From the page's own step data it finds a step whose next step draws
@@ -18,7 +18,9 @@ page writes out for that step, with no copy and no animation left. A jump (the s
 Last, Home, End, the address, the list of the operations, PageDown) draws at once: no frame
 between. With the "Move" box unticked, and with prefers-reduced-motion: reduce emulated
 (DevTools' Emulation.setEmulatedMedia), Next shows no frame between either. Screenshots of a
-move held halfway (its animations paused) and of its end are left in OUT_DIR.
+move held halfway (its animations paused) and of its end are left in OUT_DIR. Given the
+playground page (the web preset's walkthrough.html), the same checks run there on the walk it
+opens with, the one its page is written with (read from its step data like any page's).
 
 Prints one line per check passed; exits 1 at the first failure, saying what was wrong.
 Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil.
@@ -433,10 +435,10 @@ def check_page(driver, url, out_dir, name):
 
 def main(arguments):
     """Writes the pages and runs every check on them. Costs about a minute."""
-    if len(arguments) != 2:
+    if len(arguments) not in (2, 3):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
-    binary, out_dir = arguments
+    binary, out_dir = arguments[:2]
     os.makedirs(out_dir, exist_ok=True)
     driver = None
     name = "browser"
@@ -445,6 +447,9 @@ def main(arguments):
         for name, page_arguments in PAGES:
             url = "file://" + page_browser.write_page(binary, out_dir, name, page_arguments)
             check_page(driver, url, out_dir, name)
+        if len(arguments) == 3:
+            name = "motion-playground"
+            check_page(driver, "file://" + os.path.abspath(arguments[2]), out_dir, name)
     except Failure as failure:
         print(f"page_motion_browser: FAILED: {name}: {failure}", file=sys.stderr)
         return 1
