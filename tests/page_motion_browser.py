@@ -133,12 +133,13 @@ if (action === 'operation') {
 requestAnimationFrame(look);
 """
 
-# The figure shown, as markup, and whether anything of a move is left: a copy, an animation.
+# The figure shown, as markup, and whether anything of a move is left: a copy, an animation of
+# the figure or of any of its elements.
 FIGURE_LEFT = """
 var svg = document.querySelector('#figure > svg');
 return {markup: svg ? svg.outerHTML : null,
         covers: document.querySelectorAll('.motion-cover').length,
-        animations: document.getAnimations().length,
+        animations: svg ? svg.getAnimations({subtree: true}).length : 0,
         marked: document.querySelectorAll('#figure [data-item], #figure .motion-cross').length};
 """
 
@@ -164,7 +165,8 @@ def set_move(driver, on):
     box = driver.find_element(By.ID, "move")
     if box.is_selected() != on:
         box.click()
-    require(box.is_selected() == on, f"the Move box did not become {'ticked' if on else 'unticked'}")
+    require(box.is_selected() == on,
+            f"the Move box did not become {'ticked' if on else 'unticked'}")
 
 
 def reduce_motion(driver, on):

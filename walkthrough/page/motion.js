@@ -21,8 +21,11 @@
   var durations = {slow: 500, normal: 250, fast: 100, operation: 250};
   // The share of a move that draws the cross over an item that goes, before it fades.
   var crossing = 0.4;
-  // The move under way, or null: {after, hidden (the animation that hides the figure under the
-  // copy), cover (the box holding the copy), copy, tracks, comes, goes, frame}.
+  // The move under way, or null: the figure's box (place) and the figure (after), the copy and
+  // the cover (the box over the figure's box that holds it), the figure's size and the copy's
+  // (the larger of the two figures'), the box's size before, the attributes that move
+  // (tracks), the groups that come and those that go (each with its cross), the animation that
+  // hides the figure (hidden: its time is the move's), its duration, and the frame asked for.
   var running = null;
   // The size of each figure box's client area when its figure was last put in place, by box:
   // a move's cover keeps at least that size, so that what goes from a figure larger than the
@@ -32,16 +35,17 @@
   var number = /-?\d+(?:\.\d+)?/g;
 
   // Whether figures move: neither reduced motion asked for nor the Move box unticked.
+  // Constant.
   function wanted() {
     var box = document.getElementById('move');
     return !(reduced && reduced.matches) && !(box && !box.checked);
   }
-  // The time a move takes at the speed chosen, in ms.
+  // The time a move takes at the speed chosen, in ms. Constant.
   function duration() {
     var speed = document.getElementById('speed');
     return durations[speed ? speed.value : 'normal'] || durations.normal;
   }
-  // The layers of `svg`, its groups of items (links, cells, texts).
+  // The layers of `svg`, its groups of items (links, cells, texts). Linear in its children.
   function layersOf(svg) {
     return Array.prototype.filter.call(svg.children, function (e) { return e.localName === 'g'; });
   }
@@ -55,13 +59,14 @@
     return found;
   }
   // The groups of `svg`'s items by their numbers (`order`), or null when they do not match.
+  // Linear in the number of items.
   function groupsByNumber(svg, order) {
     var groups = groupsOf(svg), by = new Map();
     if (!order || groups.length !== order.length) { return null; }
     order.forEach(function (n, i) { by.set(n, groups[i]); });
     return by;
   }
-  // The width and height of a figure from its viewBox.
+  // The width and height of a figure from its viewBox. Constant.
   function sizeOf(svg) {
     var box = (svg.getAttribute('viewBox') || '0 0 0 0').split(' ').map(Number);
     return {width: box[2] || 0, height: box[3] || 0};
@@ -82,14 +87,14 @@
     });
   }
   // The tracks of every element of group `to` against the same element (by position) of group
-  // `from`, where both are the same kind of element.
+  // `from`, where both are the same kind of element. Linear in their elements.
   function groupTracks(from, to, tracks) {
     var was = from.querySelectorAll('*'), now = to.querySelectorAll('*');
     Array.prototype.forEach.call(now, function (element, i) {
       if (was[i] && was[i].localName === element.localName) { tracksOf(was[i], element, tracks); }
     });
   }
-  // Writes each track's attribute at `share` (0 to 1) of its way.
+  // Writes each track's attribute at `share` (0 to 1) of its way. Linear in the tracks.
   function drawTracks(tracks, share) {
     tracks.forEach(function (track) {
       var pieces = track[2], out = pieces[0];
@@ -101,7 +106,7 @@
     });
   }
   // The cross drawn over group `g` (in the copy, laid out), as two lines corner to corner that
-  // grow with the move: [line, line, box].
+  // grow with the move: [line, line, box]. Constant, besides laying the copy out.
   function crossOver(g) {
     var box = g.getBBox(), lines = [];
     for (var k = 0; k < 2; k += 1) {
@@ -115,7 +120,7 @@
     return [lines[0], lines[1], {x: box.x - 3, y: box.y - 3, width: box.width + 6,
       height: box.height + 6}];
   }
-  // Draws the cross of an item that goes at `share` of its drawing.
+  // Draws the cross of an item that goes at `share` of its drawing. Constant.
   function drawCross(cross, share) {
     var b = cross[2], w = b.width * share, h = b.height * share;
     [[b.x, b.y, b.x + w, b.y + h], [b.x + b.width, b.y, b.x + b.width - w, b.y + h]]
@@ -125,10 +130,11 @@
         });
       });
   }
-  // The share of the way at time share t, easing in and out.
+  // The share of the way at time share t, easing in and out. Constant.
   function eased(t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
   // Puts the cover over `place`'s client area and the copy over the figure `after` there, as
   // they stand now (the page may have scrolled or laid out the box anew since the last frame).
+  // Constant, besides the layout read.
   function placeCover(move) {
     var place = move.place, box = place.getBoundingClientRect();
     var left = box.left + place.clientLeft, top = box.top + place.clientTop;
@@ -145,7 +151,8 @@
     move.copy.setAttribute('width', String(move.whole.width * scale));
     move.copy.setAttribute('height', String(move.whole.height * scale));
   }
-  // Draws the frame of the move at its time now, then asks for the next until it ends.
+  // Draws the frame of the move at its time now, then asks for the next until it ends. Linear
+  // in what moves, comes and goes.
   function frame(move) {
     if (running !== move) { return; }
     var time = Number(move.hidden.currentTime) || 0;
@@ -161,6 +168,7 @@
     move.frame = requestAnimationFrame(function () { frame(move); });
   }
   // Ends the move under way, if any: the copy taken away, the figure shown as it is.
+  // Constant.
   function finish() {
     var move = running;
     if (move === null) { return; }
@@ -170,7 +178,7 @@
     if (move.cover.parentNode) { move.cover.parentNode.removeChild(move.cover); }
   }
   // The copy of figure `after` that moves from figure `before`, with what moves in it, or null
-  // when the two cannot be matched item to item.
+  // when the two cannot be matched item to item. Linear in the number of items of both.
   function moveBetween(place, before, after) {
     var was = groupsByNumber(before, orders.get(before));
     var copy = after.cloneNode(true);
@@ -206,7 +214,7 @@
     return move;
   }
   // Starts the move `move`: hides the figure under the cover for its time, then draws its
-  // frames until the time is up.
+  // frames until the time is up. Linear in the items that go.
   function start(move) {
     var cover = document.createElement('div');
     cover.className = 'motion-cover';
