@@ -10,11 +10,12 @@ an item that stays somewhere else, one whose next step takes an item away and on
 step brings one. Then, frame by frame (requestAnimationFrame), it checks that Next, Back (its
 button and the Left key) and Play show frames between the two steps: the item that stays at a
 place strictly between where it was and where it goes, an item that comes partly faded in, one
-that goes crossed out and fading, the step's own figure hidden under the moving copy meanwhile
-and the copy laid over the figure's box; that the move takes about a quarter of a second at
-the normal speed and less at the fast one; and that when it ends the figure shown is the static
-figure of the step, element for element the one drawn with the movement off and the one the
-page writes out for that step, with no copy and no animation left. A jump (the slider, First,
+that goes crossed out and fading, the figure's own groups of what moves hidden under the
+moving copy meanwhile and the copy laid over the figure's box; that the move takes about a
+quarter of a second at the normal speed and less at the fast one; and that when it ends the
+figure shown is the static figure of the step, element for element the one drawn with the
+movement off and the one the page writes out for that step, with no copy and no animation
+left. A jump (the slider, First,
 Last, Home, End, the address, the list of the operations, PageDown) draws at once: no frame
 between. With the "Move" box unticked, and with prefers-reduced-motion: reduce emulated
 (DevTools' Emulation.setEmulatedMedia), Next shows no frame between either. Screenshots of a
@@ -80,7 +81,8 @@ return out;
 
 # Runs one action on the page (arguments[0]: its name, arguments[1]: its value), then records
 # every frame for arguments[2] ms: the time since the action, whether the moving copy (the
-# cover) is there, the figure's opacity and the position shown, and for each item number of
+# cover) is there, the figure's opacity and how many of its item groups are hidden (opacity 0),
+# the position shown, and for each item number of
 # arguments[3] its group in the copy: the first shape's points (x, y, x1, y1, x2, y2), the
 # group's opacity, and the crosses over it (their lengths). Also whether the cover lies over the
 # figure's box. The recorder's frame callback is asked for after the action, so it sees each
@@ -97,7 +99,10 @@ function overlaps(a, b) {
 }
 function look() {
   var cover = document.querySelector('.motion-cover'), svg = $('figure').firstElementChild;
-  var frame = {t: performance.now() - t0, cover: !!cover,
+  var hidden = Array.from(svg.querySelectorAll(':scope > g.layer > g')).filter(function (g) {
+    return getComputedStyle(g).opacity === '0';
+  }).length;
+  var frame = {t: performance.now() - t0, cover: !!cover, hidden: hidden,
     figureOpacity: Number(getComputedStyle(svg).opacity), position: $('position').textContent,
     overFigure: cover ? overlaps(cover.getBoundingClientRect(),
                                  $('figure').getBoundingClientRect()) : false,
@@ -236,15 +241,15 @@ def traced(change):
 
 def check_moved_item(page, frames, moved, how):
     """Checks the frames of a move show the item `moved` (number, attribute, from, to) between
-    its two places, on the copy over the figure, the figure hidden meanwhile. Costs a pass over
-    the frames."""
+    its two places, on the copy over the figure, the figure's own groups of what moves hidden
+    meanwhile. Costs a pass over the frames."""
     number, attribute, was, now = moved
     shown = moving_frames(frames)
     require(shown, f"{how}: no frame shows the figure moving")
     require(all(frame["overFigure"] for frame in shown),
             f"{how}: the moving copy does not lie over the figure's box")
-    require(all(frame["figureOpacity"] == 0 for frame in shown),
-            f"{how}: the step's figure is not hidden under the moving copy")
+    require(all(frame["hidden"] > 0 and frame["figureOpacity"] == 1 for frame in shown),
+            f"{how}: the figure's groups that the moving copy draws are not hidden under it")
     seen = [frame["items"][number]["points"].get(attribute) for frame in shown
             if number in frame["items"]]
     halfway = [v for v in seen if v is not None and between(was, now, v)]
@@ -361,7 +366,8 @@ def check_jumps_at_once(driver, page, total, operations):
         frames = record(driver, action, value, ms=350)
         require(frames[-1]["position"].split(" (")[0] != f"Step {k} of {total}",
                 f"{how} did not move from step {k}")
-        require(not moving_frames(frames) and all(f["figureOpacity"] == 1 for f in frames),
+        require(not moving_frames(frames) and
+                all(f["figureOpacity"] == 1 and f["hidden"] == 0 for f in frames),
                 f"{how} moves the figure: a jump must draw at once")
     passed(page, f"{len(jumps)} jumps ({', '.join(j[2] for j in jumps)}) draw at once")
 
@@ -379,7 +385,7 @@ def check_no_motion_when_off(driver, page, total, change):
         frames = record(driver, "click", "next", ms=350)
         require(not moving_frames(frames), f"with {how}, Next shows a frame between the steps")
         require(frames[0]["position"].startswith(f"Step {k + 1} of") and
-                all(frame["figureOpacity"] == 1 for frame in frames),
+                all(frame["figureOpacity"] == 1 and frame["hidden"] == 0 for frame in frames),
                 f"with {how}, Next does not draw step {k + 1} at once")
         left = driver.execute_script(FIGURE_LEFT)
         require(left["covers"] == 0 and left["animations"] == 0,

@@ -2,12 +2,13 @@
   'use strict';
   // The movement from one step's figure to the next (page.js calls replaced() each time it puts
   // a step's figure in place of another). The figure put in place is the step's own, whole and
-  // at once; for a move by Next or Back, or by Play, it is hidden for a moment (an animation of
-  // its opacity, which leaves its elements as they are) under a copy of it drawn over the
-  // figure's box: there each item that stays (the same number in the step data, made from the
-  // figure's own key of the item: the same node, cell or slot) goes from where the step before
-  // drew it to where this step draws it, an item that comes fades in, and one that goes is
-  // crossed out where it was, then fades out. When the time is up the copy is taken away and
+  // at once; for a move by Next or Back, or by Play, a copy of the items that change place,
+  // come or go is drawn over the figure's box for a moment, and the figure's own groups of
+  // them are hidden meanwhile (an animation of their opacity, which leaves their elements as
+  // they are): in the copy each item that stays (the same number in the step data, made from
+  // the figure's own key of the item: the same node, cell or slot) goes from where the step
+  // before drew it to where this step draws it, an item that comes fades in, and one that goes
+  // is crossed out where it was, then fades out. When the time is up the copy is taken away and
   // the figure shown is the static one. Nothing moves under prefers-reduced-motion: reduce, or
   // while the page's "Move" box (#move) is not ticked.
   //
@@ -24,8 +25,9 @@
   // The move under way, or null: the figure's box (place) and the figure (after), the copy and
   // the cover (the box over the figure's box that holds it), the figure's size and the copy's
   // (the larger of the two figures'), the box's size before, the attributes that move
-  // (tracks), the groups that come and those that go (each with its cross), the animation that
-  // hides the figure (hidden: its time is the move's), its duration, and the frame asked for.
+  // (tracks), the groups that come and those that go (each with its cross), the figure's
+  // groups the copy stands for (hide) and the animations that hide them (hidden), the copy's
+  // own animation (clock: its time is the move's), its duration, and the frame asked for.
   var running = null;
   // The size of each figure box's client area when its figure was last put in place, by box:
   // a move's cover keeps at least that size, so that what goes from a figure larger than the
@@ -155,7 +157,7 @@
   // in what moves, comes and goes.
   function frame(move) {
     if (running !== move) { return; }
-    var time = Number(move.hidden.currentTime) || 0;
+    var time = Number(move.clock.currentTime) || 0;
     var t = Math.max(0, Math.min(1, time / move.duration)), share = eased(t);
     placeCover(move);
     drawTracks(move.tracks, share);
@@ -167,54 +169,81 @@
     });
     move.frame = requestAnimationFrame(function () { frame(move); });
   }
-  // Ends the move under way, if any: the copy taken away, the figure shown as it is.
-  // Constant.
+  // Ends the move under way, if any: the copy taken away, the figure shown as it is. Linear
+  // in the items it hid.
   function finish() {
     var move = running;
     if (move === null) { return; }
     running = null;
     cancelAnimationFrame(move.frame);
-    move.hidden.cancel();
+    move.clock.cancel();
+    move.hidden.forEach(function (animation) { animation.cancel(); });
     if (move.cover.parentNode) { move.cover.parentNode.removeChild(move.cover); }
   }
-  // The copy of figure `after` that moves from figure `before`, with what moves in it, or null
-  // when the two cannot be matched item to item. Linear in the number of items of both.
-  function moveBetween(place, before, after) {
-    var was = groupsByNumber(before, orders.get(before));
-    var copy = after.cloneNode(true);
-    var now = groupsByNumber(copy, orders.get(after));
-    if (!was || !now) { return null; }
-    Array.prototype.slice.call(copy.querySelectorAll(':scope > title, :scope > desc'))
-      .forEach(function (e) { copy.removeChild(e); });
+  // An empty drawing like figure `after`, `whole` in size, with `count` layers, hidden from
+  // screen readers: the copy the items that move are drawn in. Linear in `count`.
+  function emptyCopy(after, whole, count) {
+    var copy = document.createElementNS(svgns, 'svg');
+    copy.setAttribute('class', after.getAttribute('class') || 'figure');
     copy.setAttribute('aria-hidden', 'true');
+    copy.setAttribute('viewBox', '0 0 ' + whole.width + ' ' + whole.height);
     copy.style.position = 'absolute';
     copy.style.overflow = 'visible';
+    for (var k = 0; k < count; k += 1) {
+      var layer = document.createElementNS(svgns, 'g');
+      layer.setAttribute('class', 'layer');
+      copy.appendChild(layer);
+    }
+    return copy;
+  }
+  // The move from figure `before` to figure `after`, or null when the two cannot be matched
+  // item to item or nothing moves, comes or goes: a copy holding what moves (a copy of its
+  // group in `after`, its attributes set back to `before`'s frame by frame), what comes and
+  // what goes (a copy of its group in `before`), each in its layer, and the groups of `after`
+  // the copy stands for, hidden while it moves. Items left alone are not in the copy: the
+  // figure itself shows them. Linear in the number of items of both figures.
+  function moveBetween(place, before, after) {
+    var was = groupsByNumber(before, orders.get(before));
+    var now = groupsByNumber(after, orders.get(after));
+    if (!was || !now) { return null; }
     var old = sizeOf(before), size = sizeOf(after);
     var whole = {width: Math.max(old.width, size.width), height: Math.max(old.height, size.height)};
-    copy.setAttribute('viewBox', '0 0 ' + whole.width + ' ' + whole.height);
-    var move = {place: place, after: after, copy: copy, size: size, whole: whole, tracks: [],
-      comes: [], goes: [], frame: 0, box: boxes.get(place) || {width: 0, height: 0}};
-    now.forEach(function (entry, n) {
-      entry[0].setAttribute('data-item', String(n));
-      if (was.has(n)) {
-        groupTracks(was.get(n)[0], entry[0], move.tracks);
-      } else {
-        move.comes.push(entry[0]);
-      }
-    });
+    var copy = emptyCopy(after, whole, Math.max(layersOf(before).length, layersOf(after).length));
     var layers = layersOf(copy);
+    var move = {place: place, after: after, copy: copy, size: size, whole: whole, tracks: [],
+      comes: [], goes: [], hide: [], frame: 0, box: boxes.get(place) || {width: 0, height: 0}};
+    now.forEach(function (entry, n) {
+      var from = was.get(n), moving = null;
+      if (!from) {
+        moving = entry[0].cloneNode(true);
+        move.comes.push(moving);
+      } else if (!from[0].isEqualNode(entry[0])) {
+        var tracks = [];
+        moving = entry[0].cloneNode(true);
+        groupTracks(from[0], moving, tracks);
+        if (tracks.length === 0) { return; }
+        move.tracks = move.tracks.concat(tracks);
+      } else {
+        return;
+      }
+      moving.setAttribute('data-item', String(n));
+      layers[entry[1]].appendChild(moving);
+      move.hide.push(entry[0]);
+    });
     was.forEach(function (entry, n) {
-      if (now.has(n) || !layers[entry[1]]) { return; }
+      if (now.has(n)) { return; }
       var gone = entry[0].cloneNode(true);
       gone.setAttribute('data-item', String(n));
       gone.setAttribute('class', (gone.getAttribute('class') || '') + ' motion-gone');
       layers[entry[1]].appendChild(gone);
       move.goes.push([gone, null]);
     });
-    return move;
+    return move.hide.length || move.goes.length ? move : null;
   }
-  // Starts the move `move`: hides the figure under the cover for its time, then draws its
-  // frames until the time is up. Linear in the items that go.
+  // Starts the move `move`: lays its copy over the figure's box, hides the groups of the
+  // figure it stands for (an animation of their opacity, which leaves them as they are) for
+  // its time, and draws its frames until the time is up, which the copy's own animation (that
+  // changes nothing) keeps. Linear in the items that move, come and go.
   function start(move) {
     var cover = document.createElement('div');
     cover.className = 'motion-cover';
@@ -225,8 +254,12 @@
     move.cover = cover;
     move.duration = duration();
     move.goes.forEach(function (gone) { gone[1] = crossOver(gone[0]); });
-    move.hidden = move.after.animate([{opacity: 0}, {opacity: 0}], {duration: move.duration});
-    move.hidden.onfinish = function () { if (running === move) { finish(); } };
+    var timing = {duration: move.duration};
+    move.hidden = move.hide.map(function (g) {
+      return g.animate([{opacity: 0}, {opacity: 0}], timing);
+    });
+    move.clock = move.copy.animate([{opacity: 1}, {opacity: 1}], timing);
+    move.clock.onfinish = function () { if (running === move) { finish(); } };
     running = move;
     move.frame = requestAnimationFrame(function () { frame(move); });
   }
