@@ -32,8 +32,9 @@
   // Each step's words and text alternative (less its "Step K of M."), decoded up to `decoded`.
   var words = [], descriptions = [], decoded = 0;
   // The step shown (0 before the first is), Play's timer, and the step asked for before its
-  // record was read (0 for none), shown once the rest is read.
-  var shown = 0, timer = null, waiting = 0;
+  // record was read (0 for none), shown once the rest is read; `stepping` while a step is
+  // shown by Next or Back (their buttons and keys) or by Play, whose figure then moves.
+  var shown = 0, timer = null, waiting = 0, stepping = false;
   // The items replayed ahead of time (null once done) and the step they are at.
   var ahead = new Map(), aheadAt = 0;
   // What another script of the page may call and the hooks it may set (see the end).
@@ -143,17 +144,31 @@
       layered.map(function (layer) { return '<g class="layer">' + layer + '<\/g>'; }).join('') +
       '<\/svg>';
   }
+  // The numbers of `state`'s items in the order markupOf draws them, layer by layer. Linear.
+  function drawnOrder(state) {
+    var layered = [[], [], []];
+    state.forEach(function (item) { layered[layers[glyphs[item[1]]]].push(item[0]); });
+    return layered[0].concat(layered[1], layered[2]);
+  }
   // Shows step n's figure in `place`: the one kept of it, or one drawn afresh from its items,
-  // kept when it is the first or the last step's.
+  // kept when it is the first or the last step's; then tells motion.js, which moves the items
+  // from the figure before when the step is reached by `stepping`.
   function placeFigure(place, n) {
+    var before = place.firstChild, motion = window.walkthroughMotion;
     place.textContent = '';
     if (drawn.has(n)) {
       place.appendChild(drawn.get(n));
-      return;
+    } else {
+      reach(n);
+      place.innerHTML = markupOf(items, n);
+      if (n === 1 || n === total) { drawn.set(n, place.firstChild); }
     }
-    reach(n);
-    place.innerHTML = markupOf(items, n);
-    if (n === 1 || n === total) { drawn.set(n, place.firstChild); }
+    if (motion) {
+      motion.replaced(place, before, place.firstChild, stepping, function () {
+        reach(n);
+        return drawnOrder(items);
+      });
+    }
   }
   // Makes the kept copies from the first step to the last in slices of about 8 ms, so that the
   // page answers between them, then the last step's figure; stops when the walk numbered
@@ -461,15 +476,23 @@
     if (n !== shown && held(n)) { return; }
     display(n);
   }
+  // Shows the step `by` after (or, negative, before) the one shown, as Next or Back does.
+  function step(by) {
+    stepping = true;
+    try { show(shown + by); } finally { stepping = false; }
+  }
   // Asks viewer.beforeShow whether the move to step n waits: it answers true when it will call
   // the function it is given once the move may go on (that call shows step n, unless another
   // walk is shown by then). A held move stops Play and puts the slider back on the step shown;
   // before the walk's first step is shown, the stage is emptied, the buttons fit step n and
   // the address names it. Constant, besides the hook.
   function held(n) {
-    var hook = viewer.beforeShow, walk = generation;
-    if (typeof hook !== 'function' ||
-        !hook(n, function () { if (walk === generation) { display(n); } })) { return false; }
+    var hook = viewer.beforeShow, walk = generation, by = stepping;
+    if (typeof hook !== 'function' || !hook(n, function () {
+      if (walk !== generation) { return; }
+      stepping = by;
+      try { display(n); } finally { stepping = false; }
+    })) { return false; }
     pause();
     if (shown > 0) {
       $('slider').value = String(shown);
@@ -535,7 +558,7 @@
     $('play').textContent = 'Pause';
     $('play').setAttribute('aria-pressed', 'true');
     timer = setInterval(function () {
-      if (shown < until) { show(shown + 1); }
+      if (shown < until) { step(1); }
       if (shown >= until) { pause(); }
     }, speeds[speed]);
   }
@@ -899,8 +922,8 @@
   // a field of text is the field's. Done once; each listener costs what show costs.
   function listenToMoves() {
     $('first').addEventListener('click', function () { pause(); show(1); });
-    $('back').addEventListener('click', function () { pause(); show(shown - 1); });
-    $('next').addEventListener('click', function () { pause(); show(shown + 1); });
+    $('back').addEventListener('click', function () { pause(); step(-1); });
+    $('next').addEventListener('click', function () { pause(); step(1); });
     $('last').addEventListener('click', function () { pause(); show(total); });
     $('play').addEventListener('click', function () {
       if (timer === null) { play(); } else { pause(); }
@@ -916,12 +939,16 @@
       var target = event.target;
       if (total === 0 || target === $('slider') || (target && target.localName === 'select') ||
           typedInto(target) || event.altKey || event.ctrlKey || event.metaKey) { return; }
-      var moves = {ArrowLeft: shown - 1, ArrowRight: shown + 1, Home: 1, End: total};
+      var moves = {Home: 1, End: total}, byStep = {ArrowLeft: -1, ArrowRight: 1};
       var byOperation = {PageUp: -1, '[': -1, PageDown: 1, ']': 1};
       if (Object.prototype.hasOwnProperty.call(byOperation, event.key)) {
         event.preventDefault();
         pause();
         moveByOperation(byOperation[event.key]);
+      } else if (Object.prototype.hasOwnProperty.call(byStep, event.key)) {
+        event.preventDefault();
+        pause();
+        step(byStep[event.key]);
       } else if (Object.prototype.hasOwnProperty.call(moves, event.key)) {
         event.preventDefault();
         pause();

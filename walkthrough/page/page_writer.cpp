@@ -367,7 +367,8 @@ std::string openingHtml(const std::string& program, const std::string& command,
 
 // The start of the row of the viewer's controls that move by operation and set Play's speed:
 // the buttons to the previous and the next operation, the list of the operations (filled by the
-// script from the step data) and the speeds, each with its label. The line on the keys ends it.
+// script from the step data) and the speeds, each with its label, and the box that lets the
+// figure move from step to step (motion.js), ticked. The line on the keys ends it.
 const char* const operationControls =
     "<div class=\"controls operations\">"
     "<button id=\"previous-operation\" type=\"button\" aria-keyshortcuts=\"PageUp [\">"
@@ -378,7 +379,8 @@ const char* const operationControls =
     "<label for=\"speed\">Speed</label><select id=\"speed\">"
     "<option value=\"slow\">slow</option><option value=\"normal\" selected>normal</option>"
     "<option value=\"fast\">fast</option>"
-    "<option value=\"operation\">to the end of this operation</option></select>";
+    "<option value=\"operation\">to the end of this operation</option></select>"
+    "<label><input id=\"move\" type=\"checkbox\" checked> Move</label>";
 
 // The viewer's line on its keys, folded, at the end of the row of operationControls.
 const char* const keysHelp =
@@ -524,11 +526,12 @@ namespace {
 // citations and the listings of `code`; `total`, the number of steps shown, and the walk's
 // number of them and of its landmarks; the operations of `page` and, on a page of landmarks, each
 // step's number in the walk), the script that draws the steps from it and runs the controls
-// (pageScript, made from walkthrough/page/page.js), then the step data of the other steps. Linear
-// in their size.
+// (pageScript, made from walkthrough/page/page.js, after motionScript, from motion.js, which
+// moves the figure from step to step), then the step data of the other steps. Linear in their
+// size.
 std::string scriptedHtml(const CitedCode& code, const PageSteps& page, const DrawnSteps& drawn) {
   return "<script type=\"application/json\" id=\"walk-data\">" + walkDataStart(code, page) +
-         drawn.first + "]}</script>\n<script>\n" + pageScript +
+         drawn.first + "]}</script>\n<script>\n" + motionScript + pageScript +
          "</script>\n<script type=\"application/json\" id=\"walk-rest\">[" + drawn.rest +
          "]</script>\n";
 }

@@ -14,8 +14,9 @@
 // as many as the page's size allows (a note says which steps only the script draws), then the
 // code listings: all of it inside <noscript>, after the script, so that a browser with
 // scripting on builds none of it. The script and the page's style are files of their own,
-// walkthrough/page/page.js and page.css, embedded by the build
-// (walkthrough/generated/script_and_styles.hpp, made by cmake/embed_files.cmake).
+// walkthrough/page/page.js (after motion.js, the figure's movement between steps) and page.css,
+// embedded by the build (walkthrough/generated/script_and_styles.hpp, made by
+// cmake/embed_files.cmake).
 //
 // A page takes at most pageLimit bytes, all of it counted, as written: walkthrough writes the
 // page byte for byte, its line breaks LF on every platform (walkthrough/main.cpp), so the bytes
