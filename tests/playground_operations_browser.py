@@ -13,8 +13,9 @@ one on an empty structure, one refused, an undo):
   the step shown and the address stay);
 - Undo takes the last operation back: the walk has the steps it had before it;
 - every step of the walk so made draws the same figure, words and citation as the walk opened
-  afresh from the address it leaves, which reopens it at the same step, and as many steps as
-  `walkthrough --every-step PROGRAM START --then ...` writes for the same sequence;
+  afresh from the address it leaves, which reopens it at the same step; the module's step data
+  of that walk is what `walkthrough --html PROGRAM START --then ...` embeds, and it has as many
+  steps as `walkthrough --every-step` writes for the same sequence;
 - after Walk and after an operation at 1280x720, the figure's box, the words and the step
   controls lie within the viewport.
 
@@ -27,8 +28,9 @@ import sys
 
 from selenium.webdriver.common.by import By
 
-from playground_browser import (ADDRESS, Failure, go_offline, make_driver, native,
-                                open_playground, passed, require, wait_until, walk_in_page)
+from playground_browser import (ADDRESS, Failure, embedded_data, go_offline, make_driver,
+                                module_walk, native, open_playground, passed, require, shape,
+                                wait_until, walk_in_page)
 
 # Each program's sequence: its start as typed, then the operations applied one by one ("undo"
 # presses Undo); an operation named with a "!" is one the page must refuse.
@@ -181,15 +183,22 @@ def check_sequence(driver, url, walkthrough, program, start, operations, out_dir
         "return window.walkthroughPlayground.walks;") > 0, 30, "the address's walk")
     require(every_step_shown(driver) == worked,
             f"{program}: the walk reopened from its address differs from the one worked")
-    # And it has the steps the console writes for the same sequence at once.
+    # And it has the steps the console writes for the same sequence at once: the module's step
+    # data of the whole sequence is the data of `walkthrough --html` for the same arguments.
     args = start.split() + " ".join(applied).split()
+    result = module_walk(driver, program, " ".join(args))
+    require("data" in result, f"{program} {' '.join(args)}: the module refused: {result}")
+    status, page, err = native(walkthrough, ["--html", program] + result["args"])
+    require(status == 0, f"walkthrough --html {program} {' '.join(args)}: {err}")
+    require(shape(result["data"]) == shape(embedded_data(page)),
+            f"{program} {' '.join(args)}: the module's step data differs from --html's")
     status, out, err = native(walkthrough, ["--every-step", program] + args)
     require(status == 0, f"walkthrough --every-step {program} {' '.join(args)}: {err}")
     steps = len(re.findall(r"^Step \d+ of \d+", out, re.M))
     require(steps == len(worked),
             f"{program}: the page worked {len(worked)} steps, the console {steps}")
     passed(f"{program} {start} then {', '.join(operations)}: {len(worked)} steps, the same "
-           f"reopened from the address and at the console")
+           f"reopened from the address, as --html's data and at the console")
 
 
 def main(arguments):
