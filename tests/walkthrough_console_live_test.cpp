@@ -95,9 +95,18 @@ TEST(LivePrompt, ARefusedLineSaysWhyInOneLineAndChangesNothing) {
       << out;
 }
 
+// A line of at most 60 characters is read as a command; a longer one is not one.
+TEST(LivePrompt, ALineOfMoreThanSixtyCharactersIsNoCommand) {
+  const std::string longest = "add " + std::string(56, '1');
+  const std::string out = liveRun(longest + "\n" + longest + "1\n");
+  EXPECT_NE(out.find("\"" + std::string(56, '1') + "\" is not a 32-bit"), std::string::npos) << out;
+  EXPECT_NE(out.find("Unknown command \"add 1111"), std::string::npos) << out;
+}
+
 TEST(LivePrompt, HelpListsEveryOperationWithItsArgument) {
   const std::string out = liveRun("h\n");
-  EXPECT_NE(out.find("  add VALUE             puts VALUE on the front\n"
+  EXPECT_NE(out.find("The operations, one a line, each with its argument where it takes one:\n"
+                     "  add VALUE             puts VALUE on the front\n"
                      "  drop                  takes the front off\n"
                      "  u                     takes the last operation back\n"),
             std::string::npos)
