@@ -184,7 +184,8 @@ struct StepTexts {
 };
 
 // Appends to `out`, after the records already there, the record of the step shown at position
-// `k` (from 0) of `page` in the step data, drawn as `figure`: [landmark (its number among the
+// `k` (from 0) of `page` in the step data, drawn as `figure` (at least the items that may differ
+// from `before`, the step before's, FigureChanges): [landmark (its number among the
 // walk's landmarks, 0 for a step that is none), words, citation, text alternative, width, height,
 // changed items, gone items, operation]. The words and the text alternative (less its opening "Step
 // N of T.", which the script writes itself, as figureOf does) are written as their change from
@@ -447,12 +448,12 @@ DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t r
   drawn.named = namedOf(page);
   KeyNumbers numbers;
   StepTexts texts;
-  std::vector<Item> before;
+  FigureChanges figures;
   bool writing = true;
   for (std::size_t k = 0; k < page.indexes.size(); ++k) {
-    Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
+    const FigureChange change = figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
     std::string& records = drawn.first.size() < firstStepsBytes ? drawn.first : drawn.rest;
-    appendStepData(records, page, code, k, figure, before, texts, numbers);
+    appendStepData(records, page, code, k, change.now, change.before, texts, numbers);
     const std::size_t data = drawn.first.size() + drawn.rest.size();
     if (data + kept > room) {
       drawn.whole = false;
@@ -460,6 +461,7 @@ DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t r
     }
     // The data only grows: a step that does not fit beside it now never will.
     if (writing) {
+      const Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
       const std::string article = staticStepHtml(page, code, k, figure);
       writing = data + drawn.written.size() + article.size() <= room;
       if (writing) {
@@ -467,7 +469,6 @@ DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t r
         drawn.writtenEnds.push_back(drawn.written.size());
       }
     }
-    before = std::move(figure.items);
   }
   return drawn;
 }
@@ -486,11 +487,10 @@ std::string stepRecords(const PageSteps& page, const CitedCode& code) {
   std::string records;
   KeyNumbers numbers;
   StepTexts texts;
-  std::vector<Item> before;
+  FigureChanges figures;
   for (std::size_t k = 0; k < page.indexes.size(); ++k) {
-    Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
-    appendStepData(records, page, code, k, figure, before, texts, numbers);
-    before = std::move(figure.items);
+    const FigureChange change = figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
+    appendStepData(records, page, code, k, change.now, change.before, texts, numbers);
   }
   return records;
 }
