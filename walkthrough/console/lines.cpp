@@ -15,27 +15,38 @@ namespace walkthrough {
 
 namespace {
 
-// Returns `words` separated by single spaces as lines of at most lineWidth columns, never
-// splitting a word: the first line starts with `first`, each further line with `rest`. A word
-// wider than a line stands on a line of its own. Linear in the length of the text.
-std::vector<std::string> wrappedLines(const std::string& first, const std::string& rest,
-                                      const std::vector<std::string_view>& words) {
-  std::vector<std::string> lines{first};
+// Lays out `words` separated by single spaces as lines of at most lineWidth columns, never
+// splitting a word, and hands each line to `done` as it is filled: the first line starts with
+// `first`, each further line with `rest`. A word wider than a line stands on a line of its own.
+// Linear in the length of the text: one line is filled at a time, in the same string.
+template <typename Done>
+void fillLines(const std::string& first, const std::string& rest,
+               const std::vector<std::string_view>& words, Done done) {
+  std::string line = first;
   bool lineHasWord = false;
   for (const std::string_view word : words) {
-    if (lineHasWord && lines.back().size() + 1 + word.size() > lineWidth) {
-      lines.push_back(rest);
+    if (lineHasWord && line.size() + 1 + word.size() > lineWidth) {
+      done(line);
+      line = rest;
       lineHasWord = false;
     }
     if (lineHasWord) {
-      lines.back() += ' ';
+      line += ' ';
     }
-    const std::size_t start = lines.back().size();
-    lines.back() += word;
-    std::replace(lines.back().begin() + static_cast<std::ptrdiff_t>(start), lines.back().end(),
-                 unbrokenSpace, ' ');
+    const std::size_t start = line.size();
+    line += word;
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), unbrokenSpace, ' ');
     lineHasWord = true;
   }
+  done(line);
+}
+
+// Returns `words` laid out as fillLines lays them out, one string a line. Linear in the length
+// of the text.
+std::vector<std::string> wrappedLines(const std::string& first, const std::string& rest,
+                                      const std::vector<std::string_view>& words) {
+  std::vector<std::string> lines;
+  fillLines(first, rest, words, [&lines](const std::string& line) { lines.push_back(line); });
   return lines;
 }
 
@@ -66,22 +77,21 @@ std::vector<std::string_view> wordViewsOf(const std::string& text) {
   return words;
 }
 
-// Writes `lines`, each ended. Linear in their length.
-void writeLines(std::ostream& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    out << line << std::endl;
-  }
+// Writes `words` as fillLines lays them out, each line ended. Linear in the length of the text.
+void writeFilled(std::ostream& out, const std::string& first, const std::string& rest,
+                 const std::vector<std::string_view>& words) {
+  fillLines(first, rest, words, [&out](const std::string& line) { out << line << std::endl; });
 }
 
 } // namespace
 
 void writeWrapped(std::ostream& out, const std::string& first, const std::string& rest,
                   const std::vector<std::string>& words) {
-  writeLines(out, wrappedLines(first, rest, viewsOf(words)));
+  writeFilled(out, first, rest, viewsOf(words));
 }
 
 void say(std::ostream& out, const std::string& text, const std::string& indent) {
-  writeLines(out, wrappedLines(indent, indent + "  ", wordViewsOf(text)));
+  writeFilled(out, indent, indent + "  ", wordViewsOf(text));
 }
 
 void prompt(std::ostream& out, const std::string& text) {
