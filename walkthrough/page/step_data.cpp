@@ -2,6 +2,7 @@
 // before's (step_data.hpp).
 #include "walkthrough/page/step_data.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -147,6 +148,7 @@ namespace {
 // (n spaces make n + 1 words, some of them empty), each a view into `text`. Linear in its length.
 std::vector<std::string_view> spaceSeparated(const std::string& text) {
   std::vector<std::string_view> words;
+  words.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
   std::size_t start = 0;
   for (std::size_t space = text.find(' '); space != std::string::npos;
        space = text.find(' ', start)) {
