@@ -149,10 +149,12 @@ FigureChanges::slotsToRedraw(const Step& step, std::size_t index, int top) const
                            marksOfPart(step.marks, index));
 }
 
-void FigureChanges::addPartBefore(std::vector<Item>& items, std::size_t index,
-                                  const std::vector<std::size_t>* only) {
+void FigureChanges::addPartBefore(std::vector<Item>& items, std::vector<Item>& drawnBefore,
+                                  std::size_t index, const std::vector<std::size_t>* only) {
   if (only == nullptr && wholeParts_[index]) {
-    std::move(wholeParts_[index]->begin(), wholeParts_[index]->end(), std::back_inserter(items));
+    const auto [first, last] = partItems_[index];
+    std::move(drawnBefore.begin() + static_cast<std::ptrdiff_t>(first),
+              drawnBefore.begin() + static_cast<std::ptrdiff_t>(last), std::back_inserter(items));
     return;
   }
   const Part& part = before_->snapshot.parts[index];
@@ -162,10 +164,14 @@ void FigureChanges::addPartBefore(std::vector<Item>& items, std::size_t index,
   std::move(drawn.items.begin(), drawn.items.end(), std::back_inserter(items));
 }
 
-FigureChange FigureChanges::next(const Step& step, std::size_t number, std::size_t total) {
-  FigureChange change{{}, figureStart(step.words, number, total)};
+const FigureChange& FigureChanges::next(const Step& step, std::size_t number, std::size_t total) {
+  // The items of the figure of the step before, each part's where it was drawn whole.
+  std::vector<Item> drawnBefore = std::move(change_.now.items);
+  FigureChange change{{}, figureStart(step.words, number, total), true};
+  change.before.reserve(drawnBefore.size());
   const std::vector<Part>& parts = step.snapshot.parts;
-  std::vector<std::optional<std::vector<Item>>> wholeParts(parts.size());
+  std::vector<std::pair<std::size_t, std::size_t>> partItems(parts.size());
+  std::vector<bool> wholeParts(parts.size());
   std::vector<int> tops(parts.size());
   int top = figureMargin;
   int widest = 0;
@@ -176,22 +182,23 @@ FigureChange FigureChanges::next(const Step& step, std::size_t number, std::size
     const std::size_t first = change.now.items.size();
     top = addPart(change.now, parts[index], index, drawPart(parts[index], index, step.marks, slots),
                   top, widest);
-    if (slots == nullptr) {
-      wholeParts[index].emplace(change.now.items.begin() + static_cast<std::ptrdiff_t>(first),
-                                change.now.items.end());
-    }
+    partItems[index] = {first, change.now.items.size()};
+    wholeParts[index] = slots == nullptr;
+    change.whole = change.whole && slots == nullptr;
     if (before_ != nullptr && index < before_->snapshot.parts.size()) {
-      addPartBefore(change.before, index, slots);
+      addPartBefore(change.before, drawnBefore, index, slots);
     }
   }
   for (std::size_t index = parts.size(); before_ != nullptr && index < tops_.size(); ++index) {
-    addPartBefore(change.before, index, nullptr);
+    addPartBefore(change.before, drawnBefore, index, nullptr);
   }
   finishFigure(change.now, step, top, widest);
   before_ = &step;
+  change_ = std::move(change);
+  partItems_ = std::move(partItems);
   wholeParts_ = std::move(wholeParts);
   tops_ = std::move(tops);
-  return change;
+  return change_;
 }
 
 Figure withLegend(Figure figure) {

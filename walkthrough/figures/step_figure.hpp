@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walkthrough {
@@ -46,20 +47,22 @@ Figure figureOf(const Step& step, std::size_t number, std::size_t total);
 struct FigureChange {
   std::vector<Item> before;
   Figure now;
+  bool whole = true; // every part of `now` is drawn whole: it is figureOf's figure
 };
 
 // Draws the figures of steps given one after another, each as its change from the one before
 // (FigureChange). A heap drawn to the same sizes at the same place in both steps is drawn as the
 // items of the slots the step may have changed (its marks, the marks of the step before, the
-// values that differ, the slots come or gone); every other part whole, its drawing at the step
-// before kept from then. So a step of a heap of 999 slots that exchanges two values draws a few
-// items, not four thousand.
+// values that differ, the slots come or gone); every other part whole, its items at the step
+// before taken from the figure drawn then. So a step of a heap of 999 slots that exchanges two
+// values draws a few items, not four thousand.
 class FigureChanges {
 public:
   // Returns the change to the figure of `step`, the `number`th of `total`, from that of the
-  // step given before (from nothing, for the first: the whole figure). `step` must outlive the
-  // next call. Linear in the slots of a heap, for the values compared, and in the items drawn.
-  FigureChange next(const Step& step, std::size_t number, std::size_t total);
+  // step given before (from nothing, for the first: the whole figure), valid until the next
+  // call. `step` must outlive the next call. Linear in the slots of a heap, for the values
+  // compared, and in the items drawn.
+  const FigureChange& next(const Step& step, std::size_t number, std::size_t total);
 
 private:
   // Returns the slots of part `index` of `step`, starting at `top`, to draw from the step
@@ -67,14 +70,18 @@ private:
   std::optional<std::vector<std::size_t>> slotsToRedraw(const Step& step, std::size_t index,
                                                         int top) const;
   // Appends to `items` the items of part `index` of the step before: those of the slots `only`
-  // lists, or every one where it is null. Linear in the items drawn.
-  void addPartBefore(std::vector<Item>& items, std::size_t index,
+  // lists, or every one where it is null, moved out of `drawnBefore` (the items of the figure
+  // drawn then) where the part was drawn whole, else drawn again. Linear in the items.
+  void addPartBefore(std::vector<Item>& items, std::vector<Item>& drawnBefore, std::size_t index,
                      const std::vector<std::size_t>* only);
 
   const Step* before_ = nullptr;
-  // Each part of the step before drawn whole, in place; nothing for a part drawn in part.
-  std::vector<std::optional<std::vector<Item>>> wholeParts_;
-  std::vector<int> tops_; // where each part of the step before starts
+  FigureChange change_; // the change returned last, its figure the step before's
+  // Where each part of the step before lies among change_.now.items, whether it was drawn whole,
+  // and where it starts in the figure.
+  std::vector<std::pair<std::size_t, std::size_t>> partItems_;
+  std::vector<bool> wholeParts_;
+  std::vector<int> tops_;
 };
 
 // Returns `figure` with a legend under it: a sample box for each touch its marks show, named

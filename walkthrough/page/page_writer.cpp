@@ -8,6 +8,7 @@
 #include "walkthrough/walks/words.hpp"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -451,7 +452,8 @@ DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t r
   FigureChanges figures;
   bool writing = true;
   for (std::size_t k = 0; k < page.indexes.size(); ++k) {
-    const FigureChange change = figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
+    const FigureChange& change =
+        figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
     std::string& records = drawn.first.size() < firstStepsBytes ? drawn.first : drawn.rest;
     appendStepData(records, page, code, k, change.now, change.before, texts, numbers);
     const std::size_t data = drawn.first.size() + drawn.rest.size();
@@ -461,8 +463,12 @@ DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t r
     }
     // The data only grows: a step that does not fit beside it now never will.
     if (writing) {
-      const Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
-      const std::string article = staticStepHtml(page, code, k, figure);
+      // The figure drawn whole, where the step data drew it only in part.
+      std::optional<Figure> whole;
+      if (!change.whole) {
+        whole = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
+      }
+      const std::string article = staticStepHtml(page, code, k, whole ? *whole : change.now);
       writing = data + drawn.written.size() + article.size() <= room;
       if (writing) {
         drawn.written += article;
@@ -489,7 +495,8 @@ std::string stepRecords(const PageSteps& page, const CitedCode& code) {
   StepTexts texts;
   FigureChanges figures;
   for (std::size_t k = 0; k < page.indexes.size(); ++k) {
-    const FigureChange change = figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
+    const FigureChange& change =
+        figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
     appendStepData(records, page, code, k, change.now, change.before, texts, numbers);
   }
   return records;
