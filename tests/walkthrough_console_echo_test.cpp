@@ -110,3 +110,39 @@ TEST(Echo, WhatIsCutShortFitsItsWidthAndSaysItsLength) {
 }
 
 } // namespace
+
+namespace {
+
+// A sentence wrapped by say, as each line is written.
+struct Wrapped {
+  const char* name;
+  std::string text;
+  std::string written;
+};
+
+TEST(Say, SplitsAtWhiteSpaceAloneAndKeepsAnUnbrokenSpaceInItsWord) {
+  const std::string eighty(80, 'x');
+  const std::vector<Wrapped> cases{
+      {"runs of spaces, tabs and line breaks", "  one\t\ttwo\n three\r\v\ffour  ",
+       "one two three four\n"},
+      {"nothing but white space", " \t\n", "\n"},
+      {"an unbroken space joins two words",
+       "slot\x1f"
+       "5 holds 7",
+       "slot 5 holds 7\n"},
+      {"a word as wide as a line stands alone", "a " + eighty + " b", "a\n  " + eighty + "\n  b\n"},
+      {"a line filled to its last column", std::string(40, 'y') + " " + std::string(39, 'z') + " w",
+       std::string(40, 'y') + " " + std::string(39, 'z') + "\n  w\n"},
+      {"bytes past ASCII are no white space", "caf\xc3\xa9 \xa0x", "caf\xc3\xa9 \xa0x\n"},
+  };
+  for (const Wrapped& c : cases) {
+    std::ostringstream out;
+    walkthrough::say(out, c.text);
+    EXPECT_EQ(out.str(), c.written) << c.name;
+  }
+  std::ostringstream indented;
+  walkthrough::say(indented, "code: orchard/orchard.hpp Tree_Insertion step 2", "  ");
+  EXPECT_EQ(indented.str(), "  code: orchard/orchard.hpp Tree_Insertion step 2\n");
+}
+
+} // namespace

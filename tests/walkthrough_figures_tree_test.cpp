@@ -10,6 +10,7 @@
 #include "tests/support/walk_table.hpp"
 #include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/generated/script_and_styles.hpp"
+#include "walkthrough/page/step_data.hpp"
 #include "walkthrough/programs.hpp"
 #include "walkthrough/walks/step.hpp"
 
@@ -997,6 +998,86 @@ TEST(HeapFigure, EveryStepOfA999ValueWalkKeepsItsTouchedSlotsOnTheTree) {
     ASSERT_EQ(itemsOf(drawing.items, Glyph::note, "cut-off").size(), 1U) << "step " << k + 1;
   }
   EXPECT_GT(deepSteps, 1000U);
+}
+
+// ---- Figures drawn from the step before ----
+
+// Fails unless FigureChanges, given the steps of `walk` at `indexes` one after another, draws
+// each as the whole figure draws it (its size, title and words) and holds the items whose
+// comparison writes the same step data, byte for byte, as comparing the whole figures does.
+void expectChangesAsTheWholeFiguresGive(const Walk& walk, const std::vector<std::size_t>& indexes) {
+  FigureChanges figures;
+  KeyNumbers numbersOfWhole;
+  KeyNumbers numbersOfChanges;
+  std::vector<Item> wholeBefore;
+  for (std::size_t k = 0; k < indexes.size(); ++k) {
+    const Step& step = walk.steps.at(indexes[k]);
+    const Figure whole = figureOf(step, indexes[k] + 1, walk.steps.size());
+    const FigureChange change = figures.next(step, indexes[k] + 1, walk.steps.size());
+    EXPECT_EQ(change.now.width, whole.width) << "step " << indexes[k] + 1;
+    EXPECT_EQ(change.now.height, whole.height) << "step " << indexes[k] + 1;
+    EXPECT_EQ(change.now.title, whole.title);
+    EXPECT_EQ(change.now.description, whole.description) << "step " << indexes[k] + 1;
+    EXPECT_EQ(change.now.touches, whole.touches);
+    std::string fromWhole;
+    appendChanges(fromWhole, wholeBefore, whole.items, numbersOfWhole);
+    std::string fromChange;
+    appendChanges(fromChange, change.before, change.now.items, numbersOfChanges);
+    ASSERT_EQ(fromChange, fromWhole) << "step " << indexes[k] + 1;
+    wholeBefore = whole.items;
+  }
+}
+
+// Returns the positions of every `stride`th step of `walk`, or of its landmarks alone.
+std::vector<std::size_t> stepsOf(const Walk& walk, std::size_t stride, bool landmarksOnly) {
+  std::vector<std::size_t> indexes;
+  for (std::size_t k = 0; k < walk.steps.size(); k += stride) {
+    if (!landmarksOnly || walk.steps[k].landmark) {
+      indexes.push_back(k);
+    }
+  }
+  return indexes;
+}
+
+// Returns `count` values from `count` down to 1, then as many removals.
+std::vector<std::string> descendingThenRemoved(int count) {
+  std::vector<std::string> args;
+  for (int value = count; value >= 1; --value) {
+    args.push_back(std::to_string(value));
+  }
+  args.insert(args.end(), static_cast<std::size_t>(count), "-");
+  return args;
+}
+
+TEST(FigureChanges, WriteTheSameStepDataAsTheWholeFiguresCompared) {
+  struct Case {
+    const char* name;
+    std::string program;
+    std::vector<std::string> args;
+    std::size_t stride;
+    bool landmarksOnly;
+  };
+  const std::vector<Case> cases{
+      // A heap that grows past the tree's levels, is cut short, and shrinks back to none.
+      {"heap grown and emptied", "heapdrill", descendingThenRemoved(140), 1, false},
+      // Values of every width: the boxes widen and narrow, and every item moves.
+      {"values of every width",
+       "heapdrill",
+       {"5", "-40000", "300", "7", "-", "2000000", "-", "-", "9", "-2147483648", "-", "-"},
+       1,
+       false},
+      {"steps left out between", "heapdrill", descendingThenRemoved(140), 5, false},
+      {"landmarks alone", "heapdrill", descendingThenRemoved(140), 1, true},
+      {"a tree", "orchard", {}, 1, false},
+      {"chains and copies", "pileclone", {}, 1, false},
+      {"two rings", "ringsort", {}, 1, false},
+      {"objects in memory", "addrshow", {}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Walk walk = recorded(c.program, c.args);
+    expectChangesAsTheWholeFiguresGive(walk, stepsOf(walk, c.stride, c.landmarksOnly));
+  }
 }
 
 TEST(HeapFigure, EveryStepOfTheDefaultWalkIsAFigureWithBalancedMarkup) {

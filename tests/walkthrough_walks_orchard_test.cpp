@@ -1645,6 +1645,66 @@ TEST(OrchardFoldedDrawing, ATreeThatFitsIsDrawnWholeAsBefore) {
             }));
 }
 
+// Returns the drawing of `part` with `marks` drawn just after the drawing of `before` with
+// `beforeMarks`, whose layouts the drawing keeps.
+std::string drawnAfter(const Part& before, const std::vector<Mark>& beforeMarks, const Part& part,
+                       const std::vector<Mark>& marks) {
+  written([&](std::ostream& out) {
+    drawTreeToFit(out, before, treePartIndex, beforeMarks, "(empty tree)");
+  });
+  return written(
+      [&](std::ostream& out) { drawTreeToFit(out, part, treePartIndex, marks, "(empty tree)"); });
+}
+
+// Each step draws its tree from the layouts kept of the tree drawn before it only where that is
+// the same tree: whatever was drawn before, a drawing is the one drawn after another tree.
+TEST(OrchardFoldedDrawing, ATreeIsDrawnAsAfterAnotherWhateverTreeWasDrawnBefore) {
+  OrchardTree deep(run(1, 60, 1));
+  OrchardTree deeper(run(1, 61, 1));
+  OrchardTree shallow({50, 30, 70, 20, 40, 60, 80});
+  OrchardTree other({5});
+  const Part chain = deep.snapshot();
+  Part chainKeyChanged = chain;
+  chainKeyChanged.cells[30].value = 1000;
+  Part chainParentWrong = chain;
+  chainParentWrong.cells[30].parent = 12;
+  const Part tree = shallow.snapshot();
+  Part treeRelinked = tree;
+  std::swap(treeRelinked.cells[1].left, treeRelinked.cells[1].right);
+  const auto mark = [](Touch touch, int cell) {
+    return std::vector<Mark>{Mark{touch, treePartIndex, cell}};
+  };
+  struct Case {
+    const char* name;
+    Part before;
+    std::vector<Mark> beforeMarks;
+    Part now;
+    std::vector<Mark> marks;
+  };
+  const std::vector<Case> cases{
+      {"a search down a folded chain", chain, mark(Touch::compared, 20), chain,
+       mark(Touch::compared, 21)},
+      {"a mark too long for the levels drawn",
+       chain,
+       mark(Touch::compared, 10),
+       chain,
+       {Mark{Touch::unlinked, treePartIndex, 59}, Mark{Touch::linked, treePartIndex, 59}}},
+      {"a key changed", chain, {}, chainKeyChanged, mark(Touch::changed, 30)},
+      {"a parent link changed", chain, {}, chainParentWrong, {}},
+      {"a key linked in", chain, mark(Touch::compared, 59), deeper.snapshot(),
+       mark(Touch::linked, 60)},
+      {"a shallow tree's marks", tree, mark(Touch::compared, 0), tree, mark(Touch::compared, 1)},
+      {"two links exchanged", tree, {}, treeRelinked, {}},
+      {"a chain after a shallow tree", tree, {}, chain, mark(Touch::written, 3)},
+  };
+  for (const Case& c : cases) {
+    // In this order: the drawing after `before` first, then the one after another tree.
+    const std::string drawn = drawnAfter(c.before, c.beforeMarks, c.now, c.marks);
+    const std::string fresh = drawnAfter(other.snapshot(), {}, c.now, c.marks);
+    EXPECT_EQ(drawn, fresh) << c.name;
+  }
+}
+
 TEST(OrchardFoldedDrawing, MarksDeepInTheTreeAreShownInTheSubtreeThatHoldsThem) {
   OrchardTree tree(run(-2147483647 - 1, 40, 1));
   Step step;

@@ -33,29 +33,41 @@ inline constexpr int deepestDrawnLevel = deepestLevelTaken;
 // leading back to its parent runs.
 enum class Side { root, right, left };
 
-// Draws the subtree at `node` (present in the view) whose lines start with `lead`; `parent` is
-// the node it was reached from (the view's null handle for the root). A right child's line
-// starts ".-- " and its left subtree carries the bar "|" down to the parent; a left child's
-// starts "`-- " and its right subtree carries the bar up. Linear in the size of the subtree.
-template <typename View>
-void drawBranch(std::ostream& out, const View& view, typename View::Handle node,
+// Where drawBranch puts the lines it draws, each with the handle of the node it shows (the
+// view's none() for a line that shows no node): a stream writes each line, ended.
+struct StreamLines {
+  std::ostream& out;
+
+  // Writes `line`, ended. Linear in its length.
+  template <typename Handle> void add(const std::string& line, Handle) { out << line << std::endl; }
+};
+
+// Draws the subtree at `node` (present in the view) whose lines start with `lead` into `lines`
+// (StreamLines, or any type with the same add); `parent` is the node it was reached from (the
+// view's null handle for the root). A right child's line starts ".-- " and its left subtree
+// carries the bar "|" down to the parent; a left child's starts "`-- " and its right subtree
+// carries the bar up. Linear in the size of the subtree.
+template <typename Lines, typename View>
+void drawBranch(Lines& lines, const View& view, typename View::Handle node,
                 typename View::Handle parent, const std::string& lead, Side side, int depth) {
   const std::string connector = side == Side::root ? "" : side == Side::right ? ".-- " : "`-- ";
   if (depth > deepestDrawnLevel) {
-    out << lead << connector << "... (deeper than " << deepestDrawnLevel << " levels)" << std::endl;
+    lines.add(lead + connector + "... (deeper than " + std::to_string(deepestDrawnLevel) +
+                  " levels)",
+              view.none());
     return;
   }
   const std::string childLead = side == Side::root ? "" : lead + "    ";
   const std::string barLead = side == Side::root ? "" : lead + "|   ";
   const typename View::Handle right = view.right(node);
   if (view.present(right)) {
-    drawBranch(out, view, right, node, side == Side::left ? barLead : childLead, Side::right,
+    drawBranch(lines, view, right, node, side == Side::left ? barLead : childLead, Side::right,
                depth + 1);
   }
-  out << lead << connector << view.label(node, parent) << std::endl;
+  lines.add(lead + connector + view.label(node, parent), node);
   const typename View::Handle left = view.left(node);
   if (view.present(left)) {
-    drawBranch(out, view, left, node, side == Side::right ? barLead : childLead, Side::left,
+    drawBranch(lines, view, left, node, side == Side::right ? barLead : childLead, Side::left,
                depth + 1);
   }
 }
@@ -70,7 +82,8 @@ void drawSideways(std::ostream& out, const View& view, const std::string& emptyT
     out << emptyText << std::endl;
     return;
   }
-  drawBranch(out, view, root, view.none(), "", Side::root, 0);
+  StreamLines lines{out};
+  drawBranch(lines, view, root, view.none(), "", Side::root, 0);
 }
 
 // A tree part as drawSideways sees it: the handle is a cell's number. A cell whose parent link
@@ -128,9 +141,13 @@ void drawMarkedTreePart(std::ostream& out, const Part& part, int partIndex,
 // Draws the tree part, part `partIndex` of a step's snapshot, with the step's `marks` beside the
 // cells they touched, within lineWidth however deep it is: as drawMarkedTreePart draws it where
 // that fits, else folded (drawFolded). Without marks it is drawTreePart's drawing wherever that
-// fits. Linear in the size of the tree and the number of marks, times the few depths tried; a
-// tree too deep to fit is not drawn whole first, as its drawing would take time proportional to
-// its size times its depth.
+// fits. A tree is laid out without its marks, once for each depth tried, and the layouts of the
+// tree drawn last are kept: a step that draws the same tree as the one before (a search reads it
+// step after step) writes the kept lines, and only the lines of the cells it marks anew. Linear
+// in the size of the tree and the number of marks, times the few depths tried, for a tree not
+// drawn before; else linear in the size of the tree, to compare it, and in the length of the
+// drawing, copied. A tree too deep to fit is not drawn whole first, as its drawing would take
+// time proportional to its size times its depth.
 void drawTreeToFit(std::ostream& out, const Part& part, int partIndex,
                    const std::vector<Mark>& marks, const std::string& emptyText);
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace walkthrough {
@@ -13,10 +14,13 @@ namespace walkthrough {
 void writeStep(std::ostream& out, StepDrawing drawStep, const Walk& walk,
                const StepNumbers& numbers, std::size_t index, bool landmarksOnly) {
   const Step& step = walk.steps[index];
-  say(out, sentenceCase(numbers.of(index, landmarksOnly)) + ". " + step.words);
-  say(out, "code: " + citationText(step.citation), "  ");
-  drawStep(out, step);
-  out << std::endl;
+  // The step is laid out whole, then written at once: the console is flushed once a step, not
+  // once a line of it.
+  std::ostringstream text;
+  say(text, sentenceCase(numbers.of(index, landmarksOnly)) + ". " + step.words);
+  say(text, "code: " + citationText(step.citation), "  ");
+  drawStep(text, step);
+  out << text.str() << std::endl;
 }
 
 void writeOpening(std::ostream& out, const Walk& walk) {

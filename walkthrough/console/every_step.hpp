@@ -18,8 +18,8 @@ using StepDrawing = void (*)(std::ostream& out, const Step& step);
 // Writes step `index` (from 0) of `walk` as --every-step and --step show each: its number as
 // `numbers` give it, landmark first where `landmarksOnly` ("Step 18 of 22 (landmark 5 of 6).",
 // "Landmark 5 of 6, step 18 of 22."), then its words, the citation on a line of its own ("
-// code: HEADER OPERATION step N") and the drawing of its snapshot, then an empty line. Linear in
-// the size of its drawing.
+// code: HEADER OPERATION step N") and the drawing of its snapshot, then an empty line, all at
+// once (one flush). Linear in the size of its drawing.
 void writeStep(std::ostream& out, StepDrawing drawStep, const Walk& walk,
                const StepNumbers& numbers, std::size_t index, bool landmarksOnly = false);
 

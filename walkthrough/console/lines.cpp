@@ -4,49 +4,94 @@
 #include "common/refusal.hpp"
 #include "walkthrough/walks/words.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace walkthrough {
 
 namespace {
 
-// Returns `words` separated by single spaces as lines of at most lineWidth columns, never
-// splitting a word: the first line starts with `first`, each further line with `rest`. A word
-// wider than a line stands on a line of its own. Linear in the length of the text.
-std::vector<std::string> wrappedLines(const std::string& first, const std::string& rest,
-                                      const std::vector<std::string>& words) {
-  std::vector<std::string> lines{first};
+// Lays out `words` separated by single spaces as lines of at most lineWidth columns, never
+// splitting a word, and hands each line to `done` as it is filled: the first line starts with
+// `first`, each further line with `rest`. A word wider than a line stands on a line of its own.
+// Linear in the length of the text: one line is filled at a time, in the same string.
+template <typename Done>
+void fillLines(const std::string& first, const std::string& rest,
+               const std::vector<std::string_view>& words, Done done) {
+  std::string line = first;
   bool lineHasWord = false;
-  for (const std::string& word : words) {
-    if (lineHasWord && lines.back().size() + 1 + word.size() > lineWidth) {
-      lines.push_back(rest);
+  for (const std::string_view word : words) {
+    if (lineHasWord && line.size() + 1 + word.size() > lineWidth) {
+      done(line);
+      line = rest;
       lineHasWord = false;
     }
     if (lineHasWord) {
-      lines.back() += ' ';
+      line += ' ';
     }
-    for (const char c : word) {
-      lines.back() += c == unbrokenSpace ? ' ' : c;
-    }
+    const std::size_t start = line.size();
+    line += word;
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), unbrokenSpace, ' ');
     lineHasWord = true;
   }
+  done(line);
+}
+
+// Returns `words` laid out as fillLines lays them out, one string a line. Linear in the length
+// of the text.
+std::vector<std::string> wrappedLines(const std::string& first, const std::string& rest,
+                                      const std::vector<std::string_view>& words) {
+  std::vector<std::string> lines;
+  fillLines(first, rest, words, [&lines](const std::string& line) { lines.push_back(line); });
   return lines;
+}
+
+// Returns views of `words`, to lay out. Linear in their number.
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& words) {
+  return std::vector<std::string_view>(words.begin(), words.end());
+}
+
+// Tells whether `c` is white space as a stream reading words sees it in the "C" locale: a
+// space, a tab, a line break, a vertical tab, a form feed or a carriage return. Constant time.
+bool isWhiteSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Returns the words of `text` as wordsOf splits it, each a view into `text`. Linear in its
+// length.
+std::vector<std::string_view> wordViewsOf(const std::string& text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || isWhiteSpace(text[i])) {
+      if (i > start) {
+        words.emplace_back(text.data() + start, i - start);
+      }
+      start = i + 1;
+    }
+  }
+  return words;
+}
+
+// Writes `words` as fillLines lays them out, each line ended. Linear in the length of the text.
+void writeFilled(std::ostream& out, const std::string& first, const std::string& rest,
+                 const std::vector<std::string_view>& words) {
+  fillLines(first, rest, words, [&out](const std::string& line) { out << line << std::endl; });
 }
 
 } // namespace
 
 void writeWrapped(std::ostream& out, const std::string& first, const std::string& rest,
                   const std::vector<std::string>& words) {
-  for (const std::string& line : wrappedLines(first, rest, words)) {
-    out << line << std::endl;
-  }
+  writeFilled(out, first, rest, viewsOf(words));
 }
 
 void say(std::ostream& out, const std::string& text, const std::string& indent) {
-  writeWrapped(out, indent, indent + "  ", wordsOf(text));
+  writeFilled(out, indent, indent + "  ", wordViewsOf(text));
 }
 
 void prompt(std::ostream& out, const std::string& text) {
@@ -55,7 +100,7 @@ void prompt(std::ostream& out, const std::string& text) {
     words.pop_back();
     words.back() += std::string(1, unbrokenSpace) + ">";
   }
-  const std::vector<std::string> lines = wrappedLines("", "  ", words);
+  const std::vector<std::string> lines = wrappedLines("", "  ", viewsOf(words));
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     out << lines[i] << std::endl;
   }

@@ -114,50 +114,56 @@ std::string arrowheadPoints(int x1, int y1, int x2, int y2) {
   const double uy = dy / length;
   const double bx = x2 - 9 * ux;
   const double by = y2 - 9 * uy;
-  std::ostringstream points;
-  points << x2 << ',' << y2 << ' ' << roundedHalfUp(bx - 4 * uy) << ','
-         << roundedHalfUp(by + 4 * ux) << ' ' << roundedHalfUp(bx + 4 * uy) << ','
-         << roundedHalfUp(by - 4 * ux);
-  return points.str();
+  return std::to_string(x2) + ',' + std::to_string(y2) + ' ' +
+         std::to_string(roundedHalfUp(bx - 4 * uy)) + ',' +
+         std::to_string(roundedHalfUp(by + 4 * ux)) + ' ' +
+         std::to_string(roundedHalfUp(bx + 4 * uy)) + ',' +
+         std::to_string(roundedHalfUp(by - 4 * ux));
+}
+
+// Returns `name`="`value`", an attribute of a number, with the space before it. Constant time.
+std::string attribute(const char* name, long value) {
+  return std::string(" ") + name + "=\"" + std::to_string(value) + "\"";
 }
 
 } // namespace
 
 std::string svgOf(const Item& item) {
-  std::ostringstream svg;
-  svg << "<g class=\"" << escapedMarkup(item.classes) << "\">";
+  // Written with string appends, not a string stream: a page writes thousands of items.
+  std::string svg = "<g class=\"" + escapedMarkup(item.classes) + "\">";
   const std::string label = escapedMarkup(item.label);
   switch (item.glyph) {
   case Glyph::box:
   case Glyph::node:
-    svg << "<rect x=\"" << item.x1 << "\" y=\"" << item.y1 << "\" width=\"" << item.x2 - item.x1
-        << "\" height=\"" << item.y2 - item.y1 << "\""
-        << (item.glyph == Glyph::node ? " rx=\"10\"" : "") << "/>";
+    svg += "<rect" + attribute("x", item.x1) + attribute("y", item.y1) +
+           attribute("width", item.x2 - item.x1) + attribute("height", item.y2 - item.y1) +
+           (item.glyph == Glyph::node ? " rx=\"10\"" : "") + "/>";
     if (!label.empty()) {
-      svg << "<text x=\"" << (item.x1 + item.x2) / 2 << "\" y=\"" << (item.y1 + item.y2) / 2 + 4
-          << "\" text-anchor=\"middle\">" << label << "</text>";
+      svg += "<text" + attribute("x", (item.x1 + item.x2) / 2) +
+             attribute("y", (item.y1 + item.y2) / 2 + 4) + " text-anchor=\"middle\">" + label +
+             "</text>";
     }
     break;
   case Glyph::label:
   case Glyph::note:
-    svg << "<text x=\"" << item.x1 << "\" y=\"" << item.y1 << "\" text-anchor=\""
-        << (item.glyph == Glyph::label ? "middle" : "start") << "\">" << label << "</text>";
+    svg += "<text" + attribute("x", item.x1) + attribute("y", item.y1) + " text-anchor=\"" +
+           (item.glyph == Glyph::label ? "middle" : "start") + "\">" + label + "</text>";
     break;
   case Glyph::arrow:
-    svg << "<line x1=\"" << item.x1 << "\" y1=\"" << item.y1 << "\" x2=\"" << item.x2 << "\" y2=\""
-        << item.y2 << "\"/><polygon points=\""
-        << arrowheadPoints(item.x1, item.y1, item.x2, item.y2) << "\"/>";
+    svg += "<line" + attribute("x1", item.x1) + attribute("y1", item.y1) +
+           attribute("x2", item.x2) + attribute("y2", item.y2) + "/><polygon points=\"" +
+           arrowheadPoints(item.x1, item.y1, item.x2, item.y2) + "\"/>";
     break;
   case Glyph::loop: {
     const int bottom = (item.y1 > item.y2 ? item.y1 : item.y2) + loopDepth;
-    svg << "<path d=\"M" << item.x1 << ' ' << item.y1 << " V" << bottom << " H" << item.x2 << " V"
-        << item.y2 << "\"/><polygon points=\"" << arrowheadPoints(item.x2, bottom, item.x2, item.y2)
-        << "\"/>";
+    svg += "<path d=\"M" + std::to_string(item.x1) + ' ' + std::to_string(item.y1) + " V" +
+           std::to_string(bottom) + " H" + std::to_string(item.x2) + " V" +
+           std::to_string(item.y2) + "\"/><polygon points=\"" +
+           arrowheadPoints(item.x2, bottom, item.x2, item.y2) + "\"/>";
     break;
   }
   }
-  svg << "</g>";
-  return svg.str();
+  return svg + "</g>";
 }
 
 std::string svgOf(const Figure& figure, bool standalone, const std::string& style) {

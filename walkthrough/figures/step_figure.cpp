@@ -11,25 +11,38 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace walkthrough {
 
-PartDrawing drawPart(const Part& part, std::size_t index, const std::vector<Mark>& marks) {
+namespace {
+
+// Returns the marks of `marks` that name part `index`. Linear in their number.
+std::vector<Mark> marksOfPart(const std::vector<Mark>& marks, std::size_t index) {
   std::vector<Mark> own;
   for (const Mark& mark : marks) {
     if (mark.part == static_cast<int>(index)) {
       own.push_back(mark);
     }
   }
+  return own;
+}
+
+} // namespace
+
+PartDrawing drawPart(const Part& part, std::size_t index, const std::vector<Mark>& marks,
+                     const std::vector<std::size_t>* only) {
+  const std::vector<Mark> own = marksOfPart(marks, index);
   const std::string prefix = std::to_string(index) + ".";
   switch (part.shape) {
   case Shape::tree:
     return drawTreeFigure(part, prefix, own);
   case Shape::heap:
-    return drawHeapFigure(part, prefix, own);
+    return drawHeapFigure(part, prefix, own, only);
   case Shape::chain:
   case Shape::queue:
   case Shape::ring:
@@ -65,29 +78,39 @@ std::string stepName(std::size_t number, std::size_t total) {
   return "Step " + std::to_string(number) + " of " + std::to_string(total);
 }
 
-Figure figureOf(const Step& step, std::size_t number, std::size_t total) {
+namespace {
+
+// Returns a figure of the step `number` of `total` whose words are `words`, its title and the
+// opening of its text alternative, no part in it yet. Linear in the length of the words.
+Figure figureStart(const std::string& words, std::size_t number, std::size_t total) {
   Figure figure;
-  figure.title = stepName(number, total) + ": " + plainText(step.words);
+  figure.title = stepName(number, total) + ": " + plainText(words);
   figure.description = stepName(number, total) + ".";
-  int top = figureMargin;
-  int widest = 0;
-  const std::vector<Part>& parts = step.snapshot.parts;
-  for (std::size_t index = 0; index < parts.size(); ++index) {
-    const Part& part = parts[index];
-    const std::string heading = headingOf(part);
-    figure.items.push_back(Item{std::to_string(index) + ".heading", Glyph::note, figureMargin,
-                                top + textHeight + 2, 0, 0, "name", heading});
-    PartDrawing drawing = drawPart(part, index, step.marks);
-    figure.items.reserve(figure.items.size() + drawing.items.size());
-    for (Item& item : drawing.items) {
-      moveItem(item, figureMargin, top + headingHeight);
-      figure.items.push_back(std::move(item));
-    }
-    figure.description += " The " + heading + ": " + drawing.description;
-    widest = std::max({widest, drawing.width, textWidth(heading)});
-    top += headingHeight + drawing.height + partGap;
+  return figure;
+}
+
+// Adds to `figure` the part `part`, the `index`th of its snapshot, at `top`: its heading, then
+// `drawing` under it; widens `widest` to the part's width and returns where the next part
+// starts. Linear in the number of items of the drawing.
+int addPart(Figure& figure, const Part& part, std::size_t index, PartDrawing drawing, int top,
+            int& widest) {
+  const std::string heading = headingOf(part);
+  figure.items.push_back(Item{std::to_string(index) + ".heading", Glyph::note, figureMargin,
+                              top + textHeight + 2, 0, 0, "name", heading});
+  figure.items.reserve(figure.items.size() + drawing.items.size());
+  for (Item& item : drawing.items) {
+    moveItem(item, figureMargin, top + headingHeight);
+    figure.items.push_back(std::move(item));
   }
-  if (parts.empty()) {
+  figure.description += " The " + heading + ": " + drawing.description;
+  widest = std::max({widest, drawing.width, textWidth(heading)});
+  return top + headingHeight + drawing.height + partGap;
+}
+
+// Ends `figure`, its parts added down to `top` and `widest` wide: its size, the touches of
+// `step`'s marks, and the words of a snapshot that holds nothing. Linear in the number of marks.
+void finishFigure(Figure& figure, const Step& step, int top, int widest) {
+  if (step.snapshot.parts.empty()) {
     figure.description += " Nothing is held.";
   }
   for (const Mark& mark : step.marks) {
@@ -95,7 +118,87 @@ Figure figureOf(const Step& step, std::size_t number, std::size_t total) {
   }
   figure.width = widest + 2 * figureMargin;
   figure.height = std::max(top - partGap + figureMargin, 2 * figureMargin);
+}
+
+} // namespace
+
+Figure figureOf(const Step& step, std::size_t number, std::size_t total) {
+  Figure figure = figureStart(step.words, number, total);
+  int top = figureMargin;
+  int widest = 0;
+  const std::vector<Part>& parts = step.snapshot.parts;
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    top = addPart(figure, parts[index], index, drawPart(parts[index], index, step.marks), top,
+                  widest);
+  }
+  finishFigure(figure, step, top, widest);
   return figure;
+}
+
+std::optional<std::vector<std::size_t>>
+FigureChanges::slotsToRedraw(const Step& step, std::size_t index, int top) const {
+  if (before_ == nullptr || index >= before_->snapshot.parts.size() || tops_[index] != top) {
+    return std::nullopt;
+  }
+  const Part& was = before_->snapshot.parts[index];
+  const Part& part = step.snapshot.parts[index];
+  if (was.shape != Shape::heap || part.shape != Shape::heap) {
+    return std::nullopt;
+  }
+  return heapSlotsToRedraw(was, marksOfPart(before_->marks, index), part,
+                           marksOfPart(step.marks, index));
+}
+
+void FigureChanges::addPartBefore(std::vector<Item>& items, std::vector<Item>& drawnBefore,
+                                  std::size_t index, const std::vector<std::size_t>* only) {
+  if (only == nullptr && wholeParts_[index]) {
+    const auto [first, last] = partItems_[index];
+    std::move(drawnBefore.begin() + static_cast<std::ptrdiff_t>(first),
+              drawnBefore.begin() + static_cast<std::ptrdiff_t>(last), std::back_inserter(items));
+    return;
+  }
+  const Part& part = before_->snapshot.parts[index];
+  Figure drawn;
+  int widest = 0;
+  addPart(drawn, part, index, drawPart(part, index, before_->marks, only), tops_[index], widest);
+  std::move(drawn.items.begin(), drawn.items.end(), std::back_inserter(items));
+}
+
+const FigureChange& FigureChanges::next(const Step& step, std::size_t number, std::size_t total) {
+  // The items of the figure of the step before, each part's where it was drawn whole.
+  std::vector<Item> drawnBefore = std::move(change_.now.items);
+  FigureChange change{{}, figureStart(step.words, number, total), true};
+  change.before.reserve(drawnBefore.size());
+  const std::vector<Part>& parts = step.snapshot.parts;
+  std::vector<std::pair<std::size_t, std::size_t>> partItems(parts.size());
+  std::vector<bool> wholeParts(parts.size());
+  std::vector<int> tops(parts.size());
+  int top = figureMargin;
+  int widest = 0;
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    tops[index] = top;
+    const std::optional<std::vector<std::size_t>> only = slotsToRedraw(step, index, top);
+    const std::vector<std::size_t>* slots = only ? &*only : nullptr;
+    const std::size_t first = change.now.items.size();
+    top = addPart(change.now, parts[index], index, drawPart(parts[index], index, step.marks, slots),
+                  top, widest);
+    partItems[index] = {first, change.now.items.size()};
+    wholeParts[index] = slots == nullptr;
+    change.whole = change.whole && slots == nullptr;
+    if (before_ != nullptr && index < before_->snapshot.parts.size()) {
+      addPartBefore(change.before, drawnBefore, index, slots);
+    }
+  }
+  for (std::size_t index = parts.size(); before_ != nullptr && index < tops_.size(); ++index) {
+    addPartBefore(change.before, drawnBefore, index, nullptr);
+  }
+  finishFigure(change.now, step, top, widest);
+  before_ = &step;
+  change_ = std::move(change);
+  partItems_ = std::move(partItems);
+  wholeParts_ = std::move(wholeParts);
+  tops_ = std::move(tops);
+  return change_;
 }
 
 Figure withLegend(Figure figure) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <string>
@@ -414,6 +415,15 @@ int heapLevelOf(std::size_t slot) {
   return level;
 }
 
+// Returns the width `value` takes written in decimal in a figure. Constant time.
+int decimalTextWidth(std::int32_t value) {
+  int digits = value < 0 ? 2 : 1;
+  for (std::int64_t rest = std::abs(static_cast<std::int64_t>(value)); rest >= 10; rest /= 10) {
+    ++digits;
+  }
+  return digits * charWidth;
+}
+
 // Returns the sizes of the drawing of a heap of `slots`. Every box is as wide as the widest value
 // needs (the sentinel's, nearly always, so the array keeps its place as values come and go). The
 // tree shows every level of the heap while its bottom level, each node of it at its widest, fits
@@ -421,15 +431,17 @@ int heapLevelOf(std::size_t slot) {
 // number of slots.
 HeapMetrics metricsOfHeap(const std::vector<std::int32_t>& slots) {
   HeapMetrics metrics;
-  int widestSlot = 0;
-  int widestElement = 0;
-  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-    const int width = textWidth(std::to_string(slots[slot]));
-    widestSlot = std::max(widestSlot, width);
-    if (slot > 0) {
-      widestElement = std::max(widestElement, width);
-    }
+  // The widest of some values is the widest of the least and the greatest of them: a number
+  // takes more digits the farther it is from 0, and a negative one its sign besides.
+  std::int32_t least = slots.size() < 2 ? 0 : slots[1];
+  std::int32_t greatest = least;
+  for (std::size_t slot = 2; slot < slots.size(); ++slot) {
+    least = std::min(least, slots[slot]);
+    greatest = std::max(greatest, slots[slot]);
   }
+  const int widestElement =
+      slots.size() < 2 ? 0 : std::max(decimalTextWidth(least), decimalTextWidth(greatest));
+  const int widestSlot = slots.empty() ? 0 : std::max(widestElement, decimalTextWidth(slots[0]));
   metrics.slotWidth = std::max(40, widestSlot + 12);
   metrics.slotsInARow = std::clamp(widestHeapDrawing / metrics.slotWidth, 1, mostSlotsInARow);
   metrics.nodeWidth = std::max(30, widestElement + 14);
@@ -478,15 +490,37 @@ std::string slotKey(const std::string& prefix, char letter, std::size_t number) 
   return key;
 }
 
+// Calls `draw` with each slot from `first` to `last` that `only` lists (in slot order, each
+// once), or with every one of them where `only` is null: a step drawn from the one before draws
+// only the slots it may have changed. Linear in the slots drawn, and in the log of those listed.
+template <typename Draw>
+void forEachSlot(std::size_t first, std::size_t last, const std::vector<std::size_t>* only,
+                 Draw draw) {
+  if (only == nullptr) {
+    for (std::size_t slot = first; slot <= last; ++slot) {
+      draw(slot);
+    }
+    return;
+  }
+  for (auto at = std::lower_bound(only->begin(), only->end(), first);
+       at != only->end() && *at <= last; ++at) {
+    draw(*at);
+  }
+}
+
 // Draws the array of `slots` into `drawing`: each slot a box with its value (slot 0 as the
 // sentinel's), its slot number under it, the rows of metrics.slotsInARow from metrics.arrayTop
-// down. Linear in the number of slots and marks.
+// down; only the slots `only` lists, unless it is null. Linear in the number of slots drawn and
+// marks.
 void drawHeapArray(PartDrawing& drawing, const std::vector<std::int32_t>& slots,
                    const HeapMetrics& metrics, const std::string& prefix,
-                   const std::vector<Mark>& marks) {
+                   const std::vector<Mark>& marks, const std::vector<std::size_t>* only) {
+  if (slots.empty()) {
+    return;
+  }
   // Two items a slot: room for them all at once, not grown a thousand times over.
-  drawing.items.reserve(drawing.items.size() + 2 * slots.size());
-  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+  drawing.items.reserve(drawing.items.size() + 2 * (only == nullptr ? slots.size() : only->size()));
+  forEachSlot(0, slots.size() - 1, only, [&](std::size_t slot) {
     const int column = static_cast<int>(slot % static_cast<std::size_t>(metrics.slotsInARow));
     const int row = static_cast<int>(slot / static_cast<std::size_t>(metrics.slotsInARow));
     const int x = column * metrics.slotWidth;
@@ -499,20 +533,20 @@ void drawHeapArray(PartDrawing& drawing, const std::vector<std::int32_t>& slots,
     drawing.items.push_back(Item{slotKey(prefix, 'i', slot), Glyph::label,
                                  x + metrics.slotWidth / 2, y + slotHeight + 13, 0, 0, "slotnum",
                                  std::to_string(slot)});
-  }
+  });
 }
 
 // Draws the tree of the heap's first metrics.levels levels into `drawing`: a node for each
-// slot, keyed by its number, and an arrow from each node to each of its children. Linear in the
-// number of nodes drawn and the marks.
+// slot, keyed by its number, and an arrow from each node to each of its children; only the
+// slots `only` lists, unless it is null. Linear in the number of nodes drawn and the marks.
 void drawHeapTree(PartDrawing& drawing, const std::vector<std::int32_t>& slots,
                   const HeapMetrics& metrics, const std::string& prefix,
-                  const std::vector<Mark>& marks) {
+                  const std::vector<Mark>& marks, const std::vector<std::size_t>* only) {
   if (metrics.levels == 0) {
     return;
   }
   const std::size_t last = std::min(slots.size() - 1, (std::size_t{1} << metrics.levels) - 1);
-  for (std::size_t slot = 1; slot <= last; ++slot) {
+  forEachSlot(1, last, only, [&](std::size_t slot) {
     const NodeBox box = heapNodeBox(metrics, static_cast<int>(slot));
     drawing.items.push_back(nodeItem(slotKey(prefix, 't', slot), box,
                                      "node" + markClassesOf(marks, static_cast<int>(slot)),
@@ -522,7 +556,7 @@ void drawHeapTree(PartDrawing& drawing, const std::vector<std::int32_t>& slots,
                                            heapNodeBox(metrics, static_cast<int>(slot / 2)), box, 0,
                                            "link"));
     }
-  }
+  });
 }
 
 // Returns the slots of a tree cut short that the path down to the slots `marks` touch below
@@ -665,16 +699,19 @@ std::string heapWords(const std::vector<std::int32_t>& slots, const HeapMetrics&
 } // namespace
 
 PartDrawing drawHeapFigure(const Part& part, const std::string& prefix,
-                           const std::vector<Mark>& marks) {
+                           const std::vector<Mark>& marks, const std::vector<std::size_t>* only) {
   PartDrawing drawing;
   const std::vector<std::int32_t>& slots = part.slots;
   const HeapMetrics metrics = metricsOfHeap(slots);
-  const std::size_t nodes =
-      metrics.levels == 0 ? 0 : std::min(slots.size() - 1, (std::size_t{1} << metrics.levels) - 1);
-  drawing.items.reserve(2 * slots.size() + 2 * nodes);
-  drawHeapTree(drawing, slots, metrics, prefix, marks);
+  if (only == nullptr) {
+    const std::size_t nodes =
+        metrics.levels == 0 ? 0
+                            : std::min(slots.size() - 1, (std::size_t{1} << metrics.levels) - 1);
+    drawing.items.reserve(2 * slots.size() + 2 * nodes);
+  }
+  drawHeapTree(drawing, slots, metrics, prefix, marks, only);
   drawHeapCut(drawing, slots, metrics, prefix, marks);
-  drawHeapArray(drawing, slots, metrics, prefix, marks);
+  drawHeapArray(drawing, slots, metrics, prefix, marks, only);
   const std::size_t rows = (slots.size() + static_cast<std::size_t>(metrics.slotsInARow) - 1) /
                            static_cast<std::size_t>(metrics.slotsInARow);
   const std::size_t columns = std::min(slots.size(), static_cast<std::size_t>(metrics.slotsInARow));
@@ -685,6 +722,57 @@ PartDrawing drawHeapFigure(const Part& part, const std::string& prefix,
   drawing.height = metrics.arrayTop + static_cast<int>(rows) * slotRowHeight - 6;
   drawing.description = heapWords(slots, metrics, marks);
   return drawing;
+}
+
+namespace {
+
+// Tells whether two heaps are drawn to the same sizes, so that each slot's items lie where
+// they lay. Constant time.
+bool sameSizes(const HeapMetrics& a, const HeapMetrics& b) {
+  return a.slotWidth == b.slotWidth && a.slotsInARow == b.slotsInARow && a.levels == b.levels &&
+         a.nodeWidth == b.nodeWidth && a.treeWidth == b.treeWidth && a.arrayTop == b.arrayTop &&
+         a.depth == b.depth && a.treeTop == b.treeTop;
+}
+
+// Adds to `slots` the slots `marks` name and, below a tree cut short, the path down to them.
+// Linear in the number of marks times the heap's depth.
+void addTouchedSlots(std::vector<std::size_t>& slots, const std::vector<std::int32_t>& values,
+                     const HeapMetrics& metrics, const std::vector<Mark>& marks) {
+  for (const Mark& mark : marks) {
+    if (mark.cell >= 0) {
+      slots.push_back(static_cast<std::size_t>(mark.cell));
+    }
+  }
+  const std::vector<std::size_t> path = heapPathSlots(values, metrics, marks);
+  slots.insert(slots.end(), path.begin(), path.end());
+}
+
+} // namespace
+
+std::optional<std::vector<std::size_t>> heapSlotsToRedraw(const Part& before,
+                                                          const std::vector<Mark>& beforeMarks,
+                                                          const Part& now,
+                                                          const std::vector<Mark>& nowMarks) {
+  const HeapMetrics metrics = metricsOfHeap(now.slots);
+  const HeapMetrics metricsBefore = metricsOfHeap(before.slots);
+  if (!sameSizes(metrics, metricsBefore)) {
+    return std::nullopt;
+  }
+  std::vector<std::size_t> slots;
+  const std::size_t common = std::min(before.slots.size(), now.slots.size());
+  for (std::size_t slot = 0; slot < common; ++slot) {
+    if (before.slots[slot] != now.slots[slot]) {
+      slots.push_back(slot);
+    }
+  }
+  for (std::size_t slot = common; slot < std::max(before.slots.size(), now.slots.size()); ++slot) {
+    slots.push_back(slot);
+  }
+  addTouchedSlots(slots, before.slots, metricsBefore, beforeMarks);
+  addTouchedSlots(slots, now.slots, metrics, nowMarks);
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  return slots;
 }
 
 } // namespace walkthrough

@@ -21,6 +21,7 @@
 #include "walkthrough/walks/step.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,9 +183,24 @@ struct HeapMetrics {
 // Returns the drawing of the heap part `part`: above, the tree its slots form for as many levels
 // as stay readable; below, its array, every slot a box with its value and its number, in rows no
 // wider than widestHeapDrawing. Its items' keys start with `prefix` and name the slot; the boxes
-// and nodes of marked slots carry the classes of `marks`. Linear in the number of slots and
-// marks.
+// and nodes of marked slots carry the classes of `marks`. Where `only` is given (the slots in
+// order, each once), the items of the slots it does not list are left out, and the drawing's
+// size and words are the whole one's. Linear in the number of slots drawn and marks, and in the
+// number of slots for the sizes.
 PartDrawing drawHeapFigure(const Part& part, const std::string& prefix,
-                           const std::vector<Mark>& marks);
+                           const std::vector<Mark>& marks,
+                           const std::vector<std::size_t>* only = nullptr);
+
+// Returns the slots of the heap part `now` whose items may be drawn otherwise than in the
+// drawing of `before`, the same part at the step before, in order and each once: the slots
+// whose value changed, those only one of the two holds, those either step's marks (of this part:
+// `beforeMarks`, `nowMarks`) name, and the path below a tree cut short down to them. Every other
+// slot's items are drawn alike at both. Nothing where the two are drawn to other sizes (a wider
+// value, a level more), which moves every item. Linear in the number of slots, and in the number
+// of marks times the depth.
+std::optional<std::vector<std::size_t>> heapSlotsToRedraw(const Part& before,
+                                                          const std::vector<Mark>& beforeMarks,
+                                                          const Part& now,
+                                                          const std::vector<Mark>& nowMarks);
 
 } // namespace walkthrough

@@ -8,6 +8,7 @@
 #include "walkthrough/walks/words.hpp"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -186,7 +187,8 @@ StepTexts textsOf(const PageSteps& page, std::size_t k, const Figure& figure) {
 }
 
 // Appends to `out`, after the records already there, the record of the step shown at position
-// `k` (from 0) of `page` in the step data, drawn as `figure`: [landmark (its number among the
+// `k` (from 0) of `page` in the step data, drawn as `figure` (at least the items that may differ
+// from `before`, the step before's, FigureChanges): [landmark (its number among the
 // walk's landmarks, 0 for a step that is none), words, citation, text alternative, width, height,
 // changed items, gone items, operation]. The words and the text alternative (less its opening "Step
 // N of T.", which the script writes itself, as figureOf does) are written as their change from
@@ -458,12 +460,13 @@ DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t r
   drawn.named = namedOf(page);
   KeyNumbers numbers;
   StepTexts texts;
-  std::vector<Item> before;
+  FigureChanges figures;
   bool writing = true;
   for (std::size_t k = 0; k < page.indexes.size(); ++k) {
-    Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
+    const FigureChange& change =
+        figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
     std::string& records = drawn.first.size() < firstStepsBytes ? drawn.first : drawn.rest;
-    appendStepData(records, page, code, k, figure, before, texts, numbers);
+    appendStepData(records, page, code, k, change.now, change.before, texts, numbers);
     const std::size_t data = drawn.first.size() + drawn.rest.size();
     if (data + kept > room) {
       drawn.whole = false;
@@ -471,14 +474,18 @@ DrawnSteps drawSteps(const PageSteps& page, const CitedCode& code, std::size_t r
     }
     // The data only grows: a step that does not fit beside it now never will.
     if (writing) {
-      const std::string article = staticStepHtml(page, code, k, figure);
+      // The figure drawn whole, where the step data drew it only in part.
+      std::optional<Figure> whole;
+      if (!change.whole) {
+        whole = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
+      }
+      const std::string article = staticStepHtml(page, code, k, whole ? *whole : change.now);
       writing = data + drawn.written.size() + article.size() <= room;
       if (writing) {
         drawn.written += article;
         drawn.writtenEnds.push_back(drawn.written.size());
       }
     }
-    before = std::move(figure.items);
   }
   return drawn;
 }
@@ -502,22 +509,21 @@ std::string stepRecordsFrom(const PageSteps& page, const CitedCode& code, std::s
                             RecordsEnd& end) {
   std::string records;
   for (std::size_t k = from; k < page.indexes.size(); ++k) {
-    Figure figure = figureOf(page.at(k), page.numberAt(k), page.walk->steps.size());
-    appendStepData(records, page, code, k, figure, end.items, end.texts, end.numbers);
-    end.items = std::move(figure.items);
+    const FigureChange& change =
+        end.figures.next(page.at(k), page.numberAt(k), page.walk->steps.size());
+    appendStepData(records, page, code, k, change.now, change.before, end.texts, end.numbers);
   }
   return records;
 }
 
 void rewindRecords(const PageSteps& page, std::size_t kept, RecordsEnd& end) {
-  if (kept == 0) {
-    end.texts = StepTexts{};
-    end.items.clear();
-    return;
+  end.figures = FigureChanges();
+  end.texts = StepTexts{};
+  if (kept > 0) {
+    const FigureChange& last =
+        end.figures.next(page.at(kept - 1), page.numberAt(kept - 1), page.walk->steps.size());
+    end.texts = textsOf(page, kept - 1, last.now);
   }
-  Figure figure = figureOf(page.at(kept - 1), page.numberAt(kept - 1), page.walk->steps.size());
-  end.texts = textsOf(page, kept - 1, figure);
-  end.items = std::move(figure.items);
 }
 
 namespace {

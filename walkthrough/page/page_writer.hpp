@@ -31,6 +31,7 @@
 #pragma once
 
 #include "walkthrough/figures/figure.hpp"
+#include "walkthrough/figures/step_figure.hpp"
 #include "walkthrough/page/code_listing.hpp"
 #include "walkthrough/page/step_data.hpp"
 #include "walkthrough/walks/step.hpp"
@@ -168,13 +169,15 @@ struct StepTexts {
 };
 
 // Where the step records written so far end: the numbers given to the items' keys, the texts
-// and the items of the last step written. The records of steps added to a walk (an operation
-// applied in the playground) are written from here as their changes from the last step kept, so
-// that the records before them stay as they were.
+// of the last step written and the figures drawn from step to step, standing at that step. The
+// records of steps added to a walk (an operation applied in the playground) are written from
+// here as their changes from the last step kept, so that the records before them stay as they
+// were. The figures name the last step written, so `end` is rewound (rewindRecords) before the
+// walk's steps are added to or taken back.
 struct RecordsEnd {
   KeyNumbers numbers;
   StepTexts texts;
-  std::vector<Item> items;
+  FigureChanges figures;
 };
 
 // Returns the records of the steps `page` shows from position `from` on, each written as its
@@ -184,8 +187,9 @@ std::string stepRecordsFrom(const PageSteps& page, const CitedCode& code, std::s
                             RecordsEnd& end);
 
 // Sets `end` to where the records of the first `kept` steps `page` shows end, the steps after
-// them being taken back: the texts and the items of step `kept` (none for 0), the numbers kept
-// as they are, since the records kept name items by them. Linear in the size of one figure.
+// them being taken back: the texts and the figure of step `kept` (none for 0), drawn afresh,
+// the numbers kept as they are, since the records kept name items by them. Linear in the size
+// of one figure.
 void rewindRecords(const PageSteps& page, std::size_t kept, RecordsEnd& end);
 
 // Returns the note that steps (or landmarks, as `named` says) `shown` + 1 to `total` are drawn

@@ -2,7 +2,11 @@
 // before's (step_data.hpp).
 #include "walkthrough/page/step_data.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace walkthrough {
 
@@ -141,24 +145,25 @@ void appendChanges(std::string& out, const std::vector<Item>& before, const std:
 namespace {
 
 // Returns the words of `text`: its parts between single spaces, as the page's script splits it
-// (n spaces make n + 1 words, some of them empty). Linear in its length.
-std::vector<std::string> spaceSeparated(const std::string& text) {
-  std::vector<std::string> words(1);
-  for (const char c : text) {
-    if (c == ' ') {
-      words.emplace_back();
-    } else {
-      words.back() += c;
-    }
+// (n spaces make n + 1 words, some of them empty), each a view into `text`. Linear in its length.
+std::vector<std::string_view> spaceSeparated(const std::string& text) {
+  std::vector<std::string_view> words;
+  words.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
+  std::size_t start = 0;
+  for (std::size_t space = text.find(' '); space != std::string::npos;
+       space = text.find(' ', start)) {
+    words.emplace_back(text.data() + start, space - start);
+    start = space + 1;
   }
+  words.emplace_back(text.data() + start, text.size() - start);
   return words;
 }
 
 } // namespace
 
 void appendTextChange(std::string& out, const std::string& before, const std::string& now) {
-  const std::vector<std::string> was = spaceSeparated(before);
-  const std::vector<std::string> is = spaceSeparated(now);
+  const std::vector<std::string_view> was = spaceSeparated(before);
+  const std::vector<std::string_view> is = spaceSeparated(now);
   std::size_t front = 0;
   while (front < was.size() && front < is.size() && was[front] == is[front]) {
     ++front;
@@ -176,7 +181,7 @@ void appendTextChange(std::string& out, const std::string& before, const std::st
   }
   out += '[' + std::to_string(front) + ',' + std::to_string(back);
   for (std::size_t i = front; i < front + given; ++i) {
-    out += ',' + jsonString(is[i]);
+    out += ',' + jsonString(std::string(is[i]));
   }
   out += ']';
 }

@@ -2,7 +2,6 @@
 #include "walkthrough/walks/words.hpp"
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,16 @@ std::string plainText(std::string text) {
 
 std::vector<std::string> wordsOf(const std::string& text) {
   std::vector<std::string> words;
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    words.push_back(word);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    // White space as a stream reading words sees it in the "C" locale: a space, a tab, a line
+    // break, a vertical tab, a form feed or a carriage return.
+    if (i == text.size() || text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')) {
+      if (i > start) {
+        words.push_back(text.substr(start, i - start));
+      }
+      start = i + 1;
+    }
   }
   return words;
 }
