@@ -118,8 +118,11 @@ def settled(driver):
 
 
 def every_step_shown(driver):
-    """What the viewer shows at each step of the walk, from the first to the last."""
-    steps = []
+    """What the viewer shows at each step of the walk, from the first to the last, after the
+    list of its operations."""
+    steps = [driver.execute_script(
+        "return Array.prototype.map.call(document.getElementById('operation').options,"
+        " function (o) { return o.value + ' ' + o.textContent; });")]
     for n in range(1, total(driver) + 1):
         driver.execute_script("window.walkthroughViewer.show(arguments[0]);", n)
         steps.append(shown(driver))
@@ -182,7 +185,8 @@ def check_sequence(driver, url, walkthrough, program, start, operations, out_dir
     wait_until(driver, lambda d: d.execute_script(
         "return window.walkthroughPlayground.walks;") > 0, 30, "the address's walk")
     require(every_step_shown(driver) == worked,
-            f"{program}: the walk reopened from its address differs from the one worked")
+            f"{program}: the walk reopened from its address differs from the one worked "
+            f"(its list of operations, or a step)")
     # And it has the steps the console writes for the same sequence at once: the module's step
     # data of the whole sequence is the data of `walkthrough --html` for the same arguments.
     args = start.split() + " ".join(applied).split()
@@ -195,9 +199,9 @@ def check_sequence(driver, url, walkthrough, program, start, operations, out_dir
     status, out, err = native(walkthrough, ["--every-step", program] + args)
     require(status == 0, f"walkthrough --every-step {program} {' '.join(args)}: {err}")
     steps = len(re.findall(r"^Step \d+ of \d+", out, re.M))
-    require(steps == len(worked),
-            f"{program}: the page worked {len(worked)} steps, the console {steps}")
-    passed(f"{program} {start} then {', '.join(operations)}: {len(worked)} steps, the same "
+    require(steps == len(worked) - 1,
+            f"{program}: the page worked {len(worked) - 1} steps, the console {steps}")
+    passed(f"{program} {start} then {', '.join(operations)}: {len(worked) - 1} steps, the same "
            f"reopened from the address, as --html's data and at the console")
 
 

@@ -371,11 +371,13 @@
   // Play's time between two steps for each speed, in ms.
   var speeds = {slow: 1500, normal: 700, fast: 200, operation: 700};
   // Fills the list of the operations, one choice each, numbered.
-  function listOperations() {
-    var list = $('operation');
-    list.textContent = '';
-    operations.forEach(function (operation, k) {
-      var choice = document.createElement('option');
+  // `from`, where given, is the number of operations already listed that stay as they are (a
+  // walk extended past them): only those after are listed afresh.
+  function listOperations(from) {
+    var list = $('operation'), kept = Math.min(from || 0, list.options.length);
+    while (list.options.length > kept) { list.remove(list.options.length - 1); }
+    operations.slice(kept).forEach(function (operation, i) {
+      var choice = document.createElement('option'), k = kept + i;
       choice.value = String(k);
       choice.textContent = (k + 1) + '. ' + operation[0];
       list.appendChild(choice);
@@ -912,10 +914,15 @@
     shown = 0;
     waiting = 0;
     $('slider').max = String(total);
-    listOperations();
-    fitPrintForm();
+    // The operations that end before the first step redrawn are listed as they were.
+    var listed = 0;
+    while (listed < operations.length && operations[listed][2] <= keep) { listed += 1; }
+    listOperations(listed);
     var n = Math.round(Number(number)) || 0;
     show(n >= 1 && n <= total ? positionOfNumber(n) : total);
+    // The print form's choice waits for the frame painted with the step shown.
+    var walk = generation;
+    setTimeout(function () { if (walk === generation) { fitPrintForm(); } }, 0);
     prepareLater();
   }
   // Listens to the buttons, the slider and the keys that move between steps. A key typed into
