@@ -91,7 +91,7 @@ TEST(Prompt, ALongFormOfAnswerIsWrappedBetweenItsChoices) {
       << out;
 }
 
-// A command line of --step or --quiz, read from an input that fails or one that ends.
+// A command line of --step, --quiz or --live, read from an input that fails or one that ends.
 struct ReadCase {
   const char* name;
   std::vector<std::string> args;
@@ -109,6 +109,8 @@ std::vector<ReadCase> readCases() {
       {"quiz", {"--quiz", "pilecap"}, ""},
       {"quiz_after_an_answer", {"--quiz", "heapdrill"}, "1\n"},
       {"step_quiz", {"--step", "--quiz", "heapdrill"}, "1\n\n"},
+      {"live", {"--live", "pilecap", "-"}, ""},
+      {"live_after_two_operations", {"--live", "--every-step", "pilecap", "-"}, "push 5\nu\n"},
   };
 }
 
