@@ -97,9 +97,9 @@ const std::vector<std::string>& helpParagraphs() {
       "--note TEXT, with --html, shows TEXT, a teacher's note, under the page's heading; a byte "
       "of it outside printable ASCII is written as its hex code.",
       "--svg writes one step's figure as an SVG file: the last step, or step N.",
-      "Arguments ending in --then and a program's operations (each with its argument, where it "
-      "takes one) apply them in turn, in every mode, to the structure the arguments before "
-      "--then make: none for the program's scenario, - alone for an empty one. --live works the "
+      "--then after a program's arguments, then its operations (each with its argument, where "
+      "it takes one), applies them in turn, in every mode, to the structure the arguments before "
+      "it make: none for the program's scenario, - alone for an empty one. --live works the "
       "structure at a prompt, one operation a line, each drawn at once: u takes the last one "
       "back, h lists the operations, " +
           unbroken("q ends.") + "",
