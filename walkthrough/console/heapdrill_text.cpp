@@ -60,28 +60,59 @@ void writeRightAligned(std::string& line, std::size_t end, std::int32_t value) {
             line.begin() + static_cast<std::ptrdiff_t>(end) - (last - digits));
 }
 
-// Returns the rows of the slot drawing of `part`: slot 0 first, in a column as wide as its
-// value, then slots 1 to n in columns all as wide as the widest element (or slot number), as
-// many to a row as fit in 80 columns after the labels. Linear in the number of elements.
-std::vector<std::vector<SlotColumn>> slotRows(const Part& part) {
-  const std::int32_t size = elementsOf(part);
-  std::size_t width = decimalWidth(size);
-  for (std::int32_t slot = 1; slot <= size; ++slot) {
-    width = std::max(width, decimalWidth(slotOf(part, slot)));
+// The rows of the slot drawing of a heap part: slot 0 first, in a column as wide as its value,
+// then slots 1 to n in columns all as wide as the widest element (or slot number), as many to a
+// row as fit in 80 columns after the labels. The rows are worked out from the widths alone, so
+// that a step drawing only its marked rows of a heap of 999 lays out no other row.
+struct SlotRows {
+  std::int32_t size = 0;        // the elements, slots 1 to size
+  std::size_t width = 0;        // the columns of slots 1 to size
+  std::size_t firstWidth = 0;   // the column of slot 0
+  std::int32_t firstRowEnd = 0; // the last slot of the first row (0: slot 0 alone)
+  std::int32_t perRow = 1;      // the slots of every row after the first
+
+  // Returns the row slot `slot` stands in, from 0. Constant time.
+  std::int32_t rowOf(std::int32_t slot) const {
+    return slot <= firstRowEnd ? 0 : 1 + (slot - firstRowEnd - 1) / perRow;
   }
-  const std::size_t labelWidth = std::string("value").size();
-  std::vector<std::vector<SlotColumn>> rows(1);
-  rows[0].push_back(SlotColumn{0, decimalWidth(slotOf(part, 0))});
-  std::size_t used = labelWidth + 1 + rows[0][0].width;
-  for (std::int32_t slot = 1; slot <= size; ++slot) {
-    if (used + 1 + width > lineWidth) {
-      rows.emplace_back();
-      rows.back().reserve(lineWidth / (1 + width)); // the columns a row holds
-      used = labelWidth;
+  // Returns how many rows there are. Constant time.
+  std::int32_t count() const { return rowOf(size) + 1; }
+  // Returns the first and the last slot of row `row`. Constant time.
+  std::int32_t first(std::int32_t row) const {
+    return row == 0 ? 0 : firstRowEnd + 1 + (row - 1) * perRow;
+  }
+  std::int32_t last(std::int32_t row) const {
+    return std::min(row == 0 ? firstRowEnd : first(row) + perRow - 1, size);
+  }
+  // Returns the columns of row `row`. Linear in its slots.
+  std::vector<SlotColumn> columns(std::int32_t row) const {
+    std::vector<SlotColumn> columns;
+    for (std::int32_t slot = first(row); slot <= last(row); ++slot) {
+      columns.push_back(SlotColumn{slot, slot == 0 ? firstWidth : width});
     }
-    rows.back().push_back(SlotColumn{slot, width});
-    used += 1 + width;
+    return columns;
   }
+};
+
+// Returns the rows of the slot drawing of `part`. Linear in the number of elements, for the
+// least and the greatest of them: the widest value is one of the two.
+SlotRows slotRowsOf(const Part& part) {
+  SlotRows rows;
+  rows.size = elementsOf(part);
+  std::int32_t least = 0;
+  std::int32_t greatest = 0;
+  for (std::int32_t slot = 1; slot <= rows.size; ++slot) {
+    least = std::min(least, slotOf(part, slot));
+    greatest = std::max(greatest, slotOf(part, slot));
+  }
+  rows.width = std::max({decimalWidth(rows.size), decimalWidth(least), decimalWidth(greatest)});
+  rows.firstWidth = decimalWidth(slotOf(part, 0));
+  const std::size_t labelWidth = std::string("value").size();
+  const std::size_t firstUsed = labelWidth + 1 + rows.firstWidth;
+  rows.firstRowEnd = firstUsed + 1 + rows.width > lineWidth
+                         ? 0
+                         : static_cast<std::int32_t>((lineWidth - firstUsed) / (1 + rows.width));
+  rows.perRow = static_cast<std::int32_t>((lineWidth - labelWidth) / (1 + rows.width));
   return rows;
 }
 
@@ -150,12 +181,12 @@ struct SlotRowsWriter {
     }
     first = false;
   }
-  // Adds `row` to the run of rows left out. Constant time.
-  void leaveOut(const std::vector<SlotColumn>& row) {
+  // Adds the row of slots `from` to `to` to the run of rows left out. Constant time.
+  void leaveOut(std::int32_t from, std::int32_t to) {
     if (!leftOutFrom) {
-      leftOutFrom = row.front().slot;
+      leftOutFrom = from;
     }
-    leftOutTo = row.back().slot;
+    leftOutTo = to;
   }
   // Writes the line that says which slots the run of rows left out held, where there is such a
   // run, and ends it. Constant time.
@@ -174,25 +205,24 @@ struct SlotRowsWriter {
 // Writes the slots of `part` as rows of slot numbers over their values, rows apart by an empty
 // line, carets under the values of the slots `marks` name. Where `onlyMarkedRows` is set, a row
 // without a marked slot is left out, each run of them said in one line "(slots A to B left
-// out)". Linear in the number of elements.
+// out)". Linear in the number of elements, for their widths, and in the rows drawn.
 void drawHeapSlots(std::ostream& out, const Part& part, const std::vector<Mark>& marks,
                    bool onlyMarkedRows) {
   const std::vector<std::int32_t> marked = markedSlots(part, marks);
-  const std::vector<std::vector<SlotColumn>> rows = slotRows(part);
-  const auto holdsMark = [&marked](const std::vector<SlotColumn>& row) {
-    return std::any_of(row.begin(), row.end(), [&marked](const SlotColumn& column) {
-      return std::find(marked.begin(), marked.end(), column.slot) != marked.end();
-    });
-  };
+  const SlotRows rows = slotRowsOf(part);
+  std::vector<bool> holdsMark(static_cast<std::size_t>(rows.count()), false);
+  for (const std::int32_t slot : marked) {
+    holdsMark[static_cast<std::size_t>(rows.rowOf(slot))] = true;
+  }
   SlotRowsWriter writer(out);
-  for (const std::vector<SlotColumn>& row : rows) {
-    if (onlyMarkedRows && !holdsMark(row)) {
-      writer.leaveOut(row);
+  for (std::int32_t row = 0; row < rows.count(); ++row) {
+    if (onlyMarkedRows && !holdsMark[static_cast<std::size_t>(row)]) {
+      writer.leaveOut(rows.first(row), rows.last(row));
       continue;
     }
     writer.sayLeftOut();
     writer.separate();
-    writeSlotRow(out, part, row, marked);
+    writeSlotRow(out, part, rows.columns(row), marked);
   }
   writer.sayLeftOut();
 }
