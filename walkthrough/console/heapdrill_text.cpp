@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -87,6 +88,7 @@ struct SlotRows {
   // Returns the columns of row `row`. Linear in its slots.
   std::vector<SlotColumn> columns(std::int32_t row) const {
     std::vector<SlotColumn> columns;
+    columns.reserve(static_cast<std::size_t>(last(row) - first(row) + 1));
     for (std::int32_t slot = first(row); slot <= last(row); ++slot) {
       columns.push_back(SlotColumn{slot, slot == 0 ? firstWidth : width});
     }
@@ -116,38 +118,100 @@ SlotRows slotRowsOf(const Part& part) {
   return rows;
 }
 
-// Writes one row of the slot drawing: the slot numbers over their values and, where `marked`
-// names some of its slots, a line of carets under their values. Linear in the row's width: each
-// of the three lines is laid out blank at its full width and each number written into its
-// column in place, as a heap of 999 elements drawn at each landmark of a walk makes millions of
-// columns.
-void writeSlotRow(std::ostream& out, const Part& part, const std::vector<SlotColumn>& row,
-                  const std::vector<std::int32_t>& marked) {
+// One row of the slot drawing as it was last drawn: the layout and the values it was drawn from
+// (its first and last slot, the width of slot 0's column and of the others'), and its two
+// lines, the slot numbers over their values.
+struct DrawnRow {
+  std::int32_t first = 0;
+  std::int32_t last = -1;
+  std::size_t firstWidth = 0;
+  std::size_t width = 0;
+  std::vector<std::int32_t> values;
+  std::string slots;
+  std::string valueLine;
+};
+
+// Returns the rows of the slot drawing drawn last, by their place in the drawing. A heap of 999
+// elements is drawn whole at each heading and landmark of a walk, two thousand numbers a step,
+// while a step changes a few slots: a row whose layout and values are those it was drawn from
+// is written as it was, and only the others are laid out again. Each row is checked against
+// what it was drawn from before it is used, so it never stands for another.
+std::vector<DrawnRow>& drawnRows() {
+  static std::vector<DrawnRow> rows;
+  return rows;
+}
+
+// Tells whether `kept` was drawn from row `row` of `rows` of `part`: the same slots in columns
+// of the same widths, holding the same values. Linear in the row's width.
+bool drawnFrom(const DrawnRow& kept, const Part& part, const SlotRows& rows, std::int32_t row) {
+  const std::int32_t first = rows.first(row);
+  const std::int32_t last = rows.last(row);
+  const std::size_t count = static_cast<std::size_t>(last - first + 1);
+  return kept.first == first && kept.last == last && kept.firstWidth == rows.firstWidth &&
+         kept.width == rows.width && kept.values.size() == count &&
+         std::memcmp(kept.values.data(), part.slots.data() + first, count * sizeof(std::int32_t)) ==
+             0;
+}
+
+// Lays out the two lines of row `row` of `rows` of `part` into `kept`: the slot numbers over
+// their values. Linear in the row's width: each line is laid out blank at its full width and
+// each number written into its column in place.
+void drawRow(DrawnRow& kept, const Part& part, const SlotRows& rows, std::int32_t row) {
+  const std::vector<SlotColumn> columns = rows.columns(row);
   std::size_t width = std::string("value").size();
-  for (const SlotColumn& column : row) {
+  for (const SlotColumn& column : columns) {
     width += 1 + column.width;
   }
-  std::string slots = "slot " + std::string(width - 5, ' ');
-  std::string values = "value" + std::string(width - 5, ' ');
-  std::string carets(width, ' ');
-  std::size_t end = 5;      // where the column being written ends
-  std::size_t caretEnd = 0; // where the last caret ends, 0 for none
-  for (const SlotColumn& column : row) {
+  kept.first = rows.first(row);
+  kept.last = rows.last(row);
+  kept.firstWidth = rows.firstWidth;
+  kept.width = rows.width;
+  kept.values.clear();
+  kept.slots = "slot " + std::string(width - 5, ' ');
+  kept.valueLine = "value" + std::string(width - 5, ' ');
+  std::size_t end = 5; // where the column being written ends
+  for (const SlotColumn& column : columns) {
     end += 1 + column.width;
-    const std::int32_t value = slotOf(part, column.slot);
-    writeRightAligned(slots, end, column.slot);
-    writeRightAligned(values, end, value);
-    if (std::find(marked.begin(), marked.end(), column.slot) != marked.end()) {
-      std::fill_n(carets.begin() + static_cast<std::ptrdiff_t>(end - decimalWidth(value)),
-                  decimalWidth(value), '^');
+    kept.values.push_back(slotOf(part, column.slot));
+    writeRightAligned(kept.slots, end, column.slot);
+    writeRightAligned(kept.valueLine, end, kept.values.back());
+  }
+}
+
+// Writes row `row` of the slot drawing `rows` of `part`: the slot numbers over their values (as
+// drawn before, where nothing of them changed since) and, where `marked` names some of its
+// slots, a line of carets under their values. Linear in the row's width.
+void writeSlotRow(std::ostream& out, const Part& part, const SlotRows& rows, std::int32_t row,
+                  const std::vector<std::int32_t>& marked) {
+  std::vector<DrawnRow>& drawn = drawnRows();
+  const std::size_t index = static_cast<std::size_t>(row);
+  if (drawn.size() <= index) {
+    drawn.resize(index + 1);
+  }
+  DrawnRow& kept = drawn[index];
+  if (!drawnFrom(kept, part, rows, row)) {
+    drawRow(kept, part, rows, row);
+  }
+  out << kept.slots << std::endl << kept.valueLine << std::endl;
+  const bool holdsMark = std::any_of(marked.begin(), marked.end(),
+                                     [&](std::int32_t slot) { return rows.rowOf(slot) == row; });
+  if (!holdsMark) {
+    return;
+  }
+  std::string carets(kept.slots.size(), ' ');
+  std::size_t end = 5;      // where the column being written ends
+  std::size_t caretEnd = 0; // where the last caret ends
+  for (std::int32_t slot = kept.first; slot <= kept.last; ++slot) {
+    end += 1 + (slot == 0 ? kept.firstWidth : kept.width);
+    if (std::find(marked.begin(), marked.end(), slot) != marked.end()) {
+      const std::size_t digits =
+          decimalWidth(kept.values[static_cast<std::size_t>(slot - kept.first)]);
+      std::fill_n(carets.begin() + static_cast<std::ptrdiff_t>(end - digits), digits, '^');
       caretEnd = end;
     }
   }
-  out << slots << std::endl << values << std::endl;
-  if (caretEnd > 0) {
-    carets.resize(caretEnd);
-    out << carets << std::endl;
-  }
+  carets.resize(caretEnd);
+  out << carets << std::endl;
 }
 
 // Returns the slots of `part` that `marks` name (marks of part 0 only), in slot order, each
@@ -222,7 +286,7 @@ void drawHeapSlots(std::ostream& out, const Part& part, const std::vector<Mark>&
     }
     writer.sayLeftOut();
     writer.separate();
-    writeSlotRow(out, part, rows.columns(row), marked);
+    writeSlotRow(out, part, rows, row, marked);
   }
   writer.sayLeftOut();
 }
