@@ -90,7 +90,7 @@ public:
 
   // Takes the last command applied back: its steps leave the walk and the structure is rebuilt
   // as the start and the commands before it left it. Returns false, changing nothing, where no
-  // command was applied. Linear in the steps kept, plus a rebuild.
+  // command was applied. Linear in the steps it drops, plus a rebuild.
   bool undo();
 
   // The number of steps at the front of the walk that the last apply, undo or finish left as
@@ -125,7 +125,7 @@ private:
   };
   // Returns where the walk stands now. Constant time.
   Place here() const;
-  // Takes the walk back to `place`. Linear in the steps kept... constant where none are dropped.
+  // Takes the walk back to `place`, its later steps and operations dropped. Linear in them.
   void truncate(const Place& place);
   // Takes the ending back and rebuilds the structure from the commands applied.
   void unfinish();
