@@ -120,4 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
         AfterCase{"one_slot_less", counting(1, 61), counting(1, 60)}),
     [](const testing::TestParamInfo<AfterCase>& each) { return std::string(each.param.name); });
 
+// A step's drawing of a heap the tree is drawn for (at most 31 elements) writes every row of its
+// slots; of a larger heap, whose tree is not drawn, only the rows its marks are in.
+TEST(HeapRowsOfAStep, AreEveryRowBesideATreeAndTheMarkedOnesWithout) {
+  const std::vector<Mark> marks{Mark{Touch::exchanged, 0, 1}, Mark{Touch::exchanged, 0, 2}};
+  for (const std::int32_t size : {31, 32}) {
+    std::ostringstream out;
+    const Part heap = heapOf(counting(100000, size));
+    heapdrill_text::drawHeapPart(out, heap, marks, true);
+    const bool treeDrawn = size <= 31;
+    EXPECT_EQ(out.str().find("left out)") == std::string::npos, treeDrawn) << out.str();
+    if (treeDrawn) {
+      expectShows(out.str(), heap);
+    }
+  }
+}
+
 } // namespace

@@ -69,7 +69,7 @@ struct SlotRows {
   std::int32_t size = 0;        // the elements, slots 1 to size
   std::size_t width = 0;        // the columns of slots 1 to size
   std::size_t firstWidth = 0;   // the column of slot 0
-  std::int32_t firstRowEnd = 0; // the last slot of the first row (0: slot 0 alone)
+  std::int32_t firstRowEnd = 0; // the last slot of the first row
   std::int32_t perRow = 1;      // the slots of every row after the first
 
   // Returns the row slot `slot` stands in, from 0. Constant time.
@@ -110,10 +110,10 @@ SlotRows slotRowsOf(const Part& part) {
   rows.width = std::max({decimalWidth(rows.size), decimalWidth(least), decimalWidth(greatest)});
   rows.firstWidth = decimalWidth(slotOf(part, 0));
   const std::size_t labelWidth = std::string("value").size();
+  // The first row holds slot 0 and as many slots after it as fit: some always do, since the
+  // widest number takes 11 columns and the label with slot 0 at most 17.
   const std::size_t firstUsed = labelWidth + 1 + rows.firstWidth;
-  rows.firstRowEnd = firstUsed + 1 + rows.width > lineWidth
-                         ? 0
-                         : static_cast<std::int32_t>((lineWidth - firstUsed) / (1 + rows.width));
+  rows.firstRowEnd = static_cast<std::int32_t>((lineWidth - firstUsed) / (1 + rows.width));
   rows.perRow = static_cast<std::int32_t>((lineWidth - labelWidth) / (1 + rows.width));
   return rows;
 }
