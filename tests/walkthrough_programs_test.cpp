@@ -126,6 +126,22 @@ void expectWrappedAsTheConsoleWraps(const std::vector<std::string>& lines) {
   }
 }
 
+// Every row opens a session of its program (the live prompt and the page's operations take it
+// unchecked), from its own example, with operations to offer.
+TEST(ProgramTable, EveryRowOpensASessionWithOperations) {
+  for (const walkthrough::Program* program : walkthrough::programs()) {
+    ASSERT_NE(program->open, nullptr) << program->name;
+    std::istringstream words(program->example);
+    std::vector<std::string> start;
+    for (std::string word; words >> word;) {
+      start.push_back(word);
+    }
+    const walkthrough::Opened opened = program->open(start, 7);
+    ASSERT_TRUE(opened.session) << program->name << ": " << opened.refusal;
+    EXPECT_FALSE(opened.session->operations().empty()) << program->name;
+  }
+}
+
 TEST(ProgramTable, NamesTheProgramsTheBuildMakesInTheirOrder) {
   ASSERT_FALSE(builtNames().empty());
   EXPECT_EQ(tableNames(), builtNames());

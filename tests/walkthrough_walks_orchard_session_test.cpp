@@ -86,9 +86,7 @@ std::vector<Command> withMore(std::vector<Command> commands, const std::vector<C
 
 // Returns the session of `start`, which must open.
 std::unique_ptr<walkthrough::Session> opened(const std::vector<std::string>& start) {
-  walkthrough::Opened opened = ow::open(start, clockSeed);
-  EXPECT_EQ(opened.refusal, "");
-  return std::move(opened.session);
+  return treesessions::opened(ow::open, start, clockSeed);
 }
 
 // Returns the keys of orchard's real tree at `root`, in order.

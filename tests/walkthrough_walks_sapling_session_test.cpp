@@ -57,9 +57,7 @@ const std::vector<Sequence>& sequences() {
 
 // Returns the session of `start`, which must open.
 std::unique_ptr<walkthrough::Session> opened(const std::vector<std::string>& start) {
-  walkthrough::Opened opened = sw::open(start, clockSeed);
-  EXPECT_EQ(opened.refusal, "");
-  return std::move(opened.session);
+  return treesessions::opened(sw::open, start, clockSeed);
 }
 
 // Appends the keys of sapling's real tree at `root` to `keys`, in order.

@@ -355,13 +355,10 @@ int showWalk(const Options& options, const Program& program, const std::vector<s
 }
 
 // Opens the session of `program` from its arguments `args` and works it at the live prompt,
-// reading from `in`, as liveThrough does; refuses a program without operations, or arguments
-// its session refuses. Returns the exit status. As liveThrough costs.
+// reading from `in`, as liveThrough does; refuses arguments its session refuses. Returns the
+// exit status. As liveThrough costs.
 int workLive(const Options& options, const Program& program, const std::vector<std::string>& args,
              std::istream& in, std::ostream& out, std::ostream& err, std::uint32_t clockSeed) {
-  if (program.open == nullptr) {
-    return refuse(err, std::string(program.name) + " has no operations to work one at a time");
-  }
   Opened opened =
       openSequence(program.name, args, clockSeed, program.open, script_walk::mostCommands);
   if (!opened.session) {

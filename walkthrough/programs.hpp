@@ -58,7 +58,7 @@ struct Program {
   Recorded (*recordForLandmarks)(const std::vector<std::string>& args,
                                  std::uint32_t clockSeed) = nullptr;
   // Opens a session of the walk from the arguments of its start, for the live prompt and the
-  // page's operations (walks/session.hpp); null for a walk that has none yet.
+  // page's operations (walks/session.hpp).
   Opener open = nullptr;
 };
 

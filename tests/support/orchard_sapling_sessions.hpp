@@ -11,10 +11,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace treesessions {
+
+// Returns the session `open` makes of `start` with the clock seed `clockSeed`, which must open.
+inline std::unique_ptr<walkthrough::Session>
+opened(walkthrough::Opener open, const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  walkthrough::Opened made = open(start, clockSeed);
+  EXPECT_EQ(made.refusal, "");
+  return std::move(made.session);
+}
 
 using walkthrough::Command;
 using walkthrough::Walk;

@@ -121,30 +121,20 @@ std::string quizJson(const Walk& walk, const std::vector<Asked>& asked) {
 
 namespace {
 
-// Records the walk of `program` from `walked.args` into `walked`: through its session, opened
-// from the arguments, its operations applied and finished, where the program has one; else
-// whole. Returns false, with the refusal in `walked`, where the arguments are refused. As the
-// walk's recording costs.
+// Records the walk of `program` from `walked.args` into `walked`, through its session: opened
+// from the arguments, its operations applied and finished, and kept for the operations the page
+// applies next. Returns false, with the refusal in `walked`, where the arguments are refused. As
+// the walk's recording costs.
 bool recordWalk(const Program& program, Walked& walked, std::uint32_t seed) {
-  if (program.open != nullptr) {
-    Opened opened =
-        openSequence(program.name, walked.args, seed, program.open, script_walk::mostCommands);
-    if (!opened.session) {
-      walked.refusal = opened.refusal;
-      return false;
-    }
-    opened.session->finish();
-    walked.session = std::move(opened.session);
-    walked.walk = &walked.session->walk();
-    return true;
-  }
-  Recorded recorded = program.record(walked.args, seed);
-  if (!recorded.walk) {
-    walked.refusal = recorded.refusal;
+  Opened opened =
+      openSequence(program.name, walked.args, seed, program.open, script_walk::mostCommands);
+  if (!opened.session) {
+    walked.refusal = opened.refusal;
     return false;
   }
-  walked.recorded = std::make_shared<const Walk>(std::move(*recorded.walk));
-  walked.walk = walked.recorded.get();
+  opened.session->finish();
+  walked.session = std::move(opened.session);
+  walked.walk = &walked.session->walk();
   return true;
 }
 
@@ -376,9 +366,8 @@ const std::string& Playground::walkJson(const std::string& program, const std::s
 
 const std::string& Playground::operateJson(const std::string& typed) {
   if (!last_.session) {
-    const std::string why = last_.walk ? last_.program + " has no operations to apply one at a time"
-                                       : "there is no walk to apply an operation to";
-    return reply_ = "{\"refusal\":" + wordsJson(why) + ",\"kept\":\"\"}";
+    return reply_ = "{\"refusal\":" + wordsJson("there is no walk to apply an operation to") +
+                    ",\"kept\":\"\"}";
   }
   Session& session = *last_.session;
   const bool undoing = argumentsOf(typed) == std::vector<std::string>{"undo"};

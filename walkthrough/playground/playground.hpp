@@ -60,12 +60,10 @@ struct Walked {
                                  // printable as the --html page's title is (printableText)
   std::string opening;           // the page's markup from its heading through the legend
   std::string data;              // the step data's object, every step's record in "steps"
-  const Walk* walk = nullptr;    // the walk recorded, held by `session` or `recorded`
+  const Walk* walk = nullptr;    // the walk recorded, held by `session`
   std::vector<Asked> quiz;
-  // The structure as the walk left it, to go on applying the program's operations to (null
-  // for a program that has none); or, for such a program, the walk recorded whole.
+  // The structure as the walk left it, to go on applying the program's operations to.
   std::shared_ptr<Session> session;
-  std::shared_ptr<const Walk> recorded;
   RecordsEnd records; // where the step records in `data` end, for the records of steps added
 };
 

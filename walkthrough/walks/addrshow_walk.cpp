@@ -136,7 +136,7 @@ const std::vector<OperationForm>& Session::operations() const {
 
 std::string Session::check(const Command& command) const {
   if (!wholeNumber(command.argument)) {
-    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+    return notANumber(command.argument);
   }
   return "";
 }

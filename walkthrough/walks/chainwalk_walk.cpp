@@ -339,7 +339,7 @@ std::string Session::check(const Command& command) const {
     return "";
   }
   if (!wholeNumber(command.argument)) {
-    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+    return notANumber(command.argument);
   }
   if (static_cast<std::size_t>(chainwalk::count_list_recursive(head_)) >= mostValues) {
     return "chainwalk's walk holds at most " + std::to_string(mostValues) + " values";

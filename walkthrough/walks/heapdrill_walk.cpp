@@ -510,7 +510,7 @@ const std::vector<OperationForm>& Session::operations() const {
 
 std::string Session::check(const walkthrough::Command& command) const {
   if (command.name == "insert" && !wholeNumber(command.argument)) {
-    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+    return notANumber(command.argument);
   }
   return "";
 }

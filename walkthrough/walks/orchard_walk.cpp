@@ -1033,7 +1033,7 @@ void Session::recordStart() {
 
 std::string Session::check(const Command& command) const {
   if (!command.argument.empty() && !wholeNumber(command.argument)) {
-    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+    return notANumber(command.argument);
   }
   if (command.name == "insert" && nodesOf(root_) >= mostKeys) {
     return "orchard's walk holds at most " + std::to_string(mostKeys) + " keys";

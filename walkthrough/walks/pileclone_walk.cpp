@@ -247,7 +247,7 @@ std::string Session::check(const walkthrough::Command& command) const {
     return "";
   }
   if (!wholeNumber(command.argument)) {
-    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+    return notANumber(command.argument);
   }
   if (static_cast<std::size_t>(source_.cnt) >= mostValues) {
     return "pileclone's walk holds at most " + std::to_string(mostValues) + " values in its source";

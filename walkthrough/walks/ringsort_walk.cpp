@@ -391,7 +391,7 @@ std::string Session::check(const Command& command) const {
     return "";
   }
   if (!wholeNumber(command.argument)) {
-    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+    return notANumber(command.argument);
   }
   if (command.name != "remove" && cellsOf(head1_) + cellsOf(head2_) >= mostValues) {
     return "ringsort's walk holds at most " + std::to_string(mostValues) + " values";

@@ -404,7 +404,7 @@ Session::~Session() {
 
 std::string Session::check(const Command& command) const {
   if (!command.argument.empty() && !wholeNumber(command.argument)) {
-    return common::quoted(command.argument) + " is not a 32-bit decimal integer";
+    return notANumber(command.argument);
   }
   if (command.name == "insert" && elementsOf(root_) >= mostKeys &&
       !holds(root_, keyArgument(command))) {

@@ -1,5 +1,6 @@
 #include "walkthrough/walks/session.hpp"
 
+#include "common/refusal.hpp"
 #include "walkthrough/walks/words.hpp"
 
 #include <algorithm>
@@ -11,6 +12,10 @@ namespace walkthrough {
 
 std::string commandText(const Command& command) {
   return command.argument.empty() ? command.name : command.name + " " + command.argument;
+}
+
+std::string notANumber(const std::string& argument) {
+  return common::quoted(argument) + " is not a 32-bit decimal integer";
 }
 
 namespace {

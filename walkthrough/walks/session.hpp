@@ -43,6 +43,11 @@ struct Command {
 // Returns the command as it is typed: "insert 35", or "pop". Constant time.
 std::string commandText(const Command& command);
 
+// Returns the line that refuses `argument`, a command's argument that is not a 32-bit decimal
+// integer: "\"x\" is not a 32-bit decimal integer", quoted as the command line quotes it.
+// Linear in its length.
+std::string notANumber(const std::string& argument);
+
 // The word that ends a walk's start on the command line and opens its sequence of commands:
 // `walkthrough orchard - --then insert 5 insert 3 delete 5`.
 inline const char* const thenWord = "--then";
