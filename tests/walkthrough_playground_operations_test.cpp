@@ -4,6 +4,7 @@
 // arguments it hands back make that walk again; a refused operation changes nothing; undo
 // takes exactly the last operation's steps back; and the page is sent only the records of the
 // steps that changed, the steps kept counted in "keep".
+#include "walkthrough/command_line.hpp"
 #include "walkthrough/playground/playground.hpp"
 #include "walkthrough/walks/step.hpp"
 
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,21 @@ TEST(PlaygroundOperationsRefused, WithoutAWalkOrWithNothingToUndo) {
             std::string::npos);
   EXPECT_NE(playground.operateJson("push 1 2").find("\"refusal\":"), std::string::npos);
   EXPECT_NE(playground.operateJson("").find("\"refusal\":"), std::string::npos);
+}
+
+// A start that no --then follows is taken or refused as the command line takes it: orchard's
+// and sapling's walks refuse "-" alone, which only a sequence after --then starts from.
+TEST(PlaygroundOperationsStart, WithoutThenIsTheCommandLinesStart) {
+  for (const char* program : {"orchard", "sapling"}) {
+    const Walked alone = walkOf(program, "-", 7);
+    EXPECT_FALSE(alone.walk) << program;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(walkthrough::run({program, "-"}, out, err, 7), badUse);
+    EXPECT_EQ("walkthrough: " + alone.refusal, err.str().substr(0, err.str().find('\n')));
+    const Walked sequenced = walkOf(program, "- --then", 7);
+    EXPECT_TRUE(sequenced.walk) << program << ": " << sequenced.refusal;
+  }
 }
 
 } // namespace

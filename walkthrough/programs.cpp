@@ -48,7 +48,8 @@ const std::vector<const Program*>& programs() {
        keyRange(orchard_walk::fewestKeys, orchard_walk::mostKeys) +
            " keys for orchard, which keeps a repeated key",
        "--seed 7", orchard_walk::header, orchard_walk::record, orchard_text::writeLandmarks,
-       orchard_text::drawStep, orchard_walk::recordForLandmarks, orchard_walk::open},
+       orchard_text::drawStep, orchard_walk::recordForLandmarks, orchard_walk::open,
+       orchard_walk::openWhole},
       {"heapdrill", "heapdrill [VALUE | -]...", "array min-heap: VALUE inserts, - removes the top",
        "heapdrill inserts each VALUE and removes the smallest at each - (it holds at most " +
            std::to_string(heapdrill::capacity) +
@@ -81,7 +82,7 @@ const std::vector<const Program*>& programs() {
        keyRange(sapling_walk::fewestKeys, sapling_walk::mostKeys) +
            " for sapling, which leaves it out",
        "--seed 7", sapling_walk::header, sapling_walk::record, sapling_text::writeLandmarks,
-       sapling_text::drawStep, nullptr, sapling_walk::open},
+       sapling_text::drawStep, nullptr, sapling_walk::open, sapling_walk::openWhole},
       {"addrshow", "addrshow [N]", "an integer, a pointer to it and their addresses",
        "addrshow shows the integer N", "5", addrshow_walk::header, addrshow_walk::record,
        addrshow_text::writeLandmarks, addrshow_text::drawStep, nullptr, addrshow_walk::open},

@@ -60,6 +60,9 @@ struct Program {
   // Opens a session of the walk from the arguments of its start, for the live prompt and the
   // page's operations (walks/session.hpp).
   Opener open = nullptr;
+  // Opens the session of a start that no --then follows, where that takes less than `open`
+  // (orchard's and sapling's refuse "-", as their walks always have); null where it is `open`.
+  Opener openWithoutThen = nullptr;
 };
 
 // Returns the programs, each walk's entry once. Constant time after the first call.

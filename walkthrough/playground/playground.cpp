@@ -122,12 +122,16 @@ std::string quizJson(const Walk& walk, const std::vector<Asked>& asked) {
 namespace {
 
 // Records the walk of `program` from `walked.args` into `walked`, through its session: opened
-// from the arguments, its operations applied and finished, and kept for the operations the page
+// from the arguments (a start that no --then follows as the command line opens it), its
+// operations applied and finished, and kept for the operations the page
 // applies next. Returns false, with the refusal in `walked`, where the arguments are refused. As
 // the walk's recording costs.
 bool recordWalk(const Program& program, Walked& walked, std::uint32_t seed) {
-  Opened opened =
-      openSequence(program.name, walked.args, seed, program.open, script_walk::mostCommands);
+  const bool then =
+      std::find(walked.args.begin(), walked.args.end(), thenWord) != walked.args.end();
+  const Opener open =
+      then || program.openWithoutThen == nullptr ? program.open : program.openWithoutThen;
+  Opened opened = openSequence(program.name, walked.args, seed, open, script_walk::mostCommands);
   if (!opened.session) {
     walked.refusal = opened.refusal;
     return false;

@@ -1139,11 +1139,7 @@ Opened openWith(const std::vector<std::string>& args, std::uint32_t clockSeed, b
   return Opened{std::make_unique<Session>(start), ""};
 }
 
-// The openers of the four ways a walk is recorded: after --then or not, every step or the
-// landmarks' alone. Each as openWith.
-Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed) {
-  return openWith(start, clockSeed, false, false);
-}
+// The openers of the landmarks' walk, after --then or not. Each as openWith.
 Opened openWholeForLandmarks(const std::vector<std::string>& start, std::uint32_t clockSeed) {
   return openWith(start, clockSeed, false, true);
 }
@@ -1160,6 +1156,10 @@ bool hasThen(const std::vector<std::string>& args) {
 
 Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
   return openWith(start, clockSeed, true, false);
+}
+
+Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, false, false);
 }
 
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {

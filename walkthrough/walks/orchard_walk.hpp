@@ -333,10 +333,14 @@ private:
 };
 
 // Opens a session of orchard from the arguments before --then: none for orchard's scenario
-// (the keys drawn with `clockSeed`) without its ending; "-" for an empty tree; S and D, with or
-// without --seed or --keys, for the scenario with them; --seed N or --keys K... alone for the
-// tree planted alone. Refuses what record refuses. Time as the start's steps.
+// (the keys drawn with `clockSeed`) without its ending; "-" for an empty tree; S and D, --seed
+// N or --keys K... for the scenario on those keys. Refuses what record refuses. Time as the
+// start's steps.
 Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
+
+// Opens a session as `open` does from a start that no --then follows, which refuses "-" as
+// orchard's walk always has. Time as the start's steps.
+Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
 // Reads orchard's arguments ([--seed N] [S [D]], or [S [D]] --keys K..., then --then and the
 // operations) and records its walk, every step of it, or refuses them: the session of the start

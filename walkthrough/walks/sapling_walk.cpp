@@ -488,15 +488,14 @@ Opened openWith(const std::vector<std::string>& args, std::uint32_t clockSeed, b
   return Opened{std::make_unique<Session>(start), ""};
 }
 
-// Opens the session of a walk without --then: the scenario whole. As openWith.
-Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed) {
-  return openWith(start, clockSeed, false);
-}
-
 } // namespace
 
 Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed) {
   return openWith(start, clockSeed, true);
+}
+
+Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed) {
+  return openWith(start, clockSeed, false);
 }
 
 Recorded record(const std::vector<std::string>& args, std::uint32_t clockSeed) {

@@ -156,9 +156,13 @@ private:
 
 // Opens a session of sapling from the arguments before --then: none for sapling's scenario
 // (the keys drawn with `clockSeed`, then the listing) without its ending; "-" for an empty
-// tree; --seed N or --keys K... for the keys planted alone. Refuses what record refuses. Time
-// as the start's steps.
+// tree; --seed N or --keys K... for the scenario on those keys. Refuses what record refuses.
+// Time as the start's steps.
 Opened open(const std::vector<std::string>& start, std::uint32_t clockSeed);
+
+// Opens a session as `open` does from a start that no --then follows, which refuses "-" as
+// sapling's walk always has. Time as the start's steps.
+Opened openWhole(const std::vector<std::string>& start, std::uint32_t clockSeed);
 
 // Reads the arguments of the walk of sapling ("--seed N", else the seed `clockSeed`; or "--keys"
 // and the keys after it; then --then and the operations) and records it: every step of
